@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace canopy::app {
+namespace {
+
+bool ReadSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0.0) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: canopy [--headless] [--seconds N] [--data-dir DIR] [--report FILE] [--content DIR]\n"
+           "  --headless       run without a window, as fast as possible, in fixed 1/60 s frames\n"
+           "  --seconds N      game seconds to run headless (default 120)\n"
+           "  --data-dir DIR   where preferences and the save live (default: the user's data folder)\n"
+           "  --report FILE    write a JSON summary of the world at the end\n"
+           "  --content DIR    the content folder (default: the one the program was built with)\n";
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "Canopy";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "Canopy";
+    return std::filesystem::current_path() / "CanopyData";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--seconds") {
+            const std::string* text = value("--seconds");
+            if (!text) return std::nullopt;
+            if (!ReadSeconds(*text, line.seconds)) {
+                error = "--seconds needs a number of seconds, 0 or more: " + *text;
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir") {
+            const std::string* text = value("--data-dir");
+            if (!text) return std::nullopt;
+            line.dataDir = *text;
+        } else if (arg == "--report") {
+            const std::string* text = value("--report");
+            if (!text) return std::nullopt;
+            line.reportFile = *text;
+        } else if (arg == "--content") {
+            const std::string* text = value("--content");
+            if (!text) return std::nullopt;
+            line.contentDir = *text;
+        } else {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        }
+    }
+    if (line.dataDir.empty()) line.dataDir = DefaultDataDir();
+    return line;
+}
+
+}  // namespace canopy::app

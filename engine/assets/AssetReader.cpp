@@ -1,0 +1,61 @@
+#include "engine/assets/AssetReader.h"
+
+#include "engine/assets/AssetTypeRegistry.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AssetReader::AssetReader(std::string file, const AssetTypeRegistry* types, std::size_t* errorTotal)
+    : file(std::move(file)), types(types), errorTotal(errorTotal) {}
+
+void AssetReader::Error(const std::string& field, const std::string& message) {
+    ++errors;
+    if (errorTotal) ++*errorTotal;
+    Log::Error(file + ": field '" + field + "': " + message);
+}
+
+bool AssetReader::Has(const nlohmann::json& data, const char* field) {
+    if (!data.is_object()) return false;
+    const auto found = data.find(field);
+    return found != data.end() && !found->is_null();
+}
+
+bool AssetReader::ReadGuid(const nlohmann::json& value, const std::string& field, std::string& guid) {
+    if (value.is_null()) return false;
+    if (!value.is_string()) {
+        Error(field, "expected a guid text");
+        return false;
+    }
+    guid = value.get<std::string>();
+    return !guid.empty();
+}
+
+void AssetReader::Defer(std::string field, std::string guid, std::type_index expected, Assign assign) {
+    pending.push_back({std::move(field), std::move(guid), expected, std::move(assign)});
+}
+
+void AssetReader::ResolveReferences(const GuidLookup& lookup) {
+    // The lookup may load more files; take the list so nothing can add to it
+    // while it is walked.
+    const std::vector<PendingReference> references = std::move(pending);
+    pending.clear();
+    for (const PendingReference& reference : references) Resolve(reference, lookup);
+}
+
+void AssetReader::Resolve(const PendingReference& reference, const GuidLookup& lookup) {
+    const Asset* target = lookup(reference.guid);
+    if (!target) {
+        Error(reference.field, "no asset has guid '" + reference.guid + "'");
+        return;
+    }
+    if (reference.assign(*target)) return;
+    Error(reference.field, "'" + target->ResourcePath() + "' (guid '" + reference.guid + "') is a " +
+                               target->TypeName() + ", expected " + ClassName(reference.expected));
+}
+
+std::string AssetReader::ClassName(std::type_index type) const {
+    const std::string name = types ? types->NameOf(type) : std::string();
+    return name.empty() ? "another class" : name;
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+// The engine instance: owns the frame time, the clock, the scenes, the
+// component registry, the routines and the random source, and runs frames.
+//
+// One frame (RunFrame):
+//   1. time advances (scaled and real); the clock hears the real seconds
+//   2. pending scene loads and unloads are carried out
+//   3. early pass: Start for components that have not started, then Update
+//   4. routine pass
+//   5. late pass: LateUpdate
+//   6. objects destroyed during the frame are removed
+//
+// The runtime constructed last is the current one (Runtime::Current()) until
+// it is destroyed; static facades of the game reach the engine through it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetTypeRegistry.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+class AssetDatabase;
+class Preferences;
+
+struct RuntimeOptions {
+    // content/ folder; scenes are read from its Scenes/ folder.
+    std::filesystem::path contentRoot;
+    // Defaults: the device clock; a random seed from the device.
+    std::shared_ptr<Clock> clock;
+    std::uint64_t randomSeed = 0;
+    bool seedRandom = false;
+    // Replaces reading scenes from contentRoot (tests).
+    SceneManager::SceneSource sceneSource;
+    // The preferences store; an in-memory one when not given.
+    std::shared_ptr<Preferences> preferences;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    FrameTime& Time() { return time; }
+    Clock& GetClock() { return *clock; }
+    Random& GetRandom() { return random; }
+    ComponentRegistry& Components() { return registry; }
+    SceneManager& Scenes() { return *scenes; }
+    RoutineScheduler& Routines() { return routines; }
+    Preferences& Prefs() { return *preferences; }
+    // Register asset classes before the first use of Assets().
+    AssetTypeRegistry& AssetTypes() { return assetTypes; }
+    // The data assets under contentRoot/Resources, opened on first use.
+    AssetDatabase& Assets();
+    const std::filesystem::path& ContentRoot() const { return contentRoot; }
+
+    void RunFrame(float unscaledSeconds);
+
+    // Application events, passed to every live component.
+    void SetPaused(bool paused);
+    // Sends the quit notice, then destroys every scene.
+    void Quit();
+    bool HasQuit() const { return quit; }
+
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
+    int QualityLevel() const { return qualityLevel; }
+    void SetQualityLevel(int level) { qualityLevel = level; }
+    // The platform name the game reports (saves, analytics).
+    const std::string& PlatformName() const { return platformName; }
+    void SetPlatformName(std::string name) { platformName = std::move(name); }
+
+    // Components of the class in every loaded scene, scenes in load order.
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> result;
+        for (const auto& scene : scenes->Scenes())
+            if (scene->IsLoaded()) scene->FindComponents(result, includeInactive);
+        return result;
+    }
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    // Called by scene objects and components; not for game code.
+    void RegisterLive(Component& component);
+    void UnregisterLive(Component& component);
+    void RequestDestroy(Object& object);
+    std::size_t LiveComponentCount() const { return liveCount; }
+
+private:
+    void EarlyPass();
+    void LatePass();
+    void DestroyPending();
+    void CompactLive();
+
+    std::filesystem::path contentRoot;
+    FrameTime time;
+    std::shared_ptr<Clock> clock;
+    Random random;
+    ComponentRegistry registry;
+    std::unique_ptr<SceneManager> scenes;
+    RoutineScheduler routines;
+    std::shared_ptr<Preferences> preferences;
+    AssetTypeRegistry assetTypes;
+    std::unique_ptr<AssetDatabase> assets;
+
+    std::vector<Component*> live;
+    std::size_t liveCount = 0;
+    bool liveHasGaps = false;
+    std::vector<Handle<SceneObject>> destroyObjects;
+    std::vector<Handle<Component>> destroyComponents;
+
+    int targetFrameRate = -1;
+    int qualityLevel = 2;
+    std::string platformName = "LinuxPlayer";
+    bool quit = false;
+    Runtime* previous = nullptr;
+};
+
+}  // namespace engine

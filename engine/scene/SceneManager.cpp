@@ -1,0 +1,215 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneReadContext.h"
+
+namespace engine {
+namespace {
+
+bool ReadVector(const nlohmann::json& node, const char* field, Vector3& out, SceneReadContext& context) {
+    const auto found = node.find(field);
+    if (found == node.end()) return true;
+    if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() ||
+        !(*found)[1].is_number() || !(*found)[2].is_number()) {
+        context.Error(field, "expected [x, y, z]");
+        return false;
+    }
+    out = Vector3((*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>());
+    return true;
+}
+
+// Euler degrees applied z, then x, then y, as the world is authored.
+Quaternion FromEuler(const Vector3& degrees) {
+    const Vector3 r = glm::radians(degrees);
+    const Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
+    const Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
+    const Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+}  // namespace
+
+SceneManager::SceneManager(Runtime& owner, SceneSource sceneSource, const ComponentRegistry& components)
+    : runtime(owner), source(std::move(sceneSource)), registry(components) {}
+
+SceneManager::~SceneManager() { UnloadAllNow(); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    pending.push_back({true, name, operation});
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    pending.push_back({false, name, operation});
+    return operation;
+}
+
+Scene& SceneManager::CreateScene(const std::string& name) {
+    scenes.push_back(std::make_unique<Scene>(name, this));
+    Scene& scene = *scenes.back();
+    scene.loaded = true;
+    if (!active) active = &scene;
+    return scene;
+}
+
+Scene* SceneManager::GetScene(const std::string& name) const {
+    for (const auto& scene : scenes)
+        if (scene->name == name && scene->loaded) return scene.get();
+    return nullptr;
+}
+
+void SceneManager::ProcessPending() {
+    // Requests made while these run wait for the next frame.
+    std::vector<Pending> requests;
+    requests.swap(pending);
+    for (const Pending& request : requests) {
+        if (request.load)
+            Load(request);
+        else
+            Unload(request);
+        request.operation->done = true;
+    }
+}
+
+void SceneManager::Load(const Pending& request) {
+    std::optional<nlohmann::json> data = source ? source(request.name) : std::nullopt;
+    if (!data || !data->is_object()) {
+        Log::Error("Scene '" + request.name + "' could not be loaded: no such scene file");
+        return;
+    }
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*data));
+    scenes.push_back(std::make_unique<Scene>(request.name, this));
+    Scene& scene = *scenes.back();
+    if (!active) active = &scene;
+
+    SceneReadContext context("Scenes/" + request.name, &scene, nullptr);
+    const auto objects = shared->find("objects");
+    if (objects != shared->end() && objects->is_array()) {
+        for (const auto& node : *objects) scene.AddRoot(Build(node, context, shared));
+    }
+    context.RunDeferred();
+    // Only now does the scene come alive: every object exists for Awake.
+    scene.loaded = true;
+    for (std::size_t i = 0; i < scene.roots.size(); ++i) scene.roots[i]->PropagateActivation();
+    request.operation->succeeded = true;
+}
+
+void SceneManager::Unload(const Pending& request) {
+    auto it = std::find_if(scenes.begin(), scenes.end(),
+                           [&](auto& s) { return s->name == request.name && s->loaded; });
+    if (it == scenes.end()) {
+        Log::Warning("Scene '" + request.name + "' cannot be unloaded: it is not loaded");
+        return;
+    }
+    DestroyScene(**it);
+    if (active == it->get()) active = nullptr;
+    scenes.erase(it);
+    if (!active && !scenes.empty()) active = scenes.front().get();
+    request.operation->succeeded = true;
+}
+
+void SceneManager::DestroyScene(Scene& scene) {
+    for (auto& root : scene.roots) root->MarkTreeDestroyPending();
+    // Disable and destroy while the tree still stands, then free it.
+    scene.loaded = false;
+    for (auto& root : scene.roots) root->PropagateActivation();
+    for (auto& root : scene.roots) {
+        root->Walk([&](SceneObject& object) {
+            for (auto& c : object.components) {
+                if (c->awoken) c->OnDestroy();
+                runtime.Routines().StopAllOf(c->Life().get());
+                c->MarkDead();
+            }
+            object.MarkDead();
+        });
+    }
+    scene.roots.clear();
+}
+
+void SceneManager::UnloadAllNow() {
+    while (!scenes.empty()) {
+        DestroyScene(*scenes.back());
+        scenes.pop_back();
+    }
+    active = nullptr;
+    pending.clear();
+}
+
+std::unique_ptr<SceneObject> SceneManager::Build(const nlohmann::json& node, SceneReadContext& context,
+                                                 const std::shared_ptr<const nlohmann::json>& shared) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(node.value("name", std::string("Object"))));
+    object->SetSource(std::shared_ptr<const nlohmann::json>(shared, &node));
+    object->activeSelf = node.value("active", true);
+    object->layer = node.value("layer", 0);
+    ReadVector(node, "position", object->localPosition, context);
+    Vector3 euler(0.0f);
+    if (ReadVector(node, "rotation", euler, context)) object->localRotation = FromEuler(euler);
+    ReadVector(node, "scale", object->localScale, context);
+
+    if (const auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        for (const auto& fields : *comps) {
+            const std::string type = fields.value("$type", std::string());
+            std::unique_ptr<Component> component = registry.Create(type);
+            if (!component) {
+                context.Error("$type", "unknown component type '" + type + "' on '" + object->name + "'");
+                continue;
+            }
+            component->owner = object.get();
+            component->enabled = fields.value("enabled", true);
+            component->ReadFields(fields, context);
+            object->components.push_back(std::move(component));
+        }
+    }
+    if (const auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
+        for (const auto& child : *kids) {
+            auto built = Build(child, context, shared);
+            built->parent = object.get();
+            object->children.push_back(std::move(built));
+        }
+    }
+    return object;
+}
+
+SceneObject* SceneManager::Instantiate(const nlohmann::json& node, Scene& scene, SceneObject* parent,
+                                       const std::string& sourceName) {
+    auto shared = std::make_shared<const nlohmann::json>(node);
+    SceneReadContext context(sourceName, &scene, nullptr);
+    std::unique_ptr<SceneObject> built = Build(*shared, context, shared);
+    SceneObject* raw = built.get();
+    // References inside a template are relative to its own root.
+    context.SetRoot(raw);
+    if (parent) {
+        built->parent = parent;
+        built->SetSceneRecursive(parent->scene);
+        parent->children.push_back(std::move(built));
+    } else {
+        scene.AddRoot(std::move(built));
+    }
+    context.RunDeferred();
+    raw->PropagateActivation();
+    return raw;
+}
+
+SceneObject* SceneManager::Clone(const SceneObject& original, SceneObject* parent) {
+    if (!original.Source()) {
+        Log::Error("'" + original.Name() + "' cannot be copied: it was not built from content");
+        return nullptr;
+    }
+    Scene* scene = parent ? parent->scene : (original.scene ? original.scene : active);
+    if (!scene) return nullptr;
+    SceneObject* copy = Instantiate(*original.Source(), *scene, parent, "copy of " + original.Name());
+    copy->name = original.name;
+    copy->localPosition = original.localPosition;
+    copy->localRotation = original.localRotation;
+    copy->localScale = original.localScale;
+    if (copy->activeSelf != original.activeSelf) copy->SetActive(original.activeSelf);
+    return copy;
+}
+
+}  // namespace engine

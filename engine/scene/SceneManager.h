@@ -1,0 +1,102 @@
+#pragma once
+// Loads and unloads scenes additively. A request takes effect at the start
+// of the next frame; its AsyncOperation reports IsDone() from then on, so
+// callers poll it once per frame.
+//
+// Scene files are JSON:
+//   { "name": "World", "objects": [ <object>... ] }
+//   <object> = { "name": "Light", "active": true, "layer": 0,
+//                "position": [x, y, z], "rotation": [x, y, z] (Euler degrees),
+//                "scale": [x, y, z],
+//                "components": [ { "$type": "Registered", "enabled": true, ...fields } ],
+//                "children": [ <object>... ] }
+// Template files (cloned at run time) hold one <object>.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class Runtime;
+class SceneReadContext;
+
+class AsyncOperation {
+public:
+    bool IsDone() const { return done; }
+    // False when the operation ended without doing its work (unknown scene).
+    bool Succeeded() const { return succeeded; }
+
+private:
+    friend class SceneManager;
+    bool done = false;
+    bool succeeded = false;
+};
+
+class SceneManager {
+public:
+    // Returns the JSON of a scene by name, or nothing when there is none.
+    using SceneSource = std::function<std::optional<nlohmann::json>(const std::string& name)>;
+
+    SceneManager(Runtime& runtime, SceneSource source, const ComponentRegistry& registry);
+    ~SceneManager();
+
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Unloads the first loaded scene of that name.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+
+    // An empty scene, loaded at once (the program's own first scene, tests).
+    Scene& CreateScene(const std::string& name);
+
+    Scene* GetScene(const std::string& name) const;
+    bool IsLoaded(const std::string& name) const { return GetScene(name) != nullptr; }
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes; }
+
+    // Where new root objects go; the first scene loaded or created.
+    Scene* ActiveScene() const { return active; }
+    void SetActiveScene(Scene* scene) { active = scene; }
+
+    // Builds an object tree from <object> JSON under the parent (or as a
+    // root of the scene) and brings it to life. Errors name the source.
+    SceneObject* Instantiate(const nlohmann::json& object, Scene& scene, SceneObject* parent,
+                             const std::string& sourceName);
+    // Copies an object that was built from content; keeps its current
+    // name, active flag and local transform.
+    SceneObject* Clone(const SceneObject& original, SceneObject* parent);
+
+    // The runtime's frame-start step: carries out pending loads and unloads.
+    void ProcessPending();
+    // Destroys every scene at once (quitting).
+    void UnloadAllNow();
+
+    Runtime& GetRuntime() const { return runtime; }
+
+private:
+    struct Pending {
+        bool load;
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    void Load(const Pending& request);
+    void Unload(const Pending& request);
+    void DestroyScene(Scene& scene);
+    std::unique_ptr<SceneObject> Build(const nlohmann::json& object, SceneReadContext& context,
+                                       const std::shared_ptr<const nlohmann::json>& shared);
+
+    Runtime& runtime;
+    SceneSource source;
+    const ComponentRegistry& registry;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::vector<Pending> pending;
+    Scene* active = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/scene/SceneReadContext.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+void SceneReadContext::Error(const std::string& field, const std::string& message) {
+    ++errors;
+    Log::Error(source + ": field '" + field + "': " + message);
+}
+
+SceneObject* SceneReadContext::FindObject(const std::string& path) const {
+    if (root) return path == "." ? root : root->FindByPath(path);
+    return targetScene ? targetScene->FindByPath(path) : nullptr;
+}
+
+void SceneReadContext::RunDeferred() {
+    // A deferred step may defer more; run until none is left.
+    for (std::size_t i = 0; i < deferred.size(); ++i) {
+        auto step = std::move(deferred[i]);
+        step();
+    }
+    deferred.clear();
+}
+
+void SceneReadContext::ReferenceObject(const nlohmann::json& fields, const char* field,
+                                       Handle<SceneObject>& slot) {
+    const auto found = fields.find(field);
+    if (found == fields.end() || found->is_null()) return;
+    if (!found->is_string()) {
+        Error(field, "expected a path text");
+        return;
+    }
+    const std::string path = found->get<std::string>();
+    Defer([this, path, field, &slot] {
+        SceneObject* object = FindObject(path);
+        if (!object) {
+            Error(field, "no object at '" + path + "'");
+            return;
+        }
+        slot = Handle<SceneObject>(object);
+    });
+}
+
+}  // namespace engine

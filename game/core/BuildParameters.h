@@ -1,0 +1,18 @@
+#pragma once
+// The few build facts the game reads, with their types. Values are read
+// again at every call.
+
+#include <string>
+
+namespace canopy {
+
+class BuildParameters {
+public:
+    static constexpr const char* BuildVersion = "1.4.7";
+
+    static int BuildNumber();
+    static bool DebugBuild();
+    static std::string BundleIdentifier();
+};
+
+}  // namespace canopy

@@ -1,0 +1,7 @@
+#include "game/raids/Raid.h"
+
+namespace canopy {
+
+void Raid::Tick(float /*elapsedTime*/) {}
+
+}  // namespace canopy

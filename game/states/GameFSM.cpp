@@ -1,0 +1,12 @@
+#include "game/states/GameFSM.h"
+
+#include "engine/core/Log.h"
+
+namespace canopy {
+
+void GameFSM::Begin() {
+    begun = true;
+    engine::Log::Info("GameFSM: entered DefaultState");
+}
+
+}  // namespace canopy

@@ -1,0 +1,7 @@
+#include "game/world/Forest.h"
+
+namespace canopy {
+
+void Forest::Tick(float /*elapsedTime*/, int /*elapsedRain*/) {}
+
+}  // namespace canopy

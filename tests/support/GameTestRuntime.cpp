@@ -1,0 +1,57 @@
+#include "support/GameTestRuntime.h"
+
+#include "game/core/EventBus.h"
+#include "game/core/GameTypes.h"
+#include "game/core/WrenBuilderConfigurations.h"
+#include "game/services/Analytics.h"
+#include "game/services/CloudSave.h"
+#include "game/services/InAppPurchasing.h"
+#include "game/ui/AnimatedWidget.h"
+#include "game/world/World.h"
+
+namespace testing_support {
+
+void ResetGameGlobals() {
+    canopy::EventBus::ResetAllSignals();
+    canopy::World::SetInstance(nullptr);
+    canopy::AnimatedWidget::ClearAnimating();
+    canopy::CloudSave::ResetForRestart();
+    canopy::InAppPurchasing::ResetForRestart();
+    canopy::WrenBuilder::WrenBuilderConfigurations::ClearTemporaryParameters();
+    canopy::Analytics::SetService(nullptr);
+}
+
+GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {
+    ResetGameGlobals();
+    canopy::Analytics::SetService(analytics);
+    canopy::RegisterGameTypes(*runtime);
+    AddResource("Items/HardCurrency", {{"$type", "ItemType"}, {"guid", HARD_CURRENCY_GUID}});
+    AddResource("AssetReferences", {{"$type", "AssetReferences"},
+                                    {"guid", "aaaaaaaa-0000-4000-8000-000000000003"},
+                                    {"HardCurrencyItemType", HARD_CURRENCY_GUID},
+                                    {"RainUnlockedKey", {{"guid", RAIN_KEY_GUID}}}});
+    AddResource("HardCurrencyBalancing", {{"$type", "HardCurrencyBalancing"},
+                                          {"guid", "aaaaaaaa-0000-4000-8000-000000000004"},
+                                          {"StartUpHardCurrency", START_UP_HARD_CURRENCY}});
+    AddResource("BuildConfigurations",
+                {{"$type", "WrenBuilderConfigurations"},
+                 {"guid", "aaaaaaaa-0000-4000-8000-000000000005"},
+                 {"parameters",
+                  {{{"Key", "buildNumber"}, {"Value", "3"}}, {{"Key", "debugBuild"}, {"Value", "false"}}}}});
+}
+
+GameTestRuntime::~GameTestRuntime() {
+    runtime.reset();
+    ResetGameGlobals();
+}
+
+void GameTestRuntime::AddStartupScenes(bool withStateMachine) {
+    AddScene("Startup", {{{"name", "GameInitializer"}, {"components", {{{"$type", "GameInitializer"}}}}}});
+    AddScene("World");
+    for (const char* area : {"Area1", "Area2", "Area3", "Area4"}) AddScene(area);
+    nlohmann::json game = {{{"name", "Fade"}, {"components", {{{"$type", "FadeScreen"}}}}}};
+    if (withStateMachine) game.push_back({{"name", "GameFSM"}, {"components", {{{"$type", "GameFSM"}}}}});
+    AddScene("Game", game);
+}
+
+}  // namespace testing_support

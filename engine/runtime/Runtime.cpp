@@ -73,53 +73,47 @@ void Runtime::RunFrame(float unscaledSeconds) {
 
 void Runtime::EarlyPass() {
     // Components enabled during this pass start next frame.
-    const std::size_t count = live.size();
+    const std::size_t count = early.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live[i];
+        Component* c = early.At(i);
         if (!c || c->IsDestroyPending()) continue;
         if (!c->started) {
             c->started = true;
             c->Start();
-            if (live[i] != c) continue;  // Start disabled it
+            if (early.At(i) != c) continue;  // Start disabled it
         }
         c->Update();
+        if (c->hasNoUpdate) early.Remove(*c);
     }
 }
 
 void Runtime::LatePass() {
-    const std::size_t count = live.size();
+    const std::size_t count = late.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live[i];
-        if (c && c->started && !c->IsDestroyPending()) c->LateUpdate();
+        Component* c = late.At(i);
+        if (!c || !c->started || c->IsDestroyPending()) continue;
+        c->LateUpdate();
+        if (c->hasNoLateUpdate) late.Remove(*c);
     }
 }
 
 void Runtime::RegisterLive(Component& component) {
-    if (component.liveIndex >= 0) return;
-    component.liveIndex = static_cast<std::ptrdiff_t>(live.size());
-    live.push_back(&component);
-    ++liveCount;
+    live.Add(component);
+    // Start runs in the early pass, so every component goes there first.
+    if (!component.hasNoUpdate || !component.started) early.Add(component);
+    if (!component.hasNoLateUpdate) late.Add(component);
 }
 
 void Runtime::UnregisterLive(Component& component) {
-    if (component.liveIndex < 0) return;
-    live[static_cast<std::size_t>(component.liveIndex)] = nullptr;
-    component.liveIndex = -1;
-    --liveCount;
-    liveHasGaps = true;
+    live.Remove(component);
+    early.Remove(component);
+    late.Remove(component);
 }
 
-void Runtime::CompactLive() {
-    if (!liveHasGaps) return;
-    std::size_t write = 0;
-    for (std::size_t read = 0; read < live.size(); ++read) {
-        Component* c = live[read];
-        if (!c) continue;
-        c->liveIndex = static_cast<std::ptrdiff_t>(write);
-        live[write++] = c;
-    }
-    live.resize(write);
-    liveHasGaps = false;
+void Runtime::CompactPasses() {
+    live.Compact();
+    early.Compact();
+    late.Compact();
 }
 
 void Runtime::RequestDestroy(Object& object) {
@@ -179,25 +173,32 @@ void Runtime::DestroyPending() {
             }
         }
     }
-    CompactLive();
+    CompactPasses();
+}
+
+std::vector<Component*> Runtime::LiveComponents() const {
+    std::vector<Component*> result;
+    result.reserve(live.Count());
+    for (std::size_t i = 0; i < live.Size(); ++i)
+        if (Component* c = live.At(i)) result.push_back(c);
+    return result;
 }
 
 void Runtime::SetPaused(bool paused) {
-    const std::vector<Component*> snapshot = live;
-    for (Component* c : snapshot)
-        if (c && !c->IsDestroyPending()) c->OnApplicationPause(paused);
+    for (Component* c : LiveComponents())
+        if (c->IsAlive() && !c->IsDestroyPending()) c->OnApplicationPause(paused);
 }
 
 void Runtime::Quit() {
     if (quit) return;
-    const std::vector<Component*> snapshot = live;
-    for (Component* c : snapshot)
-        if (c && !c->IsDestroyPending()) c->OnApplicationQuit();
+    for (Component* c : LiveComponents())
+        if (c->IsAlive() && !c->IsDestroyPending()) c->OnApplicationQuit();
     quit = true;
     scenes->UnloadAllNow();
     routines.StopAll();
-    live.clear();
-    liveCount = 0;
+    live.Clear();
+    early.Clear();
+    late.Clear();
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/runtime/PassList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 
@@ -100,13 +101,14 @@ public:
     void RegisterLive(Component& component);
     void UnregisterLive(Component& component);
     void RequestDestroy(Object& object);
-    std::size_t LiveComponentCount() const { return liveCount; }
+    std::size_t LiveComponentCount() const { return live.Count(); }
 
 private:
     void EarlyPass();
     void LatePass();
     void DestroyPending();
-    void CompactLive();
+    void CompactPasses();
+    std::vector<Component*> LiveComponents() const;
 
     std::filesystem::path contentRoot;
     FrameTime time;
@@ -119,9 +121,11 @@ private:
     AssetTypeRegistry assetTypes;
     std::unique_ptr<AssetDatabase> assets;
 
-    std::vector<Component*> live;
-    std::size_t liveCount = 0;
-    bool liveHasGaps = false;
+    // Every enabled and active component; those of them that update, and
+    // those that update late.
+    PassList live{&Component::liveIndex};
+    PassList early{&Component::earlyIndex};
+    PassList late{&Component::lateIndex};
     std::vector<Handle<SceneObject>> destroyObjects;
     std::vector<Handle<Component>> destroyComponents;
 

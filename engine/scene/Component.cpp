@@ -9,6 +9,10 @@ namespace engine {
 
 Runtime& Component::GetRuntime() const { return Runtime::Current(); }
 
+void Component::Update() { hasNoUpdate = true; }
+
+void Component::LateUpdate() { hasNoLateUpdate = true; }
+
 bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool value) {

@@ -59,10 +59,13 @@ protected:
     virtual void OnEnable() {}
     // Once, before its first Update.
     virtual void Start() {}
-    // Every frame while enabled and active (early pass).
-    virtual void Update() {}
+    // Every frame while enabled and active (early pass). Overrides never
+    // call this base version: it tells the runtime the class has no Update,
+    // and the component leaves the pass.
+    virtual void Update();
     // Every frame while enabled and active, after the routines (late pass).
-    virtual void LateUpdate() {}
+    // The same holds for the base version.
+    virtual void LateUpdate();
     // Each time it stops being enabled and active, and before OnDestroy.
     virtual void OnDisable() {}
     // Once, when destroyed at the end of a frame or with its scene.
@@ -75,6 +78,7 @@ private:
     friend class SceneManager;
     friend class Runtime;
     friend class ComponentRegistry;
+    friend class PassList;
 
     SceneObject* owner = nullptr;
     std::string typeName;
@@ -82,7 +86,13 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran more recently than OnDisable
-    std::ptrdiff_t liveIndex = -1;  // place in the runtime's pass list
+    // places in the runtime's lists: every live component, the early and
+    // the late pass
+    std::ptrdiff_t liveIndex = -1;
+    std::ptrdiff_t earlyIndex = -1;
+    std::ptrdiff_t lateIndex = -1;
+    bool hasNoUpdate = false;
+    bool hasNoLateUpdate = false;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ void SceneReadContext::RunDeferred() {
     deferred.clear();
 }
 
-void SceneReadContext::ReferenceObject(const nlohmann::json& fields, const char* field,
-                                       Handle<SceneObject>& slot) {
+void SceneReadContext::DeferPath(const nlohmann::json& fields, const char* field,
+                                 std::function<void(SceneObject*, const std::string&)> step) {
     const auto found = fields.find(field);
     if (found == fields.end() || found->is_null()) return;
     if (!found->is_string()) {
@@ -33,8 +33,12 @@ void SceneReadContext::ReferenceObject(const nlohmann::json& fields, const char*
         return;
     }
     const std::string path = found->get<std::string>();
-    Defer([this, path, field, &slot] {
-        SceneObject* object = FindObject(path);
+    Defer([this, path, step = std::move(step)] { step(FindObject(path), path); });
+}
+
+void SceneReadContext::ReferenceObject(const nlohmann::json& fields, const char* field,
+                                       Handle<SceneObject>& slot) {
+    DeferPath(fields, field, [this, field, &slot](SceneObject* object, const std::string& path) {
         if (!object) {
             Error(field, "no object at '" + path + "'");
             return;

@@ -43,6 +43,11 @@ public:
     void ReferenceObject(const nlohmann::json& fields, const char* field, Handle<SceneObject>& slot);
 
 private:
+    // Reads field as a path and, once the tree is built, hands the object
+    // found there (or null) to the step.
+    void DeferPath(const nlohmann::json& fields, const char* field,
+                   std::function<void(SceneObject*, const std::string&)> step);
+
     std::string source;
     Scene* targetScene;
     SceneObject* root;
@@ -59,15 +64,7 @@ namespace engine {
 template <class T>
 void SceneReadContext::ReferenceComponent(const nlohmann::json& fields, const char* field,
                                           Handle<T>& slot) {
-    const auto found = fields.find(field);
-    if (found == fields.end() || found->is_null()) return;
-    if (!found->is_string()) {
-        Error(field, "expected a path text");
-        return;
-    }
-    const std::string path = found->get<std::string>();
-    Defer([this, path, field, &slot] {
-        SceneObject* object = FindObject(path);
+    DeferPath(fields, field, [this, field, &slot](SceneObject* object, const std::string& path) {
         T* component = object ? object->GetComponent<T>() : nullptr;
         if (!component) {
             Error(field, "no matching component at '" + path + "'");

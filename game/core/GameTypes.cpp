@@ -4,7 +4,10 @@
 #include "game/core/AssetReferences.h"
 #include "game/core/Enable60fps.h"
 #include "game/core/GameInitializer.h"
+#include "game/core/OrderedSceneObject.h"
+#include "game/core/PlatformMask.h"
 #include "game/core/QualitySettingsManager.h"
+#include "game/core/SceneObjectOrderer.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/dialogs/TriggerDialogComponent.h"
 #include "game/economy/HardCurrencyBalancing.h"
@@ -22,6 +25,9 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<GameFSM>("GameFSM");
     components.Register<FadeScreen>("FadeScreen");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
+    components.Register<SceneObjectOrderer>("SceneObjectOrderer");
+    components.Register<OrderedSceneObject>("OrderedSceneObject");
+    components.Register<PlatformMask>("PlatformMask");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AssetReferences>("AssetReferences");

@@ -9,6 +9,8 @@
 #include <random>
 #include <ranges>
 
+#include "game/core/ClockSeededGenerator.h"
+
 namespace canopy {
 
 class IArrayExtension {
@@ -30,8 +32,7 @@ public:
 
 private:
     static std::mt19937& Generator() {
-        static std::mt19937 generator(
-            static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+        static std::mt19937 generator = MakeClockSeededGenerator();
         return generator;
     }
 };

@@ -20,6 +20,8 @@
 
 #include "engine/core/Random.h"
 
+#include "game/core/ClockSeededGenerator.h"
+
 namespace canopy {
 
 class IListExtension {
@@ -96,8 +98,7 @@ public:
 
 private:
     static std::mt19937& Generator() {
-        static std::mt19937 generator(
-            static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+        static std::mt19937 generator = MakeClockSeededGenerator();
         return generator;
     }
 };

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "game/core/IListExtension.h"
+
 namespace canopy {
 namespace {
-
-template <class T> void AddDistinctTo(std::vector<T>& list, const T& value) {
-    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
-}
 
 template <class T> void RemoveOneFrom(std::vector<T>& list, const T& value) {
     const auto it = std::find(list.begin(), list.end(), value);
@@ -17,12 +15,12 @@ template <class T> void RemoveOneFrom(std::vector<T>& list, const T& value) {
 }  // namespace
 
 void AnimatedWidget::AddAnimating(const IAnimatingWidget* widget) {
-    if (widget) AddDistinctTo(animatingWidgets, widget);
+    if (widget) IListExtension::AddDistinct(animatingWidgets, widget);
 }
 
 void AnimatedWidget::RemoveAnimating(const IAnimatingWidget* widget) { RemoveOneFrom(animatingWidgets, widget); }
 
-void AnimatedWidget::AddAnimating(const std::string& key) { AddDistinctTo(otherAnimators, key); }
+void AnimatedWidget::AddAnimating(const std::string& key) { IListExtension::AddDistinct(otherAnimators, key); }
 
 void AnimatedWidget::RemoveAnimating(const std::string& key) { RemoveOneFrom(otherAnimators, key); }
 

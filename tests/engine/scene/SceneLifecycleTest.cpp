@@ -164,6 +164,37 @@ TEST_F(SceneLifecycleTest, CloneRebuildsFromContent) {
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "HandMade"));
 }
 
+class StartsOnly : public engine::Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+class LateOnly : public engine::Component {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(SceneLifecycleTest, ComponentsWithoutPassHooksStillStartAndOthersKeepRunning) {
+    t.runtime->Scenes().CreateScene("Main");
+    SceneObject* object = SceneObject::Create("A");
+    auto* starter = object->AddComponent<StartsOnly>();
+    auto* late = object->AddComponent<LateOnly>();
+    t.Frames(3);
+    EXPECT_EQ(starter->starts, 1);
+    EXPECT_EQ(late->lateUpdates, 3);
+    object->SetActive(false);
+    object->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(starter->starts, 1);
+    EXPECT_EQ(late->lateUpdates, 5);
+}
+
 TEST_F(SceneLifecycleTest, WorldTransformFollowsParents) {
     t.runtime->Scenes().CreateScene("Main");
     SceneObject* parent = SceneObject::Create("P");

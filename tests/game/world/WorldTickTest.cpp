@@ -50,10 +50,6 @@ struct FakeCharacter : canopy::Character {
     Journal& journal;
 };
 
-struct FakeOrders : canopy::OrderManager {
-    void Tick(float) override {}
-};
-
 struct RecordingWorld : World {
     RecordingWorld(Journal& j, std::vector<std::shared_ptr<canopy::Forest>> f,
                    std::vector<std::shared_ptr<canopy::StaticEntity>> s)

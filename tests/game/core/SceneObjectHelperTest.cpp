@@ -1,0 +1,525 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/GameTypes.h"
+#include "game/core/OrderedSceneObject.h"
+#include "game/core/PlatformMask.h"
+#include "game/core/SceneObjectHelper.h"
+#include "game/core/SceneObjectOrderer.h"
+#include "game/core/TransformExtension.h"
+#include "game/core/TransformHelper.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A component that only carries a label, to tell found components apart.
+class Marker : public engine::Component {
+public:
+    std::string id;
+    void ReadFields(const json& fields, engine::SceneReadContext&) override {
+        id = fields.value("id", std::string());
+    }
+};
+
+// Counts its enables, to see whether the engine brought it to life.
+class EnableCounter : public engine::Component {
+public:
+    int enables = 0;
+
+protected:
+    void OnEnable() override { ++enables; }
+};
+
+json Object(const std::string& name, json extra = json::object()) {
+    json object = {{"name", name}};
+    object.update(extra);
+    return object;
+}
+
+json MarkerComponent(const std::string& id) { return {{"$type", "Marker"}, {"id", id}}; }
+
+json Ordered(const std::string& name, int priority) {
+    return Object(name, {{"components", {{{"$type", "OrderedSceneObject"}, {"Priority", priority}}}}});
+}
+
+std::vector<std::string> ChildNames(const engine::SceneObject& object) {
+    std::vector<std::string> names;
+    for (const auto& child : object.Children()) names.push_back(child->Name());
+    return names;
+}
+
+std::vector<std::string> Ids(const std::vector<Marker*>& markers) {
+    std::vector<std::string> ids;
+    for (const Marker* marker : markers) ids.push_back(marker ? marker->id : "<null>");
+    return ids;
+}
+
+void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class SceneObjectHelperTest : public ::testing::Test {
+protected:
+    SceneObjectHelperTest() {
+        canopy::RegisterGameTypes(*t.runtime);
+        t.runtime->Components().Register<Marker>("Marker");
+        t.runtime->Components().Register<EnableCounter>("EnableCounter");
+    }
+
+    // Loads a scene of the given root objects and runs the frame that loads it.
+    engine::Scene& Load(const json& objects) {
+        const std::string name = "Scene" + std::to_string(sceneCount++);
+        t.AddScene(name, objects);
+        t.runtime->Scenes().LoadSceneAsync(name);
+        t.Frames(1);
+        engine::Scene* scene = t.runtime->Scenes().GetScene(name);
+        EXPECT_NE(scene, nullptr);
+        return *scene;
+    }
+
+    engine::SceneObject& Find(const engine::Scene& scene, const std::string& path) {
+        engine::SceneObject* object = scene.FindByPath(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+
+    testing_support::TestRuntime t;
+    int sceneCount = 0;
+};
+
+// ---- InstantiateAsChild ----
+
+TEST_F(SceneObjectHelperTest, InstantiateWithoutTemplateLogsAndReturnsNull) {
+    engine::Scene& scene = Load({Object("Parent")});
+    engine::SceneObject& parent = Find(scene, "Parent");
+    engine::MemoryLogSink sink;
+
+    EXPECT_EQ(canopy::SceneObjectHelper::InstantiateAsChild(&parent, nullptr, true), nullptr);
+    EXPECT_EQ(canopy::SceneObjectHelper::InstantiateAsChild<Marker>(&parent, nullptr, false), nullptr);
+    EXPECT_EQ(canopy::SceneObjectHelper::InstantiateAsChild(&parent, static_cast<const Marker*>(nullptr), false),
+              nullptr);
+
+    EXPECT_EQ(sink.Count(engine::LogLevel::Error), 3u);
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "Can't instantiate from null"));
+    EXPECT_EQ(parent.ChildCount(), 0u);
+}
+
+TEST_F(SceneObjectHelperTest, InstantiateCopiesTheTemplateUnderTheParent) {
+    engine::Scene& scene = Load({
+        Object("Template", {{"components", {MarkerComponent("template")}}, {"children", {Object("Leaf")}}}),
+        Object("Parent", {{"children", {Object("Existing")}}}),
+    });
+    engine::SceneObject& original = Find(scene, "Template");
+    engine::SceneObject& parent = Find(scene, "Parent");
+
+    engine::SceneObject* copy = canopy::SceneObjectHelper::InstantiateAsChild(&parent, &original, false);
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &original);
+    EXPECT_EQ(copy->Parent(), &parent);
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"Existing", "Template"}));
+    EXPECT_EQ(ChildNames(*copy), (std::vector<std::string>{"Leaf"}));
+    ASSERT_NE(copy->GetComponent<Marker>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Marker>(), original.GetComponent<Marker>());
+    EXPECT_EQ(copy->GetComponent<Marker>()->id, "template");
+    EXPECT_EQ(original.Parent(), nullptr) << "the template stays where it was";
+    EXPECT_EQ(ChildNames(original), (std::vector<std::string>{"Leaf"}));
+}
+
+TEST_F(SceneObjectHelperTest, InstantiateKeepsWorldOrLocalTransform) {
+    engine::Scene& scene = Load({
+        Object("Holder", {{"position", {1, 0, 0}},
+                          {"children", {Object("Template", {{"position", {1, 2, 3}},
+                                                            {"rotation", {0, 90, 0}},
+                                                            {"scale", {2, 2, 2}}})}}}),
+        Object("Parent", {{"position", {10, 0, 0}}, {"rotation", {0, 0, 90}}, {"scale", {4, 4, 4}}}),
+    });
+    engine::SceneObject& original = Find(scene, "Holder/Template");
+    engine::SceneObject& parent = Find(scene, "Parent");
+    // A change made at run time counts, not only the authored values.
+    original.localPosition = engine::Vector3(2, 3, 4);
+
+    engine::SceneObject* inWorld = canopy::SceneObjectHelper::InstantiateAsChild(&parent, &original, true);
+    ASSERT_NE(inWorld, nullptr);
+    EXPECT_EQ(inWorld->Parent(), &parent);
+    ExpectNear(inWorld->WorldPosition(), original.WorldPosition());
+    ExpectNear(inWorld->LossyScale(), original.LossyScale());
+    const engine::Vector3 forward(0, 0, 1);
+    ExpectNear(inWorld->WorldRotation() * forward, original.WorldRotation() * forward);
+    const engine::Vector3 up(0, 1, 0);
+    ExpectNear(inWorld->WorldRotation() * up, original.WorldRotation() * up);
+
+    engine::SceneObject* inLocal = canopy::SceneObjectHelper::InstantiateAsChild(&parent, &original, false);
+    ASSERT_NE(inLocal, nullptr);
+    EXPECT_EQ(inLocal->Parent(), &parent);
+    ExpectNear(inLocal->localPosition, engine::Vector3(2, 3, 4));
+    ExpectNear(inLocal->localScale, engine::Vector3(2, 2, 2));
+    ExpectNear(inLocal->localRotation * forward, original.localRotation * forward);
+    ExpectNear(inLocal->WorldPosition(), engine::Vector3(parent.LocalToWorld() * engine::Vector4(2, 3, 4, 1)));
+}
+
+TEST_F(SceneObjectHelperTest, InstantiateOfAnInactiveTemplateGivesAnInactiveCopy) {
+    engine::Scene& scene = Load({Object("Template", {{"components", {{{"$type", "EnableCounter"}}}}}),
+                                 Object("Parent")});
+    engine::SceneObject& original = Find(scene, "Template");
+    original.SetActive(false);
+
+    engine::SceneObject* copy = canopy::SceneObjectHelper::InstantiateAsChild(&Find(scene, "Parent"), &original, true);
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_FALSE(copy->GetComponent<EnableCounter>()->IsActiveAndEnabled());
+}
+
+TEST_F(SceneObjectHelperTest, InstantiateOfAnObjectMadeInCodeGivesNull) {
+    Load({Object("Parent")});
+    engine::SceneObject* made = engine::SceneObject::Create("Made");
+    engine::MemoryLogSink sink;
+
+    EXPECT_EQ(canopy::SceneObjectHelper::InstantiateAsChild(made, made, true), nullptr);
+    EXPECT_EQ(canopy::SceneObjectHelper::InstantiateAsChild<Marker>(nullptr, made, true), nullptr);
+    EXPECT_EQ(sink.Count(engine::LogLevel::Error), 2u) << "the engine says why";
+}
+
+TEST_F(SceneObjectHelperTest, TypedInstantiateFindsTheComponentOnTheCopyThenBelowIt) {
+    struct Case {
+        const char* label;
+        json templateObject;
+        std::string expectedId;
+        std::string expectedOwner;  // path below the copy, empty: the copy itself
+    };
+    const std::vector<Case> cases = {
+        {"on the copy itself wins over its children",
+         Object("T", {{"components", {MarkerComponent("root")}},
+                      {"children", {Object("C", {{"components", {MarkerComponent("child")}}})}}}),
+         "root", ""},
+        {"else the first one below, depth first",
+         Object("T", {{"children", {Object("A", {{"children", {Object("Deep", {{"components", {MarkerComponent("deep")}}})}}}),
+                                    Object("B", {{"components", {MarkerComponent("second")}}})}}}),
+         "deep", "A/Deep"},
+        {"an inactive child still counts",
+         Object("T", {{"children", {Object("Off", {{"active", false}, {"components", {MarkerComponent("off")}}})}}}),
+         "off", "Off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Scene& scene = Load({c.templateObject, Object("Parent")});
+        engine::SceneObject& original = Find(scene, "T");
+        engine::SceneObject& parent = Find(scene, "Parent");
+
+        Marker* found = canopy::SceneObjectHelper::InstantiateAsChild<Marker>(&parent, &original, false);
+
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->id, c.expectedId);
+        ASSERT_EQ(parent.ChildCount(), 1u);
+        engine::SceneObject* copy = parent.Child(0);
+        engine::SceneObject* owner = c.expectedOwner.empty() ? copy : copy->FindByPath(c.expectedOwner);
+        EXPECT_EQ(&found->GetSceneObject(), owner) << "the copy's component, not the template's";
+    }
+}
+
+TEST_F(SceneObjectHelperTest, TypedInstantiateWithoutSuchComponentGivesNullButStillCopies) {
+    engine::Scene& scene = Load({Object("T", {{"children", {Object("C")}}}), Object("Parent")});
+    engine::SceneObject& parent = Find(scene, "Parent");
+
+    EXPECT_EQ(canopy::SceneObjectHelper::InstantiateAsChild<Marker>(&parent, &Find(scene, "T"), true), nullptr);
+    EXPECT_EQ(parent.ChildCount(), 1u);
+}
+
+TEST_F(SceneObjectHelperTest, InstantiateFromAComponentCopiesItsObject) {
+    engine::Scene& scene = Load({Object("T", {{"components", {MarkerComponent("source")}}}), Object("Parent")});
+    const Marker* source = Find(scene, "T").GetComponent<Marker>();
+    engine::SceneObject& parent = Find(scene, "Parent");
+
+    Marker* copy = canopy::SceneObjectHelper::InstantiateAsChild(&parent, source, false);
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(copy->id, "source");
+    EXPECT_EQ(copy->GetSceneObject().Parent(), &parent);
+}
+
+// ---- GetOrCreateComponent ----
+
+TEST_F(SceneObjectHelperTest, GetOrCreateComponentReturnsTheExistingOneOrAddsOne) {
+    engine::Scene& scene = Load({Object("With", {{"components", {MarkerComponent("authored")}}}), Object("Without")});
+    engine::SceneObject& with = Find(scene, "With");
+    engine::SceneObject& without = Find(scene, "Without");
+
+    Marker* existing = canopy::SceneObjectHelper::GetOrCreateComponent<Marker>(&with);
+    EXPECT_EQ(existing, with.GetComponent<Marker>());
+    EXPECT_EQ(with.GetComponents<Marker>().size(), 1u);
+
+    EnableCounter* added = canopy::SceneObjectHelper::GetOrCreateComponent<EnableCounter>(&without);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->enables, 1) << "added to a live object, so enabled at once";
+    EXPECT_EQ(canopy::SceneObjectHelper::GetOrCreateComponent<EnableCounter>(&without), added);
+    EXPECT_EQ(without.GetComponents<EnableCounter>().size(), 1u);
+
+    EXPECT_EQ(canopy::SceneObjectHelper::GetOrCreateComponent<Marker>(nullptr), nullptr);
+}
+
+// ---- GetComponentInParent ----
+
+TEST_F(SceneObjectHelperTest, GetComponentInParentSearchesUpwardsSkippingInactiveUnlessAsked) {
+    // Root (root) > Off (off, inactive) > Leaf (leaf) > Bare
+    engine::Scene& scene = Load({Object(
+        "Root",
+        {{"components", {MarkerComponent("root")}},
+         {"children",
+          {Object("Off",
+                  {{"active", false},
+                   {"components", {MarkerComponent("off")}},
+                   {"children", {Object("Leaf", {{"components", {MarkerComponent("leaf")}},
+                                                 {"children", {Object("Bare")}}})}}})}}})});
+    struct Case {
+        const char* path;
+        bool includeInactive;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Root", false, "root"},
+        {"Root/Off", false, "root"},
+        {"Root/Off", true, "off"},
+        {"Root/Off/Leaf", false, "root"},
+        {"Root/Off/Leaf", true, "leaf"},
+        {"Root/Off/Leaf/Bare", false, "root"},
+        {"Root/Off/Leaf/Bare", true, "leaf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.includeInactive ? " including inactive" : ""));
+        const Marker* found =
+            canopy::SceneObjectHelper::GetComponentInParent<Marker>(&Find(scene, c.path), c.includeInactive);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->id, c.expected);
+    }
+
+    Find(scene, "Root/Off").SetActive(true);
+    EXPECT_EQ(canopy::SceneObjectHelper::GetComponentInParent<Marker>(&Find(scene, "Root/Off/Leaf/Bare"))->id, "leaf")
+        << "nearest first once all are active";
+    EXPECT_EQ(canopy::SceneObjectHelper::GetComponentInParent<EnableCounter>(&Find(scene, "Root/Off/Leaf"), true),
+              nullptr);
+    EXPECT_EQ(canopy::SceneObjectHelper::GetComponentInParent<Marker>(nullptr, true), nullptr);
+}
+
+// ---- TransformHelper ----
+
+TEST_F(SceneObjectHelperTest, ResetRestoresTheLocalTransformOnly) {
+    engine::Scene& scene = Load({Object(
+        "Parent", {{"position", {5, 0, 0}},
+                   {"scale", {2, 2, 2}},
+                   {"children", {Object("Widget", {{"position", {1, 2, 3}},
+                                                   {"rotation", {30, 40, 50}},
+                                                   {"scale", {3, 3, 3}},
+                                                   {"children", {Object("Inner", {{"position", {7, 0, 0}}})}}})}}})});
+    engine::SceneObject& widget = Find(scene, "Parent/Widget");
+
+    canopy::TransformHelper::Reset(widget);
+
+    EXPECT_EQ(widget.localPosition, engine::Vector3(0.0f));
+    EXPECT_EQ(widget.localRotation, engine::IdentityRotation());
+    EXPECT_EQ(widget.localScale, engine::Vector3(1.0f));
+    ExpectNear(widget.WorldPosition(), engine::Vector3(5, 0, 0));
+    EXPECT_EQ(Find(scene, "Parent/Widget/Inner").localPosition, engine::Vector3(7, 0, 0));
+    EXPECT_EQ(Find(scene, "Parent").localScale, engine::Vector3(2.0f));
+}
+
+// ---- TransformExtension ----
+
+TEST_F(SceneObjectHelperTest, GetComponentsInDirectChildrenKeepsChildOrderAndSkipsInactive) {
+    engine::Scene& scene = Load({Object(
+        "List",
+        {{"components", {MarkerComponent("self")}},
+         {"children",
+          {Object("A", {{"components", {MarkerComponent("a")}}}),
+           Object("Off", {{"active", false}, {"components", {MarkerComponent("off")}}}),
+           Object("Plain"),
+           Object("B", {{"components", {MarkerComponent("b1"), MarkerComponent("b2")}},
+                        {"children", {Object("Grandchild", {{"components", {MarkerComponent("grand")}}})}}})}}})});
+    engine::SceneObject& list = Find(scene, "List");
+    const Marker& self = *list.GetComponent<Marker>();
+
+    EXPECT_EQ(Ids(canopy::TransformExtension::GetComponentsInDirectChildren<Marker>(self)),
+              (std::vector<std::string>{"a", "b1", "b2"}));
+    EXPECT_EQ(Ids(canopy::TransformExtension::GetComponentsInDirectChildren<Marker>(self, true)),
+              (std::vector<std::string>{"a", "off", "b1", "b2"}));
+    EXPECT_TRUE(canopy::TransformExtension::GetComponentsInDirectChildren<EnableCounter>(list, true).empty());
+
+    list.SetActive(false);
+    EXPECT_TRUE(canopy::TransformExtension::GetComponentsInDirectChildren<Marker>(list).empty())
+        << "children of an inactive object are not active in the hierarchy";
+    EXPECT_EQ(canopy::TransformExtension::GetComponentsInDirectChildren<Marker>(list, true).size(), 4u);
+}
+
+// ---- SceneObjectOrderer and OrderedSceneObject ----
+
+TEST_F(SceneObjectHelperTest, OrderedChildrenAreSortedByPriorityHighestFirst) {
+    struct Case {
+        const char* label;
+        json children;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"priorities 1, 5, 3", {Ordered("One", 1), Ordered("Five", 5), Ordered("Three", 3)}, {"Five", "Three", "One"}},
+        {"equal priorities keep their registration order",
+         {Ordered("A", 2), Ordered("B", 7), Ordered("C", 2), Ordered("D", 2)},
+         {"B", "A", "C", "D"}},
+        {"negative priorities go last", {Ordered("Low", -4), Ordered("Zero", 0)}, {"Zero", "Low"}},
+        {"unordered siblings go after the ordered ones",
+         {Object("Plain"), Ordered("Low", 1), Ordered("High", 9)},
+         {"High", "Low", "Plain"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Scene& scene = Load({Object("Layout", {{"children", c.children}})});
+        engine::SceneObject& layout = Find(scene, "Layout");
+        EXPECT_EQ(ChildNames(layout), c.expected);
+        EXPECT_EQ(layout.GetComponents<canopy::SceneObjectOrderer>().size(), 1u)
+            << "one orderer, added by the first ordered child";
+    }
+}
+
+TEST_F(SceneObjectHelperTest, OrderedChildrenRegisterWhileEnabled) {
+    engine::Scene& scene = Load({Object(
+        "Layout", {{"components", {{{"$type", "SceneObjectOrderer"}}}},
+                   {"children", {Ordered("One", 1), Ordered("Five", 5), Ordered("Three", 3)}}})});
+    engine::SceneObject& layout = Find(scene, "Layout");
+    auto* orderer = layout.GetComponent<canopy::SceneObjectOrderer>();
+    ASSERT_NE(orderer, nullptr);
+    EXPECT_EQ(layout.GetComponents<canopy::SceneObjectOrderer>().size(), 1u) << "the authored orderer is used";
+    EXPECT_EQ(orderer->Children().size(), 3u);
+
+    engine::SceneObject& five = Find(scene, "Layout/Five");
+    five.SetActive(false);
+    EXPECT_EQ(orderer->Children().size(), 2u);
+    auto* one = Find(scene, "Layout/One").GetComponent<canopy::OrderedSceneObject>();
+    one->Priority = 10;
+    t.Frames(1);
+    EXPECT_EQ(ChildNames(layout), (std::vector<std::string>{"One", "Three", "Five"}))
+        << "the disabled child is no longer placed";
+
+    one->SetEnabled(false);
+    EXPECT_EQ(orderer->Children().size(), 1u);
+    five.SetActive(true);
+    one->SetEnabled(true);
+    ASSERT_EQ(orderer->Children().size(), 3u);
+    t.Frames(1);
+    EXPECT_EQ(ChildNames(layout), (std::vector<std::string>{"One", "Five", "Three"}));
+
+    engine::SceneObject::Destroy(&five);
+    t.Frames(2);
+    EXPECT_EQ(orderer->Children().size(), 2u);
+    EXPECT_EQ(ChildNames(layout), (std::vector<std::string>{"One", "Three"}));
+}
+
+TEST_F(SceneObjectHelperTest, OrderedObjectWithoutParentIsLeftAlone) {
+    engine::Scene& scene = Load({Ordered("Alone", 3), Object("Other")});
+    EXPECT_EQ(Find(scene, "Alone").GetComponent<canopy::SceneObjectOrderer>(), nullptr);
+    EXPECT_EQ(Find(scene, "Alone").SiblingIndex(), 0);
+    Find(scene, "Alone").SetActive(false);
+    t.Frames(1);
+}
+
+TEST_F(SceneObjectHelperTest, OrderedObjectMovedAwayIsNotPlacedByItsFormerOrderer) {
+    engine::Scene& scene = Load({Object("Layout", {{"children", {Ordered("Low", 1), Ordered("High", 5)}}}),
+                                 Object("Elsewhere", {{"children", {Object("First"), Object("Second")}}})});
+    engine::SceneObject& layout = Find(scene, "Layout");
+    engine::SceneObject& elsewhere = Find(scene, "Elsewhere");
+    engine::SceneObject& high = Find(scene, "Layout/High");
+
+    high.SetParent(&elsewhere, false);
+    t.Frames(1);
+    EXPECT_EQ(ChildNames(elsewhere), (std::vector<std::string>{"First", "Second", "High"}));
+    EXPECT_EQ(ChildNames(layout), (std::vector<std::string>{"Low"}));
+
+    // Leaving happens through the orderer it joined.
+    high.SetActive(false);
+    EXPECT_EQ(layout.GetComponent<canopy::SceneObjectOrderer>()->Children().size(), 1u);
+}
+
+// ---- PlatformMask ----
+
+TEST_F(SceneObjectHelperTest, PlatformMaskSetsItsObjectByTheRunningPlatform) {
+    struct Case {
+        const char* label;
+        json behaviour;
+        json platforms;
+        bool expectedActive;
+    };
+    const std::vector<Case> cases = {
+        {"match, listed", 0, {"Android", "LinuxPlayer"}, true},
+        {"match, not listed", 0, {"Android", "IPhonePlayer"}, false},
+        {"match, empty list", 0, json::array(), false},
+        {"no match, listed", 1, {"LinuxPlayer"}, false},
+        {"no match, not listed", 1, {"Android"}, true},
+        {"no match by name, listed", "OnlyActiveOnNoMatch", {"LinuxPlayer"}, false},
+        {"names compare exactly", 0, {"linuxplayer"}, false},
+        {"another value leaves it alone", 2, json::array(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Scene& scene = Load({Object(
+            "Masked",
+            {{"components", {{{"$type", "PlatformMask"}, {"behaviour", c.behaviour}, {"platforms", c.platforms}}}},
+             {"children", {Object("Child")}}})});
+        EXPECT_EQ(Find(scene, "Masked").ActiveSelf(), c.expectedActive);
+        EXPECT_EQ(Find(scene, "Masked/Child").ActiveInHierarchy(), c.expectedActive);
+    }
+}
+
+TEST_F(SceneObjectHelperTest, PlatformMaskUsesTheRuntimesPlatformName) {
+    t.runtime->SetPlatformName("Android");
+    engine::Scene& scene = Load({Object("Masked", {{"components",
+                                                    {{{"$type", "PlatformMask"},
+                                                      {"behaviour", 1},
+                                                      {"platforms", {"Android"}}}}}})});
+    EXPECT_FALSE(Find(scene, "Masked").ActiveSelf());
+}
+
+TEST_F(SceneObjectHelperTest, PlatformMaskActsEachTimeItIsEnabled) {
+    engine::Scene& scene = Load({Object("Masked", {{"active", false},
+                                                   {"components",
+                                                    {{{"$type", "PlatformMask"},
+                                                      {"behaviour", "OnlyActiveOnNoMatch"},
+                                                      {"platforms", {"LinuxPlayer"}}}}}})});
+    engine::SceneObject& masked = Find(scene, "Masked");
+    auto* mask = masked.GetComponent<canopy::PlatformMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->behaviour, canopy::PlatformMask::Behaviour::OnlyActiveOnNoMatch);
+    EXPECT_EQ(mask->platforms, (std::vector<std::string>{"LinuxPlayer"}));
+    EXPECT_FALSE(masked.ActiveSelf());
+
+    masked.SetActive(true);
+    EXPECT_FALSE(masked.ActiveSelf()) << "switched off again as soon as it is enabled";
+
+    mask->platforms = {"Android"};
+    masked.SetActive(true);
+    EXPECT_TRUE(masked.ActiveSelf());
+}
+
+TEST_F(SceneObjectHelperTest, PlatformMaskReportsMalformedFields) {
+    engine::MemoryLogSink sink;
+    engine::Scene& scene = Load({Object("Masked", {{"components",
+                                                    {{{"$type", "PlatformMask"},
+                                                      {"behaviour", "Sometimes"},
+                                                      {"platforms", "LinuxPlayer"}}}}})});
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "behaviour"));
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "platforms"));
+    auto* mask = Find(scene, "Masked").GetComponent<canopy::PlatformMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->behaviour, canopy::PlatformMask::Behaviour::OnlyActiveOnMatch);
+    EXPECT_TRUE(mask->platforms.empty());
+}
+
+}  // namespace

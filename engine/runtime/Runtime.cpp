@@ -41,12 +41,14 @@ Runtime::Runtime(RuntimeOptions options)
                                            : DirectorySource(contentRoot / "Scenes");
     current = this;
     scenes = std::make_unique<SceneManager>(*this, std::move(source), registry);
+    templates = std::make_unique<TemplateLibrary>(contentRoot / "Templates", *scenes);
 }
 
 Runtime::~Runtime() {
     current = this;
     scenes->UnloadAllNow();
     routines.StopAll();
+    templates.reset();
     scenes.reset();
     assets.reset();
     current = previous;

@@ -27,6 +27,7 @@
 #include "engine/runtime/PassList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
 
 namespace engine {
 
@@ -61,6 +62,8 @@ public:
     Random& GetRandom() { return random; }
     ComponentRegistry& Components() { return registry; }
     SceneManager& Scenes() { return *scenes; }
+    // Object trees under contentRoot/Templates.
+    TemplateLibrary& Templates() { return *templates; }
     RoutineScheduler& Routines() { return routines; }
     Preferences& Prefs() { return *preferences; }
     // Register asset classes before the first use of Assets().
@@ -116,6 +119,7 @@ private:
     Random random;
     ComponentRegistry registry;
     std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<TemplateLibrary> templates;
     RoutineScheduler routines;
     std::shared_ptr<Preferences> preferences;
     AssetTypeRegistry assetTypes;

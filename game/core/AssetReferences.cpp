@@ -3,24 +3,95 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
 #include "game/economy/ItemType.h"
+#include "game/world/CharacterType.h"
+#include "game/world/HoleEntityType.h"
+#include "game/world/TreeType.h"
 
 namespace canopy {
+namespace {
+
+ProgressionKey KeyFrom(const nlohmann::json& value) {
+    if (value.is_string()) return ProgressionKey(value.get<std::string>());
+    if (value.is_object()) return ProgressionKey(value.value("guid", std::string()));
+    return {};
+}
+
+}  // namespace
 
 const AssetReferences* AssetReferences::Instance() {
     return engine::Runtime::Current().Assets().Load<AssetReferences>(RESOURCE_PATH);
 }
 
-void AssetReferences::Read(const nlohmann::json& data, engine::AssetReader& reader) {
-    RainUnlockedKey = ReadKey(data, "RainUnlockedKey");
-    reader.Reference(data, "HardCurrencyItemType", HardCurrencyItemType);
-}
-
 ProgressionKey AssetReferences::ReadKey(const nlohmann::json& data, const char* field) {
     const auto found = data.find(field);
-    if (found == data.end()) return {};
-    if (found->is_string()) return ProgressionKey(found->get<std::string>());
-    if (found->is_object()) return ProgressionKey(found->value("guid", std::string()));
-    return {};
+    return found == data.end() ? ProgressionKey() : KeyFrom(*found);
+}
+
+std::vector<ProgressionKey> AssetReferences::ReadKeys(const nlohmann::json& data, const char* field) {
+    std::vector<ProgressionKey> keys;
+    const auto found = data.find(field);
+    if (found == data.end() || !found->is_array()) return keys;
+    for (const auto& entry : *found) keys.push_back(KeyFrom(entry));
+    return keys;
+}
+
+void AssetReferences::Read(const nlohmann::json& data, engine::AssetReader& reader) {
+    for (auto [field, slot] : std::initializer_list<std::pair<const char*, std::string*>>{
+             {"ExperienceIcon", &ExperienceIcon},
+             {"EcoPointsIcon", &EcoPointsIcon},
+             {"CheckmarkIcon", &CheckmarkIcon},
+             {"CheckmarkGrayedIcon", &CheckmarkGrayedIcon},
+             {"InspectIcon", &InspectIcon},
+             {"WaterIcon", &WaterIcon},
+             {"RetirementIcon", &RetirementIcon},
+             {"EncyclopediaIcon", &EncyclopediaIcon},
+             {"SoundpathUINegative", &SoundpathUINegative},
+             {"SoundpathUIClick", &SoundpathUIClick},
+             {"SoundpathPlaceResource", &SoundpathPlaceResource},
+             {"SoundpathJobAssign", &SoundpathJobAssign},
+             {"SoundpathJobDone", &SoundpathJobDone},
+             {"SoundpathJobComplete", &SoundpathJobComplete},
+             {"SoundpathFogEvent", &SoundpathFogEvent},
+             {"SoundpathHarvestWater", &SoundpathHarvestWater},
+             {"SoundpathWorldOrderComplete", &SoundpathWorldOrderComplete},
+             {"SoundpathEncyclopediaPieceUnlock", &SoundpathEncyclopediaPieceUnlock},
+             {"ColorSufficientResources", &ColorSufficientResources},
+             {"ColorInsufficientResources", &ColorInsufficientResources},
+             {"TreeDefaultMaterial", &TreeDefaultMaterial},
+             {"TreeHighlightMaterial", &TreeHighlightMaterial},
+             {"TreeRetireMaterial", &TreeRetireMaterial},
+             {"MaterialRainforestBase", &MaterialRainforestBase},
+             {"MaterialRainforestTeleport", &MaterialRainforestTeleport},
+             {"MaterialSilouetteUI", &MaterialSilouetteUI},
+             {"MaterialFogTransparentDepth", &MaterialFogTransparentDepth},
+             {"PooledEffectAnimalFound", &PooledEffectAnimalFound},
+             {"HexagonTileDefault", &HexagonTileDefault}})
+        *slot = reader.Value(data, field, slot->c_str());
+    FogLayer = reader.Value(data, "FogLayer", 0);
+    if (const auto colors = data.find("AreaTileColors"); colors != data.end() && colors->is_array())
+        for (const auto& color : *colors)
+            if (color.is_string()) AreaTileColors.push_back(color.get<std::string>());
+
+    reader.Reference(data, "BananaTreeType", BananaTreeType);
+    reader.Reference(data, "WaterTreeType", WaterTreeType);
+    reader.Reference(data, "PioneerTreeType", PioneerTreeType);
+    reader.Reference(data, "HoleEntityType", HoleEntityType);
+    reader.Reference(data, "WaterItemType", WaterItemType);
+    reader.Reference(data, "CoinItemType", CoinItemType);
+    reader.Reference(data, "HardCurrencyItemType", HardCurrencyItemType);
+    reader.Reference(data, "CocoCharacterType", CocoCharacterType);
+
+    PlantingLockedKey = ReadKey(data, "PlantingLockedKey");
+    DestructablesLockedKey = ReadKey(data, "DestructablesLockedKey");
+    DestructablesLockedWhilePlantableSpotIsAvailableOrHasEssentialTreesKey =
+        ReadKey(data, "DestructablesLockedWhilePlantableSpotIsAvailableOrHasEssentialTreesKey");
+    RainUnlockedKey = ReadKey(data, "RainUnlockedKey");
+    RaidsUnlockedKey = ReadKey(data, "RaidsUnlockedKey");
+
+    if (const auto reward = data.find("DailyQuestReward"); reward != data.end() && reward->is_object()) {
+        DailyQuestReward.amount = reader.Value(*reward, "amount", 0);
+        reader.Reference(*reward, "itemType", DailyQuestReward.itemType);
+    }
 }
 
 }  // namespace canopy

@@ -12,6 +12,11 @@
 #include "game/core/BuildParameters.h"
 #include "game/core/EventBus.h"
 #include "game/core/RoutineHost.h"
+#include "game/core/SceneObjectLinker.h"
+#include "game/views/GridEntityView.h"
+#include "game/views/JobEntityView.h"
+#include "game/world/Job.h"
+#include "game/world/JobEntity.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/dialogs/DialogState.h"
 #include "game/economy/HardCurrencyBalancing.h"
@@ -199,6 +204,7 @@ engine::Routine GameInitializer::LoadRoutine(bool progress) {
 
 void GameInitializer::FinishLoading(bool progress) {
     World& world = *World::Instance();
+    RunStep([&] { DestroyAuthoredGridEntityViews(); });
     RunStep([&] { InitializeSceneObjects(); });
     RunStep([&] { DialogState::InitializeQueue(world); });
     RunStep([&] { world.Initialize(); });
@@ -230,14 +236,26 @@ void GameInitializer::AdvanceByTimeAway(bool progress) {
     engine::Log::Info("Loaded game time progres: " + SecondsText(seconds));
 }
 
-void GameInitializer::InitializeSceneObjects() {
-    // The scenes hold no views of the model yet; nothing to link.
+void GameInitializer::InitializeSceneObjects() { SceneObjectLinker(*World::Instance()).Link(); }
+
+void GameInitializer::DestroyAuthoredGridEntityViews() {
+    // They only serve to build a new game; the linking makes the real views.
+    // Destroyed objects stay findable until the frame ends, so the area
+    // graphs built in this frame still see them.
+    for (GridEntityView* view : GetRuntime().FindObjectsOfType<GridEntityView>(true))
+        engine::SceneObject::Destroy(&view->GetSceneObject());
 }
 
 void GameInitializer::OnAfterGameInitialize() {
     World& world = *World::Instance();
-    // Characters whose job lies on a locked or fogged entity are released
-    // once entity views exist to tell; until then every job stands.
+    for (const auto& character : world.Characters()) {
+        if (!character->Job) continue;
+        JobEntity* entity = character->Job->GetJobEntity();
+        // A job on an entity without a view keeps running: nothing tells it is out of reach.
+        if (!entity || !EntityView::HasView(entity)) continue;
+        JobEntityView* view = EntityView::FindView(entity);
+        if (view && (view->IsLocked() || !view->IsInteractable())) view->GetJobEntity()->CancelJob();
+    }
     auto& orders = world.OrderManager;
     for (std::size_t i = orders.ActiveOrders().size(); i-- > 0;) {
         const std::shared_ptr<Order> order = orders.ActiveOrders()[i];

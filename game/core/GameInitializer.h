@@ -40,6 +40,7 @@ public:
     void LoadGame(std::shared_ptr<Snapshot> snapshot, bool progressTime, bool isNewGame);
     static engine::Routine WaitForAsyncOperations(std::vector<std::shared_ptr<engine::AsyncOperation>> operations);
     void InitializeSceneObjects();
+    void DestroyAuthoredGridEntityViews();
     void OnAfterGameInitialize();
 
     bool IsNewGame() const { return isNewGame; }

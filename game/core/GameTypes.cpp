@@ -10,10 +10,30 @@
 #include "game/core/SceneObjectOrderer.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/dialogs/TriggerDialogComponent.h"
+#include "game/economy/ExperienceLibrary.h"
 #include "game/economy/HardCurrencyBalancing.h"
+#include "game/economy/InventorySettings.h"
 #include "game/economy/ItemType.h"
 #include "game/states/GameFSM.h"
+#include "game/views/DestructableView.h"
+#include "game/views/GridEntityView.h"
+#include "game/views/HoleEntityView.h"
+#include "game/views/StaticEntityView.h"
+#include "game/views/TreeEntityView.h"
+#include "game/world/CharacterType.h"
+#include "game/world/DestructableJobType.h"
+#include "game/world/DestructableType.h"
+#include "game/world/GrowFruitJobType.h"
+#include "game/world/GrowJobType.h"
+#include "game/world/HoleEntityType.h"
+#include "game/world/JobType.h"
+#include "game/world/ProgressionKeys.h"
+#include "game/world/StaticEntityType.h"
+#include "game/world/TreeType.h"
 #include "game/ui/FadeScreen.h"
+#include "game/views/FertileGroundComponent.h"
+#include "game/views/ForestView.h"
+#include "game/views/WorldView.h"
 
 namespace canopy {
 
@@ -25,15 +45,35 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<GameFSM>("GameFSM");
     components.Register<FadeScreen>("FadeScreen");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
+    components.Register<GridEntityView>("GridEntityView");
+    components.Register<DestructableView>("DestructableView");
+    components.Register<HoleEntityView>("HoleEntityView");
+    components.Register<TreeEntityView>("TreeEntityView");
+    components.Register<StaticEntityView>("StaticEntityView");
     components.Register<SceneObjectOrderer>("SceneObjectOrderer");
     components.Register<OrderedSceneObject>("OrderedSceneObject");
     components.Register<PlatformMask>("PlatformMask");
+    components.Register<ForestView>("ForestView");
+    components.Register<WorldView>("WorldView");
+    components.Register<FertileGroundComponent>("FertileGroundComponent");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AssetReferences>("AssetReferences");
     assets.Register<HardCurrencyBalancing>("HardCurrencyBalancing");
     assets.Register<ItemType>("ItemType");
+    assets.Register<InventorySettings>("InventorySettings");
+    assets.Register<ExperienceLibrary>("ExperienceLibrary");
     assets.Register<WrenBuilder::WrenBuilderConfigurations>("WrenBuilderConfigurations");
+    assets.Register<ProgressionKeys>("ProgressionKeys");
+    assets.Register<CharacterType>("CharacterType");
+    assets.Register<JobType>("JobType");
+    assets.Register<GrowJobType>("GrowJobType");
+    assets.Register<GrowFruitJobType>("GrowFruitJobType");
+    assets.Register<DestructableJobType>("DestructableJobType");
+    assets.Register<TreeType>("TreeType");
+    assets.Register<DestructableType>("DestructableType");
+    assets.Register<HoleEntityType>("HoleEntityType");
+    assets.Register<StaticEntityType>("StaticEntityType");
 }
 
 }  // namespace canopy

@@ -9,9 +9,9 @@ const HardCurrencyBalancing* HardCurrencyBalancing::Instance() {
     return engine::Runtime::Current().Assets().Load<HardCurrencyBalancing>(RESOURCE_PATH);
 }
 
-void HardCurrencyBalancing::Read(const nlohmann::json& data, engine::AssetReader& /*reader*/) {
-    const auto found = data.find("StartUpHardCurrency");
-    if (found != data.end() && found->is_number_integer()) StartUpHardCurrency = found->get<int>();
+void HardCurrencyBalancing::Read(const nlohmann::json& data, engine::AssetReader& reader) {
+    StartUpHardCurrency = reader.Value(data, "StartUpHardCurrency", 0);
+    FactablesCollectionReward = reader.Value(data, "FactablesCollectionReward", 0);
 }
 
 }  // namespace canopy

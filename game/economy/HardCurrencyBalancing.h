@@ -13,6 +13,8 @@ public:
 
     // Hard currency a new game starts with.
     int StartUpHardCurrency = 0;
+    // Hard currency paid for a completed fact collection.
+    int FactablesCollectionReward = 0;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 };

@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 
 namespace canopy {
 
+class Forest;
+class StaticEntity;
 class World;
 
 class Snapshot {
@@ -22,6 +25,10 @@ public:
     // A new game's snapshot, built from the entities authored in the loaded
     // world and area scenes.
     static std::shared_ptr<Snapshot> Create();
+    // One area per area view of the loaded scenes.
+    static std::vector<std::shared_ptr<Forest>> CreateForests();
+    // One static entity per static entity view of the loaded scenes.
+    static std::vector<std::shared_ptr<StaticEntity>> CreateStaticEntities();
 
     std::shared_ptr<canopy::World> World;
     int MigrationVersion;

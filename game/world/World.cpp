@@ -12,6 +12,7 @@
 #include "game/raids/Raid.h"
 #include "game/world/Character.h"
 #include "game/world/Forest.h"
+#include "game/world/GridEntity.h"
 #include "game/world/StaticEntity.h"
 
 namespace canopy {
@@ -105,6 +106,19 @@ float World::GetNormalizedRainTime() const {
     const float half = RAIN_DURATION / 2.0f;
     if (t < 0.0f) return 0.5f + ((-half - t) / -half) * -0.5f;
     return 1.0f + ((t - DRY_DURATION) / half) * -0.5f;
+}
+
+std::vector<JobEntity*> World::Entities() const {
+    std::vector<JobEntity*> all;
+    for (const auto& forest : forests)
+        for (const auto& entity : forest->Entities()) all.push_back(entity.get());
+    for (const auto& entity : staticEntities) all.push_back(entity.get());
+    return all;
+}
+
+void World::RemoveForest(const Forest* forest) {
+    forests.erase(std::remove_if(forests.begin(), forests.end(), [&](const auto& held) { return held.get() == forest; }),
+                  forests.end());
 }
 
 void World::AddCharacter(std::shared_ptr<Character> character) { characters.push_back(std::move(character)); }

@@ -61,6 +61,10 @@ public:
     const std::vector<std::shared_ptr<Forest>>& Forests() const { return forests; }
     const std::vector<std::shared_ptr<StaticEntity>>& StaticEntities() const { return staticEntities; }
     const std::vector<std::shared_ptr<Character>>& Characters() const { return characters; }
+    // Every job entity: each area's grid entities, then the static entities,
+    // then every raid node's opponents.
+    std::vector<JobEntity*> Entities() const;
+    void RemoveForest(const Forest* forest);
     void AddCharacter(std::shared_ptr<Character> character);
     void RemoveCharacter(const Character* character);
     void AddStaticEntity(std::shared_ptr<StaticEntity> entity);
@@ -71,6 +75,14 @@ public:
 
     // The device's local date and time.
     engine::DateTime ServerDate() const;
+
+    // experience
+    // Adds experience and counts pending level-ups by the level table.
+    void AddExperience(int amount);
+    // Shows one pending level-up: takes the current level's need and raises the level.
+    void ProcessPendingExperienceLevelIncrease();
+    // The level plus the progress towards the next one.
+    float ExperienceLevelWithProgress() const;
 
     // goals, run by Tick
     virtual void UpdateQuests();

@@ -78,9 +78,10 @@ protected:
     }
 
     // Loads a scene of the given root objects and runs the frame that loads it.
-    engine::Scene& Load(const json& objects) {
+    // A vector, not json: a one-element brace list would become that element.
+    engine::Scene& Load(const std::vector<json>& objects) {
         const std::string name = "Scene" + std::to_string(sceneCount++);
-        t.AddScene(name, objects);
+        t.AddScene(name, json(objects));
         t.runtime->Scenes().LoadSceneAsync(name);
         t.Frames(1);
         engine::Scene* scene = t.runtime->Scenes().GetScene(name);

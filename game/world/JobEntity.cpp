@@ -1,0 +1,183 @@
+#include "game/world/JobEntity.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/SceneObject.h"
+#include "game/core/AssetReferences.h"
+#include "game/core/EventBus.h"
+#include "game/economy/CollectableGroup.h"
+#include "game/economy/Collectable.h"
+#include "game/services/Audio.h"
+#include "game/services/Localization.h"
+#include "game/services/Notifications.h"
+#include "game/views/EntityView.h"
+#include "game/views/JobEntityView.h"
+#include "game/world/Character.h"
+#include "game/world/EntityType.h"
+#include "game/world/Job.h"
+#include "game/world/JobType.h"
+#include "game/world/World.h"
+
+namespace canopy {
+namespace {
+
+// The first world character of the type.
+Character* FirstCharacterOf(const CharacterType* type) {
+    if (!type || !World::Exists()) return nullptr;
+    for (const auto& character : World::Instance()->Characters())
+        if (character->Type == type) return character.get();
+    return nullptr;
+}
+
+// The character types a job binds: its main character, then the additional ones.
+std::vector<const CharacterType*> CharactersOf(const JobType& type) {
+    std::vector<const CharacterType*> types;
+    if (type.Character()) types.push_back(type.Character());
+    for (const CharacterType* extra : type.AdditionalCharacters())
+        if (extra) types.push_back(extra);
+    return types;
+}
+
+std::int64_t WholeSeconds(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
+    if (seconds >= static_cast<float>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(seconds);
+}
+
+void Play(const std::string& overridePath, bool useDefault, const std::string& defaultPath,
+          const engine::Vector3& position) {
+    if (!overridePath.empty())
+        Audio::PlayOneShot(overridePath, position);
+    else if (useDefault)
+        Audio::PlayOneShot(defaultPath, position);
+}
+
+}  // namespace
+
+void JobEntity::Initialize() {
+    Entity::Initialize();
+    EventBus::ToggleNotificationsSignal.AddListener(this, &JobEntity::OnNotificationsToggled);
+}
+
+void JobEntity::Dispose() {
+    EventBus::ToggleNotificationsSignal.RemoveListener(this, &JobEntity::OnNotificationsToggled);
+    Entity::Dispose();
+}
+
+void JobEntity::Tick(float elapsedTime) {
+    if (CurrentJob && !CurrentJob->IsDone) CurrentJob->Tick(elapsedTime);
+}
+
+std::string JobEntity::Name() const {
+    return EntityType ? Localization::GetTranslation(EntityType->Title) : std::string();
+}
+
+bool JobEntity::HasJobAvailable() const { return AvailableJob() != nullptr && CurrentJob == nullptr; }
+
+void JobEntity::AssignJob(std::shared_ptr<Job> job) {
+    CurrentJob = std::move(job);
+    const JobType& type = *CurrentJob->Type;
+    for (const CharacterType* characterType : CharactersOf(type)) {
+        if (Character* character = FirstCharacterOf(characterType)) {
+            character->Job = CurrentJob;
+            character->JobAssignedSignal.Dispatch(CurrentJob.get());
+        }
+    }
+    PlayJobAssignAudio();
+    if (type.ShowNotificationOnComplete) {
+        const auto id = Notifications::SendNotification(Localization::GetTranslation(type.NotificationText),
+                                                        type.Duration());
+        currentNotificationID = id.value_or("");
+    }
+    OnJobStarted(&type);
+    JobStartSignal.Dispatch(CurrentJob.get());
+}
+
+void JobEntity::ReleaseCharactersFromJob() {
+    if (!CurrentJob) return;
+    for (const CharacterType* characterType : CharactersOf(*CurrentJob->Type)) {
+        Character* character = FirstCharacterOf(characterType);
+        // A character that has moved on to another job keeps it.
+        if (!character || character->Job != CurrentJob) continue;
+        character->JobCompletedSignal.Dispatch();
+        character->Job = nullptr;
+    }
+}
+
+void JobEntity::CompleteJob() {
+    if (!CurrentJob) return;
+    const std::shared_ptr<Job> job = CurrentJob;
+    const JobType& type = *job->Type;
+    ReleaseCharactersFromJob();
+    PlayJobCompleteAudio();
+
+    auto group = std::make_shared<CollectableGroup>();
+    const engine::Vector3 position = WorldPosition();
+    for (const auto& reward : type.CreateRewards().Rewards()) Collectable::CreateCollectables(reward, position, group);
+    group->Collect();
+
+    Progression& progression = World::Instance()->Progression;
+    progression.SetKey(type.progressionKeyOnCompletion);
+    for (const ProgressionKey& key : type.AdditionalProgressionKeysOnCompletion) progression.SetKey(key);
+    if (type.InstantRainReward) World::Instance()->StartRain();
+
+    CurrentJob = nullptr;
+    // A job finished early for its character's next job has had its
+    // completion already; it only pays and announces here.
+    if (!job->IsCompletedAtJobLevel) job->Complete(*this);
+    JobCompleteSignal.Dispatch(job.get());
+    CancelNotification();
+}
+
+void JobEntity::CancelJob() {
+    ReleaseCharactersFromJob();
+    CurrentJob = nullptr;
+    CancelNotification();
+}
+
+void JobEntity::CancelNotification() {
+    if (currentNotificationID.empty()) return;
+    Notifications::CancelNotification(currentNotificationID);
+    currentNotificationID.clear();
+}
+
+void JobEntity::PlayJobAssignAudio() {
+    const JobType& type = *CurrentJob->Type;
+    const AssetReferences* references = AssetReferences::Instance();
+    Play(type.SoundpathJobAssignOverride, type.UseDefaultSounds(), references ? references->SoundpathJobAssign : "",
+         WorldPosition());
+}
+
+void JobEntity::PlayJobCompleteAudio() {
+    const JobType& type = *CurrentJob->Type;
+    const AssetReferences* references = AssetReferences::Instance();
+    Play(type.SoundpathJobCompleteOverride, type.UseDefaultSounds(),
+         references ? references->SoundpathJobComplete : "", WorldPosition());
+}
+
+void JobEntity::OnNotificationsToggled(bool newValue) {
+    if (!newValue || !CurrentJob || !CurrentJob->Type->ShowNotificationOnComplete) return;
+    const auto id = Notifications::SendNotification(Localization::GetTranslation(CurrentJob->Type->NotificationText),
+                                                    WholeSeconds(CurrentJob->DurationLeft));
+    currentNotificationID = id.value_or("");
+}
+
+engine::SceneObject* JobEntity::WorldTransform() const {
+    JobEntityView* view = EntityView::FindView(this);
+    return view ? view->JobTarget() : nullptr;
+}
+
+engine::SceneObject* JobEntity::CharacterTargetTransform() const {
+    JobEntityView* view = EntityView::FindView(this);
+    return view ? view->CharacterJobTarget() : nullptr;
+}
+
+engine::Vector3 JobEntity::WorldPosition() const {
+    // Without a view (a model on its own, as in tests) there is no place.
+    if (!EntityView::HasView(this)) return engine::Vector3(0.0f);
+    const engine::SceneObject* target = WorldTransform();
+    return target ? target->WorldPosition() : engine::Vector3(0.0f);
+}
+
+}  // namespace canopy

@@ -1,0 +1,168 @@
+// Checks the real content folder: every asset loads without an authoring
+// error, and the authored economy holds together.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/GameTypes.h"
+#include "game/economy/ExperienceLibrary.h"
+#include "game/economy/HardCurrencyBalancing.h"
+#include "game/economy/InventorySettings.h"
+#include "game/economy/ItemType.h"
+#include "support/GameTestRuntime.h"
+
+namespace {
+
+using canopy::ItemType;
+
+// The first recipe cycle found, as the names along it ("A -> B -> A"), or
+// empty. Recipes are walked depth first; an item met again while its own
+// recipe is being walked closes a cycle.
+std::string FindRecipeCycle(const std::vector<const ItemType*>& itemTypes) {
+    enum class Mark { Walking, Done };
+    std::map<const ItemType*, Mark> marks;
+    std::vector<const ItemType*> path;
+    std::string cycle;
+    const auto walk = [&](const auto& self, const ItemType* itemType) -> bool {
+        if (const auto found = marks.find(itemType); found != marks.end()) {
+            if (found->second == Mark::Done) return false;
+            for (auto it = std::find(path.begin(), path.end(), itemType); it != path.end(); ++it)
+                cycle += (*it)->Name() + " -> ";
+            cycle += itemType->Name();
+            return true;
+        }
+        marks[itemType] = Mark::Walking;
+        path.push_back(itemType);
+        for (const auto& child : itemType->ChildItems)
+            if (child.itemType && self(self, child.itemType)) return true;
+        path.pop_back();
+        marks[itemType] = Mark::Done;
+        return false;
+    };
+    for (const ItemType* itemType : itemTypes)
+        if (walk(walk, itemType)) return cycle;
+    return {};
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    ContentCheck() {
+        testing_support::ResetGameGlobals();
+        engine::RuntimeOptions options;
+        options.contentRoot = CANOPY_CONTENT_DIR;
+        runtime = std::make_unique<engine::Runtime>(std::move(options));
+        canopy::RegisterGameTypes(*runtime);
+        database = std::make_unique<engine::AssetDatabase>(std::filesystem::path(CANOPY_CONTENT_DIR) / "Resources",
+                                                           runtime->AssetTypes());
+        assets = database->LoadEverything();
+    }
+    ~ContentCheck() override {
+        database.reset();
+        runtime.reset();
+        testing_support::ResetGameGlobals();
+    }
+
+    template <class T> std::vector<const T*> AllOf() const {
+        std::vector<const T*> found;
+        for (const engine::Asset* asset : assets)
+            if (const T* typed = dynamic_cast<const T*>(asset)) found.push_back(typed);
+        return found;
+    }
+
+    engine::MemoryLogSink sink;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<engine::AssetDatabase> database;
+    std::vector<const engine::Asset*> assets;
+};
+
+TEST_F(ContentCheck, EveryAssetLoadsWithoutAuthoringErrors) {
+    std::string errors;
+    for (const auto& entry : sink.Entries())
+        if (entry.level == engine::LogLevel::Error) errors += "\n  " + entry.message;
+    EXPECT_EQ(database->ErrorCount(), 0u) << errors;
+    EXPECT_FALSE(assets.empty());
+}
+
+TEST_F(ContentCheck, RecipesHaveNoCycles) {
+    const auto items = AllOf<ItemType>();
+    ASSERT_FALSE(items.empty());
+    const std::string cycle = FindRecipeCycle(items);
+    EXPECT_TRUE(cycle.empty()) << "recipe cycle: " << cycle;
+}
+
+TEST_F(ContentCheck, TheEconomyIsComplete) {
+    const auto items = AllOf<ItemType>();
+    const auto hardCurrency = std::find_if(items.begin(), items.end(), [](const ItemType* item) {
+        return item->ResourcePath() == "Items/HardCurrency";
+    });
+    ASSERT_NE(hardCurrency, items.end()) << "the game cannot run without Items/HardCurrency";
+    EXPECT_EQ((*hardCurrency)->Guid(), "6f1c2a9e-3d4b-4f6a-9b1e-5a7c8d2e4f10");
+
+    const auto* settings = dynamic_cast<const canopy::InventorySettings*>(database->Load("InventorySettings"));
+    ASSERT_NE(settings, nullptr);
+    std::set<canopy::Inventory::InventoryType> pools = {canopy::Inventory::InventoryType::None};
+    for (const ItemType* item : items) {
+        pools.insert(item->InventoryType);
+        for (const auto& child : item->ChildItems) EXPECT_GT(child.amount, 0) << item->Name() << " recipe";
+        EXPECT_GE(item->HardCurrencyValue(), 1) << item->Name() << " would be free to buy";
+    }
+    for (canopy::Inventory::InventoryType pool : pools)
+        EXPECT_NE(settings->GetDataForType(pool), nullptr)
+            << "no inventory settings for the pool " << canopy::Inventory::ToString(pool);
+
+    const auto* library = dynamic_cast<const canopy::ExperienceLibrary*>(database->Load("ExperienceLibrary"));
+    ASSERT_NE(library, nullptr);
+    EXPECT_FALSE(library->Levels.empty());
+    for (int level = 2; level <= static_cast<int>(library->Levels.size()) + 1; ++level)
+        EXPECT_GT(library->ExperienceNeededForLevel(level), library->ExperienceNeededForLevel(level - 1))
+            << "the need of level " << level << " does not rise";
+
+    const auto* balancing = dynamic_cast<const canopy::HardCurrencyBalancing*>(database->Load("HardCurrencyBalancing"));
+    ASSERT_NE(balancing, nullptr);
+    EXPECT_EQ(balancing->StartUpHardCurrency, 25);
+    EXPECT_GT(balancing->FactablesCollectionReward, 0);
+}
+
+// The cycle check itself, on a small fixture of its own.
+TEST(ContentCheckRecipes, FindsACycleAndNamesItsItemsButNotASharedIngredient) {
+    testing_support::GameTestRuntime t;
+    int next = 0;
+    std::map<std::string, std::string> guids;
+    for (const char* name : {"Bread", "Crumbs", "Cake", "Egg", "Milk"}) {
+        char guid[40];
+        std::snprintf(guid, sizeof guid, "cccccccc-0000-4000-8000-%012d", ++next);
+        guids[name] = guid;
+    }
+    const auto item = [&](const std::string& name, std::vector<std::string> recipe) {
+        nlohmann::json children = nlohmann::json::array();
+        for (const std::string& child : recipe) children.push_back({{"itemType", guids[child]}, {"amount", 1}});
+        t.AddResource("Items/" + name, {{"$type", "ItemType"}, {"guid", guids[name]}, {"ChildItems", children}});
+    };
+    item("Bread", {"Crumbs"});
+    item("Crumbs", {"Bread"});
+    // Milk is reached twice, which is no cycle.
+    item("Cake", {"Egg", "Milk"});
+    item("Egg", {"Milk"});
+    item("Milk", {});
+    const auto items = ItemType::All();
+    EXPECT_EQ(FindRecipeCycle(items), "Bread -> Crumbs -> Bread");
+
+    std::vector<const ItemType*> baking;
+    for (const ItemType* itemType : items)
+        if (itemType->Name() != "Bread" && itemType->Name() != "Crumbs") baking.push_back(itemType);
+    ASSERT_EQ(baking.size(), 4u);
+    EXPECT_EQ(FindRecipeCycle(baking), "");
+}
+
+}  // namespace

@@ -56,9 +56,8 @@ public:
 
 private:
     template <class T> static T* ComponentOfCopy(engine::SceneObject* copy) {
-        if (!copy) return nullptr;
-        if (T* own = copy->GetComponent<T>()) return own;
-        return copy->GetComponentInChildren<T>(true);
+        // The copy's own components come first, then those below it.
+        return copy ? copy->GetComponentInChildren<T>(true) : nullptr;
     }
 };
 

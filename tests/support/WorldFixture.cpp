@@ -16,8 +16,9 @@ WorldFixture::WorldFixture() {
     AddResource("Entities/Hole", {{"$type", "HoleEntityType"}, {"guid", HOLE_TYPE}});
     AddResource("InventorySettings", {{"$type", "InventorySettings"},
                                       {"guid", "cccccccc-0000-4000-8000-000000000006"},
-                                      {"Backpack", {{"BaseSize", 100}}},
-                                      {"Water", {{"BaseSize", 10}}}});
+                                      {"Inventories", {{{"Type", "Backpack"}, {"BaseSize", 100}},
+                                                       {{"Type", "Water"}, {"BaseSize", 10}},
+                                                       {{"Type", "None"}, {"BaseSize", 0}}}}});
     AddResource("AssetReferences", {{"$type", "AssetReferences"},
                                     {"guid", "aaaaaaaa-0000-4000-8000-000000000003"},
                                     {"HardCurrencyItemType", HARD_CURRENCY_GUID},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,22 +13,15 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::Vector3Int;
 
-// The brute-force answer: the nearest centre among a generous block of cells.
-Vector3Int NearestCentre(const HexGrid& grid, const Vector3& world) {
-    const Vector3Int guess = grid.WorldToCell(world);
-    Vector3Int best = guess;
-    float bestDistance = INFINITY;
-    for (int y = guess.y - 4; y <= guess.y + 4; ++y)
-        for (int x = guess.x - 4; x <= guess.x + 4; ++x) {
-            const Vector3 centre = grid.CellToWorld({x, y, 0});
-            const float dx = centre.x - world.x;
-            const float dz = centre.z - world.z;
-            const float distance = dx * dx + dz * dz;
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = {x, y, 0};
-            }
-        }
+float FlatDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The brute-force answer: the distance to the nearest centre among a
+// generous block of cells around the given one.
+float NearestCentreDistance(const HexGrid& grid, const Vector3& world, const Vector3Int& around) {
+    float best = INFINITY;
+    for (int y = around.y - 8; y <= around.y + 8; ++y)
+        for (int x = around.x - 4; x <= around.x + 4; ++x)
+            best = std::min(best, FlatDistance(grid.CellToWorld({x, y, 0}), world));
     return best;
 }
 
@@ -89,12 +83,13 @@ TEST(HexGridTest, WorldToCellPicksTheNearestCentre) {
     };
     for (const HexGrid& grid : grids) {
         // A fine sweep across several rows and columns, negative ones
-        // included; the points avoid exact ties between two centres.
+        // included. On a tie either centre will do.
         for (int i = -60; i <= 60; ++i)
             for (int j = -60; j <= 60; ++j) {
                 const Vector3 world = grid.origin + Vector3(i * grid.cellSize.x * 0.0931f, 7.0f,
                                                             j * grid.cellSize.y * 0.0873f);
-                EXPECT_EQ(grid.WorldToCell(world), NearestCentre(grid, world))
+                const Vector3Int cell = grid.WorldToCell(world);
+                EXPECT_NEAR(FlatDistance(grid.CellToWorld(cell), world), NearestCentreDistance(grid, world, cell), 1e-4f)
                     << world.x << "," << world.z << " size " << grid.cellSize.x << "x" << grid.cellSize.y;
             }
     }

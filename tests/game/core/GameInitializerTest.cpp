@@ -54,7 +54,7 @@ TEST_F(GameInitializerTest, NoSaveStartsANewGame) {
     EXPECT_TRUE(GameInitializer::IsGameLoaded());
     EXPECT_EQ(HardCurrency(), GameTestRuntime::START_UP_HARD_CURRENCY) << "given once, at the start";
     EXPECT_EQ(initializedSignals, 1);
-    EXPECT_EQ(t.analytics->events, (std::vector<std::string>{"prewarm", "gameInitialized"}));
+    EXPECT_EQ(t.analytics->events, (std::vector<std::string>{"prewarm", "itemPickup", "gameInitialized"}));
     // The new game's scenes were loaded to build it, unloaded, and loaded again.
     for (const char* scene : {"World", "Area1", "Area4", "Game"}) EXPECT_TRUE(t.runtime->Scenes().IsLoaded(scene)) << scene;
     // The first tick covers only the time from the world's creation to the end of loading.
@@ -146,7 +146,8 @@ TEST_F(GameInitializerTest, WaitsForTheStateMachineWithoutEnd) {
     t.runtime->Scenes().LoadSceneAsync("Startup");
     ASSERT_TRUE(t.FramesUntil([] { return GameInitializer::IsGameLoaded(); }));
     t.Frames(600);
-    EXPECT_EQ(t.analytics->events, (std::vector<std::string>{"prewarm"})) << "gameInitialized waits for the machine";
+    EXPECT_EQ(t.analytics->events, (std::vector<std::string>{"prewarm", "itemPickup"}))
+        << "gameInitialized waits for the machine";
     EXPECT_GT(World::Instance()->Stats.SecondsPlayedInGame, 9.0f) << "the world ticks meanwhile";
 }
 

@@ -381,7 +381,15 @@ TEST_F(SceneObjectHelperTest, OrderedChildrenAreSortedByPriorityHighestFirst) {
          {Object("Plain"), Ordered("Low", 1), Ordered("High", 9)},
          {"High", "Low", "Plain"}},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all = cases;
+    // Long enough that an unstable sort would show.
+    Case many{"many equal priorities", json::array(), {}};
+    for (int priority = 2; priority >= 0; --priority)
+        for (int i = 0; i < 40; ++i)
+            if (i % 3 == priority) many.expected.push_back("N" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) many.children.push_back(Ordered("N" + std::to_string(i), i % 3));
+    all.push_back(many);
+    for (const Case& c : all) {
         SCOPED_TRACE(c.label);
         engine::Scene& scene = Load({Object("Layout", {{"children", c.children}})});
         engine::SceneObject& layout = Find(scene, "Layout");

@@ -145,7 +145,9 @@ TEST_F(ForestGraphTest, GetTileOutsideTheBoxIsNoneEvenWhenItsIndexIsValid) {
     for (const Case& c : cases) {
         const Tile* tile = graph.GetTile(c.cell);
         EXPECT_EQ(tile != nullptr, c.found) << c.what;
-        if (tile) EXPECT_EQ(CellOf(tile), c.cell) << c.what;
+        if (tile) {
+            EXPECT_EQ(CellOf(tile), c.cell) << c.what;
+        }
     }
 }
 

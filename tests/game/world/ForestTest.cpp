@@ -238,7 +238,7 @@ struct Ticker : canopy::GridEntity {
     std::string name;
     canopy::GridEntity* disposeOnTick = nullptr;
     std::shared_ptr<canopy::GridEntity> addOnTick;
-    Forest* forestToGrow = nullptr;
+    canopy::Forest* forestToGrow = nullptr;
 };
 
 class ForestTickTest : public ::testing::Test {

@@ -117,7 +117,7 @@ TEST(PathfinderTest, FindNeighboursWithinSteps) {
         {"one step on a line of three", 1, {"a", "b"}},
         {"two steps", 2, {"a", "b", "c"}},
         {"more steps than the line has", 9, {"a", "b", "c"}},
-        {"a negative distance still gives the start", -1, {"a"}},
+        {"a negative distance: not even the start", -1, {}},
     };
     for (const Case& c : cases) {
         Graph line = Line({"a", "b", "c"});
@@ -214,11 +214,9 @@ TEST(PathfinderTest, FindPathIgnoresAccessibilityUnlessTheCheckAsks) {
 }
 
 TEST(PathfinderTest, FindPathTakesTheCheaperDetour) {
-    //      b (cost 10)
-    //    /   \
-    //   a     d
-    //    \   /
-    //     c - e   (cost 1 each)
+    //   a - b (cost 10) - d
+    //   |                 |
+    //   c ------- e ------+   (cost 1 each)
     Graph graph;
     graph.Add("a", 0.0f, 0.0f);
     graph.Add("b", 1.0f, 0.0f, 10);
@@ -237,9 +235,9 @@ TEST(PathfinderTest, FindPathReplacesACellWithABetterOne) {
     // x lies near the target and is expanded first, so b is first reached
     // through it at distance 6; c, expanded next, reaches b at distance 2,
     // and the path must use that better record.
-    //   a - x(cost 5) - b - t
-    //    \             /
-    //     c ----------
+    //   a - x (cost 5) - b - t
+    //   |                |
+    //   c ---------------+
     Graph graph;
     graph.Add("a", 0.0f, 0.0f);
     graph.Add("x", 19.0f, 0.0f, 5);

@@ -79,10 +79,13 @@ void SceneObject::PropagateActivation() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
         if (nowActive) {
+            // A hook may switch the object off; the rest then stays asleep.
+            if (!ActiveInHierarchy()) return;
             if (c.IsDestroyPending()) continue;
             if (!c.awoken) {
                 c.awoken = true;
                 c.Awake();
+                if (!ActiveInHierarchy()) return;
             }
             if (c.enabled && !c.enabledCalled && !c.IsDestroyPending()) {
                 c.enabledCalled = true;
@@ -105,6 +108,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (!ActiveInHierarchy()) return;
     c.awoken = true;
     c.Awake();
+    if (!ActiveInHierarchy()) return;  // Awake switched the object off
     if (c.enabled && !c.enabledCalled && !c.IsDestroyPending()) {
         c.enabledCalled = true;
         Runtime::Current().RegisterLive(c);

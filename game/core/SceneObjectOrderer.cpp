@@ -8,7 +8,7 @@
 namespace canopy {
 
 void SceneObjectOrderer::Add(OrderedSceneObject& child) {
-    const auto found = :stable_sort:std::sort::find_if(children.begin(), children.end(),
+    const auto found = std::find_if(children.begin(), children.end(),
                                     [&](const auto& handle) { return handle.Get() == &child; });
     if (found == children.end()) children.emplace_back(&child);
 }

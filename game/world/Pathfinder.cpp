@@ -2,73 +2,56 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
 namespace canopy {
+
+using INode = Pathfinder::INode;
+
+// Finds a node's record through the scratch the node carries.
+struct Pathfinder::StampedRecords {
+    static constexpr std::int32_t NONE = -1;
+    std::uint64_t stamp;
+
+    std::int32_t Get(const INode* node) const { return node->searchStamp == stamp ? node->searchRecord : NONE; }
+    void Set(const INode* node, std::int32_t record) const {
+        node->searchStamp = stamp;
+        node->searchRecord = record;
+    }
+};
+
 namespace {
 
 // The search keeps at most one record per node in its open and closed lists
 // together: a neighbour is only appended when neither list holds its node,
 // and a better record replaces the one held. So instead of scanning both
-// lists, each node's live record is found through this table, and the open
-// list is a heap ordered by score (ties in no defined order, as in a sort).
-class NodeTable {
-public:
-    static constexpr std::int32_t NONE = -1;
+// lists, each node's live record is looked up directly, and the open list is
+// a heap ordered by score, ties by insertion (as a stable sort of the list
+// would order them).
 
-    explicit NodeTable(std::size_t expected) {
-        std::size_t capacity = 64;
-        while (capacity < expected * 2) capacity *= 2;
-        slots.assign(capacity, Slot{});
+constexpr std::int32_t NONE = -1;
+
+// The same lookup through a table, for a search started while another runs
+// (from a check): the nodes' scratch belongs to the outer one.
+struct TableRecords {
+    std::unordered_map<const INode*, std::int32_t> records;
+
+    std::int32_t Get(const INode* node) const {
+        const auto found = records.find(node);
+        return found == records.end() ? NONE : found->second;
     }
-
-    // The record index held for the node, or NONE.
-    std::int32_t& At(const Pathfinder::INode* node) {
-        std::size_t i = Hash(node) & (slots.size() - 1);
-        while (slots[i].node && slots[i].node != node) i = (i + 1) & (slots.size() - 1);
-        if (!slots[i].node) {
-            if ((used + 1) * 2 > slots.size()) {
-                Grow();
-                return At(node);
-            }
-            slots[i].node = node;
-            slots[i].record = NONE;
-            ++used;
-        }
-        return slots[i].record;
-    }
-
-private:
-    struct Slot {
-        const Pathfinder::INode* node = nullptr;
-        std::int32_t record = NONE;
-    };
-
-    static std::size_t Hash(const Pathfinder::INode* node) {
-        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node));
-        const std::uint64_t mixed = (bits >> 4) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(mixed ^ (mixed >> 32));
-    }
-
-    void Grow() {
-        std::vector<Slot> old(slots.size() * 2);
-        old.swap(slots);
-        used = 0;
-        for (const Slot& slot : old)
-            if (slot.node) At(slot.node) = slot.record;
-    }
-
-    std::vector<Slot> slots;
-    std::size_t used = 0;
+    void Set(const INode* node, std::int32_t record) { records[node] = record; }
 };
 
 enum class Place : std::uint8_t { Open, Closed, Replaced };
 
 struct Record {
-    Pathfinder::INode* node;
+    INode* node;
     float distance;
     float heuristic;
+    float score;
     std::int32_t parent;
     Place place;
 };
@@ -80,50 +63,59 @@ struct OpenEntry {
 };
 
 // std heaps keep the greatest first; the open list wants the lowest score.
-bool ComesLater(const OpenEntry& a, const OpenEntry& b) {
-    if (a.score != b.score) return a.score > b.score;
-    return a.order > b.order;
-}
+struct ComesLater {
+    bool operator()(const OpenEntry& a, const OpenEntry& b) const {
+        if (a.score != b.score) return a.score > b.score;
+        return a.order > b.order;
+    }
+};
 
-engine::Vector3 Flat(const Pathfinder::INode& node) {
+struct Buffers {
+    std::vector<Record> records;
+    std::vector<OpenEntry> open;
+};
+
+std::uint64_t lastStamp = 0;
+int runningSearches = 0;
+// Kept between searches so that their memory is reused.
+Buffers sharedBuffers;
+
+struct RunningSearch {
+    RunningSearch() { ++runningSearches; }
+    ~RunningSearch() { --runningSearches; }
+    RunningSearch(const RunningSearch&) = delete;
+    RunningSearch& operator=(const RunningSearch&) = delete;
+};
+
+engine::Vector3 Flat(const INode& node) {
     const engine::Vector2 position = node.Position();
     return engine::Vector3(position.x, position.y, 0.0f);
 }
 
-}  // namespace
-
-std::vector<Pathfinder::INode*> Pathfinder::FindPath(INode* start, INode* target) {
-    return FindPath(start, target, NodeCheck());
-}
-
-std::vector<Pathfinder::INode*> Pathfinder::FindPath(INode* start, INode* target, const NodeCheck& checkDelegate) {
-    std::vector<INode*> path;
-    if (!start || !target) {
-        engine::Log::Error("Pathfinder.FindPath needs a start and a target node");
-        return path;
-    }
+template <class Records>
+std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCheck& checkDelegate, Records& held,
+                           Buffers& buffers) {
+    std::vector<Record>& records = buffers.records;
+    std::vector<OpenEntry>& open = buffers.open;
+    records.clear();
+    open.clear();
     const engine::Vector3 goal = Flat(*target);
-
-    std::vector<Record> records;
-    records.reserve(256);
-    std::vector<OpenEntry> open;
-    open.reserve(64);
-    NodeTable held(256);
     std::uint32_t order = 0;
 
     const auto append = [&](INode* node, float distance, float heuristic, std::int32_t parent) {
         const auto index = static_cast<std::int32_t>(records.size());
-        records.push_back(Record{node, distance, heuristic, parent, Place::Open});
-        open.push_back(OpenEntry{ScoreOf(distance, heuristic), order++, index});
-        std::push_heap(open.begin(), open.end(), ComesLater);
-        return index;
+        const float score = Pathfinder::ScoreOf(distance, heuristic);
+        records.push_back(Record{node, distance, heuristic, score, parent, Place::Open});
+        open.push_back(OpenEntry{score, order++, index});
+        std::push_heap(open.begin(), open.end(), ComesLater{});
+        held.Set(node, index);
     };
 
-    held.At(start) = append(start, 0.0f, DistanceToTarget(Flat(*start), goal), NodeTable::NONE);
-    std::int32_t current = NodeTable::NONE;
+    append(start, 0.0f, Pathfinder::DistanceToTarget(Flat(*start), goal), NONE);
+    std::int32_t current = NONE;
 
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), ComesLater);
+        std::pop_heap(open.begin(), open.end(), ComesLater{});
         const std::int32_t first = open.back().record;
         open.pop_back();
         // A record replaced by a better one has left the open list already.
@@ -139,27 +131,52 @@ std::vector<Pathfinder::INode*> Pathfinder::FindPath(INode* start, INode* target
             if (!neighbour) continue;
             if (checkDelegate && !checkDelegate(neighbour)) continue;
             const float distance = travelled + static_cast<float>(neighbour->MoveCost());
-            const float heuristic = DistanceToTarget(Flat(*neighbour), goal);
-            std::int32_t& slot = held.At(neighbour);
-            if (slot != NodeTable::NONE) {
-                Record& existing = records[static_cast<std::size_t>(slot)];
+            const std::int32_t existing = held.Get(neighbour);
+            float heuristic;
+            if (existing != NONE) {
+                Record& kept = records[static_cast<std::size_t>(existing)];
+                // The same node and target: the same straight-line distance.
+                heuristic = kept.heuristic;
                 // Kept unless the new record scores strictly better.
-                if (!(ScoreOf(existing.distance, existing.heuristic) > ScoreOf(distance, heuristic))) continue;
-                existing.place = Place::Replaced;
+                if (!(kept.score > Pathfinder::ScoreOf(distance, heuristic))) continue;
+                kept.place = Place::Replaced;
+            } else {
+                heuristic = Pathfinder::DistanceToTarget(Flat(*neighbour), goal);
             }
-            slot = append(neighbour, distance, heuristic, current);
+            append(neighbour, distance, heuristic, current);
         }
     }
 
-    for (std::int32_t at = current; at != NodeTable::NONE;) {
+    std::vector<INode*> path;
+    for (std::int32_t at = current; at != NONE;) {
         const Record& record = records[static_cast<std::size_t>(at)];
         // The start's record has no parent and is not part of the path.
-        if (record.parent == NodeTable::NONE) break;
+        if (record.parent == NONE) break;
         path.push_back(record.node);
         at = record.parent;
     }
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+}  // namespace
+
+std::vector<INode*> Pathfinder::FindPath(INode* start, INode* target) { return FindPath(start, target, NodeCheck()); }
+
+std::vector<INode*> Pathfinder::FindPath(INode* start, INode* target, const NodeCheck& checkDelegate) {
+    if (!start || !target) {
+        engine::Log::Error("Pathfinder.FindPath needs a start and a target node");
+        return {};
+    }
+    if (runningSearches == 0) {
+        const RunningSearch running;
+        StampedRecords held{++lastStamp};
+        return Search(start, target, checkDelegate, held, sharedBuffers);
+    }
+    const RunningSearch running;
+    TableRecords held;
+    Buffers own;
+    return Search(start, target, checkDelegate, held, own);
 }
 
 float Pathfinder::DistanceToTarget(const engine::Vector3& position1, const engine::Vector3& position2) {

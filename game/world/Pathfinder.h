@@ -4,6 +4,7 @@
 // collection of the nodes within a number of steps. The area tiles are its
 // nodes.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <type_traits>
@@ -24,6 +25,13 @@ public:
         virtual engine::Vector2 Position() const = 0;
         virtual bool IsAccessable() const = 0;
         virtual int MoveCost() const = 0;
+
+    private:
+        friend class Pathfinder;
+        // Scratch of the path search: which search last reached this node
+        // and the node's record in it, so a search needs no lookup table.
+        mutable std::uint64_t searchStamp = 0;
+        mutable std::int32_t searchRecord = -1;
     };
 
     // How much the distance to the target counts against the distance
@@ -71,6 +79,9 @@ public:
     static void IsCellBetterThanInOpenList(std::vector<Cell>& list, const Cell& cell);
 
 private:
+    // Reaches the search scratch of the nodes.
+    struct StampedRecords;
+
     template <class T>
     static T* AsNode(INode* node) {
         if constexpr (std::is_same_v<std::remove_const_t<T>, INode>)

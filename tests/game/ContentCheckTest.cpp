@@ -166,3 +166,42 @@ TEST(ContentCheckRecipes, FindsACycleAndNamesItsItemsButNotASharedIngredient) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every scene and template file builds without an authoring error: known
+// component types, resolvable guids and paths.
+TEST(ContentSceneCheck, EverySceneAndTemplateBuildsWithoutAuthoringErrors) {
+    testing_support::ResetGameGlobals();
+    engine::RuntimeOptions options;
+    options.contentRoot = CANOPY_CONTENT_DIR;
+    engine::Runtime runtime(std::move(options));
+    canopy::RegisterGameTypes(runtime);
+    engine::MemoryLogSink sink;
+
+    const std::filesystem::path root(CANOPY_CONTENT_DIR);
+    std::vector<std::string> scenes;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Scenes"))
+        if (entry.path().extension() == ".json") scenes.push_back(entry.path().stem().string());
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& name : scenes) {
+        auto load = runtime.Scenes().LoadSceneAsync(name);
+        runtime.RunFrame(1.0f / 60.0f);
+        EXPECT_TRUE(load->Succeeded()) << name;
+        runtime.Scenes().UnloadSceneAsync(name);
+        runtime.RunFrame(1.0f / 60.0f);
+    }
+    runtime.Scenes().CreateScene("TemplateCheck");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Templates")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = std::filesystem::relative(entry.path(), root / "Templates").replace_extension().string();
+        EXPECT_NE(runtime.Templates().Instantiate(path, nullptr), nullptr) << path;
+    }
+    std::string errors;
+    for (const auto& entry : sink.Entries())
+        if (entry.level == engine::LogLevel::Error) errors += "\n  " + entry.message;
+    EXPECT_TRUE(errors.empty()) << errors;
+    testing_support::ResetGameGlobals();
+}
+
+}  // namespace

@@ -195,6 +195,21 @@ TEST_F(SceneLifecycleTest, ComponentsWithoutPassHooksStillStartAndOthersKeepRunn
     EXPECT_EQ(late->lateUpdates, 5);
 }
 
+class SwitchesOff : public engine::Component {
+protected:
+    void Awake() override { GetSceneObject().SetActive(false); }
+};
+
+TEST_F(SceneLifecycleTest, AHookThatSwitchesItsObjectOffKeepsTheRestAsleep) {
+    t.AddScene("Level", {{{"name", "A"}, {"components", {{{"$type", "SwitchesOff"}}, {{"$type", "Recorder"}}}}}});
+    t.runtime->Components().Register<SwitchesOff>("SwitchesOff");
+    t.runtime->Scenes().LoadSceneAsync("Level");
+    t.Frames(2);
+    EXPECT_TRUE(events.empty());
+    t.runtime->Scenes().GetScene("Level")->FindByPath("A")->SetActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
 TEST_F(SceneLifecycleTest, WorldTransformFollowsParents) {
     t.runtime->Scenes().CreateScene("Main");
     SceneObject* parent = SceneObject::Create("P");

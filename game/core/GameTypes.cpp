@@ -27,6 +27,7 @@
 #include "game/world/GrowJobType.h"
 #include "game/world/HoleEntityType.h"
 #include "game/world/JobType.h"
+#include "game/world/LandmarkType.h"
 #include "game/world/ProgressionKeys.h"
 #include "game/world/StaticEntityType.h"
 #include "game/world/TreeType.h"
@@ -74,6 +75,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     assets.Register<DestructableType>("DestructableType");
     assets.Register<HoleEntityType>("HoleEntityType");
     assets.Register<StaticEntityType>("StaticEntityType");
+    assets.Register<LandmarkType>("LandmarkType");
 }
 
 }  // namespace canopy

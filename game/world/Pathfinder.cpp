@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -56,19 +58,23 @@ struct Record {
     Place place;
 };
 
-struct OpenEntry {
-    float score;
-    std::uint32_t order;
-    std::int32_t record;
-};
+// An open list entry in one integer: the score's bits made to sort as
+// unsigned numbers above the record's index. Records are appended in the
+// order the search makes them, so the index also breaks ties by insertion.
+using OpenEntry = std::uint64_t;
+
+OpenEntry MakeEntry(float score, std::int32_t record) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &score, sizeof bits);
+    // Negative scores (from negative move costs) sort below the others.
+    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return (static_cast<std::uint64_t>(bits) << 32) | static_cast<std::uint32_t>(record);
+}
+
+std::int32_t RecordOf(OpenEntry entry) { return static_cast<std::int32_t>(entry & 0xFFFFFFFFu); }
 
 // std heaps keep the greatest first; the open list wants the lowest score.
-struct ComesLater {
-    bool operator()(const OpenEntry& a, const OpenEntry& b) const {
-        if (a.score != b.score) return a.score > b.score;
-        return a.order > b.order;
-    }
-};
+constexpr std::greater<OpenEntry> ComesLater{};
 
 struct Buffers {
     std::vector<Record> records;
@@ -100,14 +106,13 @@ std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCh
     records.clear();
     open.clear();
     const engine::Vector3 goal = Flat(*target);
-    std::uint32_t order = 0;
 
     const auto append = [&](INode* node, float distance, float heuristic, std::int32_t parent) {
         const auto index = static_cast<std::int32_t>(records.size());
         const float score = Pathfinder::ScoreOf(distance, heuristic);
         records.push_back(Record{node, distance, heuristic, score, parent, Place::Open});
-        open.push_back(OpenEntry{score, order++, index});
-        std::push_heap(open.begin(), open.end(), ComesLater{});
+        open.push_back(MakeEntry(score, index));
+        std::push_heap(open.begin(), open.end(), ComesLater);
         held.Set(node, index);
     };
 
@@ -115,8 +120,8 @@ std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCh
     std::int32_t current = NONE;
 
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), ComesLater{});
-        const std::int32_t first = open.back().record;
+        std::pop_heap(open.begin(), open.end(), ComesLater);
+        const std::int32_t first = RecordOf(open.back());
         open.pop_back();
         // A record replaced by a better one has left the open list already.
         if (records[static_cast<std::size_t>(first)].place != Place::Open) continue;
@@ -129,25 +134,32 @@ std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCh
 
         for (INode* neighbour : node->Neighbors()) {
             if (!neighbour) continue;
-            if (checkDelegate && !checkDelegate(neighbour)) continue;
             const float distance = travelled + static_cast<float>(neighbour->MoveCost());
             const std::int32_t existing = held.Get(neighbour);
             float heuristic;
             if (existing != NONE) {
-                Record& kept = records[static_cast<std::size_t>(existing)];
+                const Record& kept = records[static_cast<std::size_t>(existing)];
                 // The same node and target: the same straight-line distance.
                 heuristic = kept.heuristic;
-                // Kept unless the new record scores strictly better.
+                // Kept unless the new record scores strictly better. Then the
+                // check could change nothing, so it is only asked below:
+                // most neighbours have been reached before.
                 if (!(kept.score > Pathfinder::ScoreOf(distance, heuristic))) continue;
-                kept.place = Place::Replaced;
             } else {
                 heuristic = Pathfinder::DistanceToTarget(Flat(*neighbour), goal);
             }
+            if (checkDelegate && !checkDelegate(neighbour)) continue;
+            if (existing != NONE) records[static_cast<std::size_t>(existing)].place = Place::Replaced;
             append(neighbour, distance, heuristic, current);
         }
     }
 
+    std::size_t steps = 0;
+    for (std::int32_t at = current; at != NONE && records[static_cast<std::size_t>(at)].parent != NONE;
+         at = records[static_cast<std::size_t>(at)].parent)
+        ++steps;
     std::vector<INode*> path;
+    path.reserve(steps);
     for (std::int32_t at = current; at != NONE;) {
         const Record& record = records[static_cast<std::size_t>(at)];
         // The start's record has no parent and is not part of the path.

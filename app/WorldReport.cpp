@@ -4,6 +4,9 @@
 #include <string>
 
 #include "game/core/TypeName.h"
+#include "game/economy/Inventory.h"
+#include "game/economy/ItemType.h"
+#include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
 #include "game/world/Forest.h"
 #include "game/world/ForestGraph.h"
@@ -67,6 +70,26 @@ nlohmann::json TreesReport(const World& world) {
     return byStage;
 }
 
+nlohmann::json InventoryReport(const Inventory& inventory) {
+    nlohmann::json items = nlohmann::json::object();
+    for (const ItemType* item : inventory.DistinctItems())
+        if (item) items[item->Name()] = inventory.GetAmount(item);
+    nlohmann::json pools = nlohmann::json::object();
+    for (auto pool : {Inventory::InventoryType::Backpack, Inventory::InventoryType::Water})
+        pools[std::string(Inventory::ToString(pool))] = {{"occupied", inventory.GetSpaceOccupied(pool)},
+                                                         {"max", inventory.GetMaxSize(pool)}};
+    return {{"items", items}, {"pools", pools}};
+}
+
+nlohmann::json StatisticsReport(const Stats& stats) {
+    nlohmann::json destroyed = nlohmann::json::object();
+    for (const auto* type : DestructableType::All())
+        if (const int count = stats.GetDestroyedAmount(type)) destroyed[type->Name()] = count;
+    return {{"secondsPlayedTotal", stats.SecondsPlayedTotal},
+            {"secondsPlayedInGame", stats.SecondsPlayedInGame},
+            {"obstaclesCleared", destroyed}};
+}
+
 }  // namespace
 
 nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engine::FrameTime& time) {
@@ -97,11 +120,13 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["trees"] = TreesReport(*world);
     report["characters"] = world->Characters().size();
     report["level"] = world->ExperienceLevel;
+    report["experience"] = world->Experience;
+    report["pendingLevelUps"] = world->PendingExperienceLevelIncrease;
+    report["inventory"] = InventoryReport(world->Inventory);
+    report["statistics"] = StatisticsReport(world->Stats);
     report["progressionKeys"] = keys;
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();
-    report["playTime"] = {{"secondsPlayedTotal", world->Stats.SecondsPlayedTotal},
-                          {"secondsPlayedInGame", world->Stats.SecondsPlayedInGame}};
     return report;
 }
 

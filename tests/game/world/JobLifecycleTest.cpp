@@ -165,6 +165,19 @@ TEST_F(JobLifecycleTest, CompletingPaysInOrderSetsKeysAndAnnounces) {
     EXPECT_EQ(audio->played, (std::vector<std::string>{"event:/assign", "event:/complete"}));
 }
 
+TEST_F(JobLifecycleTest, ExperienceFromAJobCountsAPendingLevelUp) {
+    t.AddResource("ExperienceLibrary", {{"$type", "ExperienceLibrary"}, {"guid", "dddddddd-0000-4000-8000-0000000000a9"},
+                                        {"ExperienceOverrides", {50}}});
+    auto* type = t.Asset<JobType>("Jobs/Build", JobJson("dddddddd-0000-4000-8000-00000000000e", 1,
+                                                        {{"rewards", {{"experience", 60}}}}));
+    auto hut = Landmark(type);
+    hut->AssignJob(type->CreateJob(hut.get(), nullptr));
+    t.world->Tick(1.0f);
+    hut->CompleteJob();
+    EXPECT_EQ(t.world->PendingExperienceLevelIncrease, 1);
+    EXPECT_EQ(t.world->ExperienceLevel, 1) << "the level-up itself is paid when it is shown";
+}
+
 TEST_F(JobLifecycleTest, CancelPaysNothingAndFreesTheCharacters) {
     auto* coco = Character("Coco", "dddddddd-0000-4000-8000-0000000000c1");
     auto* type = t.Asset<JobType>(

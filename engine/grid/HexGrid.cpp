@@ -23,9 +23,6 @@ int ClampToInt(double whole) {
 int NearestIndex(double value) { return ClampToInt(std::floor(value + 0.5)); }
 int FloorIndex(double value) { return ClampToInt(std::floor(value)); }
 
-// Rows searched on each side at most; only absurdly flat cells need more.
-constexpr int MAX_ROW_SPREAD = 1024;
-
 }  // namespace
 
 Vector3 HexGrid::CellToLocal(const Vector3Int& cell) const {
@@ -45,19 +42,16 @@ Vector3Int HexGrid::LocalToCell(const Vector3& local) const {
     const double px = columns ? static_cast<double>(local.x) : 0.0;
     const double pz = rows ? static_cast<double>(local.z) : 0.0;
 
-    // The nearest centre lies in one of the rows around the position: the
-    // two rows it falls between, widened when cells are much wider than
-    // tall, because then a centre further up or down can still be nearer.
+    // The nearest centre lies in one of the two rows around the position:
+    // any other row repeats the columns of one of them, further away.
     const double rowPosition = pz / sy;
-    const double wanted = 1.0 + std::ceil(sx / (2.0 * sy));
-    const int spread = wanted < MAX_ROW_SPREAD ? static_cast<int>(wanted) : MAX_ROW_SPREAD;
     const int below = FloorIndex(rowPosition);
 
     Vector3Int best(NearestIndex(px / sx), NearestIndex(rowPosition), 0);
     double bestDistance = std::numeric_limits<double>::infinity();
-    for (int step = -spread + 1; step <= spread; ++step) {
+    for (int step = 0; step <= 1; ++step) {
         const long long wide = static_cast<long long>(below) + step;
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) continue;
+        if (wide > std::numeric_limits<int>::max()) continue;
         const int row = static_cast<int>(wide);
         const double shift = IsOddRow(row) ? 0.5 : 0.0;
         const int column = NearestIndex(px / sx - shift);

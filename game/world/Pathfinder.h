@@ -56,7 +56,9 @@ public:
     // The steps from start to target, the start itself left out: empty when
     // start is the target; when the target cannot be reached, the way to the
     // last node examined. Only the check filters nodes (IsAccessable is not
-    // consulted), so callers pass it when blocked nodes matter.
+    // consulted), so callers pass it when blocked nodes matter. The check is
+    // a plain test: it is asked only about neighbours whose new record would
+    // be kept, since for the others its answer changes nothing.
     static std::vector<INode*> FindPath(INode* start, INode* target);
     static std::vector<INode*> FindPath(INode* start, INode* target, const NodeCheck& checkDelegate);
 

@@ -63,7 +63,7 @@ TEST(HexGridTest, WorldToCellInvertsEveryCellCentre) {
         HexGrid(),
         HexGrid(Vector2(2.0f, 1.5f), Vector3(10.0f, 3.0f, -4.0f)),
         HexGrid(Vector2(0.3f, 0.26f), Vector3(-123.4f, 0.0f, 56.7f)),
-        // Wide cells: the nearest centre may lie two rows away.
+        // Wide, flat cells.
         HexGrid(Vector2(5.0f, 0.5f), Vector3(0.0f)),
     };
     for (const HexGrid& grid : grids)

@@ -277,6 +277,22 @@ TEST(PathfinderTest, FindPathAgreesWithTheStepByStepSearchOnRandomGraphs) {
     }
 }
 
+TEST(PathfinderTest, ASearchStartedFromACheckDoesNotDisturbTheRunningOne) {
+    Graph line = Line({"a", "b", "c", "d", "e"});
+    std::vector<std::vector<std::string>> inner;
+    const auto check = [&](INode* node) {
+        // Searches over the same nodes while the outer search runs.
+        inner.push_back(Names(Pathfinder::FindPath(&line["e"], node)));
+        return true;
+    };
+    EXPECT_EQ(Names(Pathfinder::FindPath(&line["a"], &line["e"], check)),
+              (std::vector<std::string>{"b", "c", "d", "e"}));
+    EXPECT_EQ(inner, (std::vector<std::vector<std::string>>{
+                         {"d", "c", "b"}, {"d", "c"}, {"d"}, {}}));
+    // And the next search starts clean.
+    EXPECT_EQ(Names(Pathfinder::FindPath(&line["a"], &line["c"])), (std::vector<std::string>{"b", "c"}));
+}
+
 TEST(PathfinderTest, FindPathWithoutStartOrTargetFindsNothing) {
     Graph line = Line({"a", "b"});
     EXPECT_TRUE(Pathfinder::FindPath(nullptr, &line["b"]).empty());

@@ -256,15 +256,11 @@ void GameInitializer::OnAfterGameInitialize() {
         JobEntityView* view = EntityView::FindView(entity);
         if (view && (view->IsLocked() || !view->IsInteractable())) view->GetJobEntity()->CancelJob();
     }
+    // An animal order that asks for an item the player cannot get now would never be filled.
     auto& orders = world.OrderManager;
-    for (std::size_t i = orders.ActiveOrders().size(); i-- > 0;) {
-        const std::shared_ptr<Order> order = orders.ActiveOrders()[i];
-        for (const ItemType* type : order->ItemTypes) {
-            if (type && !type->IsAvailable()) {
-                orders.RemoveOrder(order.get());
-                break;
-            }
-        }
+    for (std::size_t i = orders.ActiveOrders.size(); i-- > 0;) {
+        const std::shared_ptr<Order> order = orders.ActiveOrders[i];
+        if (order && order->AsksForUnavailableItem()) orders.RemoveOrder(order.get());
     }
 }
 

@@ -10,10 +10,16 @@
 #include "game/core/SceneObjectOrderer.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/dialogs/TriggerDialogComponent.h"
+#include "game/creatures/AnimalType.h"
+#include "game/economy/AnimalOrderManagerData.h"
 #include "game/economy/ExperienceLibrary.h"
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/economy/InventorySettings.h"
 #include "game/economy/ItemType.h"
+#include "game/economy/OrdererEntityType.h"
+#include "game/economy/OrdererSettingsType.h"
+#include "game/economy/ResourceConverterEntityType.h"
+#include "game/economy/StoreEntityType.h"
 #include "game/states/GameFSM.h"
 #include "game/views/DestructableView.h"
 #include "game/views/GridEntityView.h"
@@ -76,6 +82,12 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     assets.Register<HoleEntityType>("HoleEntityType");
     assets.Register<StaticEntityType>("StaticEntityType");
     assets.Register<LandmarkType>("LandmarkType");
+    assets.Register<AnimalType>("AnimalType");
+    assets.Register<OrdererSettingsType>("OrdererSettingsType");
+    assets.Register<AnimalOrderManagerData>("AnimalOrderManagerData");
+    assets.Register<OrdererEntityType>("OrdererEntityType");
+    assets.Register<ResourceConverterEntityType>("ResourceConverterEntityType");
+    assets.Register<StoreEntityType>("StoreEntityType");
 }
 
 }  // namespace canopy

@@ -7,16 +7,6 @@
 #include "game/world/Tile.h"
 
 namespace canopy {
-namespace {
-
-Tile* TileOf(const GridEntity& entity) {
-    Forest* forest = entity.Forest();
-    if (!forest || !forest->Graph) return nullptr;
-    return forest->Graph->GetTile(entity.CellPosition);
-}
-
-}  // namespace
-
 DestructableEntity::DestructableEntity(const DestructableType* type, engine::Vector2Int cell)
     : GridEntity(type, cell), Type(type) {}
 
@@ -24,11 +14,11 @@ const JobType* DestructableEntity::AvailableJob() const { return Type ? Type->Jo
 
 void DestructableEntity::Initialize() {
     GridEntity::Initialize();
-    if (Tile* tile = TileOf(*this)) tile->IsOccupied = true;
+    if (canopy::Tile* tile = Tile()) tile->IsOccupied = true;
 }
 
 void DestructableEntity::Dispose() {
-    if (Tile* tile = TileOf(*this)) tile->IsOccupied = false;
+    if (canopy::Tile* tile = Tile()) tile->IsOccupied = false;
     GridEntity::Dispose();
 }
 

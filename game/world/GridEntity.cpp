@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/world/Forest.h"
+#include "game/world/ForestGraph.h"
 #include "game/world/World.h"
 
 namespace canopy {
@@ -16,6 +17,11 @@ void GridEntity::Dispose() {
     const auto keepAlive = shared_from_this();
     JobEntity::Dispose();
     if (canopy::Forest* forest = Forest()) forest->RemoveEntity(this);
+}
+
+canopy::Tile* GridEntity::Tile() const {
+    canopy::Forest* forest = Forest();
+    return forest && forest->Graph ? forest->Graph->GetTile(CellPosition) : nullptr;
 }
 
 canopy::Forest* GridEntity::Forest() const {

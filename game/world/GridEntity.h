@@ -7,6 +7,7 @@
 namespace canopy {
 
 class Forest;
+class Tile;
 
 class GridEntity : public JobEntity {
 public:
@@ -21,6 +22,8 @@ public:
     // The forest of the world whose entities hold this one, searched on
     // every read; none when no forest holds it.
     canopy::Forest* Forest() const;
+    // The tile under the entity in its forest's graph, or none.
+    canopy::Tile* Tile() const;
 
     // Column x, row y of the area grid.
     engine::Vector2Int CellPosition;

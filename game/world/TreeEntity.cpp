@@ -18,16 +18,6 @@
 #include "game/world/World.h"
 
 namespace canopy {
-namespace {
-
-Tile* TileOf(const GridEntity& entity) {
-    Forest* forest = entity.Forest();
-    if (!forest || !forest->Graph) return nullptr;
-    return forest->Graph->GetTile(entity.CellPosition);
-}
-
-}  // namespace
-
 TreeEntity::TreeEntity(const TreeType* type, engine::Vector2Int cell)
     : GridEntity(type, cell), Type(type), HarvestsLeft(type ? type->MaxHarvests : 0) {}
 
@@ -41,11 +31,11 @@ bool TreeEntity::CanBeWatered() const {
 
 void TreeEntity::Initialize() {
     GridEntity::Initialize();
-    if (Tile* tile = TileOf(*this)) tile->HasPlantedTree = true;
+    if (canopy::Tile* tile = Tile()) tile->HasPlantedTree = true;
 }
 
 void TreeEntity::Dispose() {
-    if (Tile* tile = TileOf(*this)) tile->HasPlantedTree = false;
+    if (canopy::Tile* tile = Tile()) tile->HasPlantedTree = false;
     GridEntity::Dispose();
 }
 

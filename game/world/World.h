@@ -14,11 +14,13 @@
 #include "game/economy/Inventory.h"
 #include "game/economy/OrderManager.h"
 #include "game/economy/Stats.h"
+#include "game/economy/StatsTracker.h"
 #include "game/world/Progression.h"
 
 namespace canopy {
 
 class Achievement;
+class AnimalType;
 class Character;
 class Collectable;
 class DailyQuest;
@@ -104,6 +106,8 @@ public:
     int ExperienceLevel = 1;
     int PendingExperienceLevelIncrease = 0;
     std::vector<std::shared_ptr<Collectable>> Collectables;
+    // Facts found per animal.
+    StatsTracker<AnimalType> AnimalFactTracker;
     canopy::OrderManager OrderManager;
     std::vector<std::shared_ptr<Decoration>> Decorations;
     std::vector<std::shared_ptr<FactablesCollectionData>> FactableCollections;

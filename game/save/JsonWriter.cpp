@@ -1,0 +1,124 @@
+#include "game/save/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace canopy {
+namespace {
+
+constexpr char HEX[] = "0123456789abcdef";
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    out.push_back('"');
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                out += "\\u00";
+                out.push_back(HEX[c >> 4]);
+                out.push_back(HEX[c & 0xF]);
+        }
+    }
+    out.append(text.data() + plain, text.size() - plain);
+    out.push_back('"');
+}
+
+}  // namespace
+
+void JsonWriter::NewLine() {
+    out.push_back('\n');
+    out.append(hasElements.size() * 2, ' ');
+}
+
+void JsonWriter::BeforeValue() {
+    if (afterKey) {
+        afterKey = false;
+        return;
+    }
+    if (hasElements.empty()) return;
+    if (hasElements.back()) out.push_back(',');
+    hasElements.back() = true;
+    if (indented) NewLine();
+}
+
+void JsonWriter::Open(char bracket) {
+    BeforeValue();
+    out.push_back(bracket);
+    hasElements.push_back(false);
+}
+
+void JsonWriter::Close(char bracket) {
+    const bool any = hasElements.back();
+    hasElements.pop_back();
+    if (indented && any) NewLine();
+    out.push_back(bracket);
+}
+
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
+
+void JsonWriter::Key(std::string_view name) {
+    BeforeValue();
+    AppendEscaped(out, name);
+    out += indented ? ": " : ":";
+    afterKey = true;
+}
+
+void JsonWriter::String(std::string_view text) {
+    BeforeValue();
+    AppendEscaped(out, text);
+}
+
+void JsonWriter::Int(std::int64_t value) {
+    BeforeValue();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void JsonWriter::Float(float value) {
+    if (!std::isfinite(value)) {
+        String(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
+        return;
+    }
+    BeforeValue();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void JsonWriter::Double(double value) {
+    if (!std::isfinite(value)) {
+        String(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
+        return;
+    }
+    BeforeValue();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    out += value ? "true" : "false";
+}
+
+void JsonWriter::Null() {
+    BeforeValue();
+    out += "null";
+}
+
+}  // namespace canopy

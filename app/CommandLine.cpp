@@ -17,9 +17,15 @@ bool ReadSeconds(const std::string& text, double& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: canopy [--headless] [--seconds N] [--data-dir DIR] [--report FILE] [--content DIR]\n"
+    return "usage: canopy [--headless | --offscreen] [--seconds N] [--screenshot FILE] [--fallback-headless]\n"
+           "              [--data-dir DIR] [--report FILE] [--content DIR]\n"
+           "  (no mode)        play in a window until it is closed\n"
            "  --headless       run without a window, as fast as possible, in fixed 1/60 s frames\n"
-           "  --seconds N      game seconds to run headless (default 120)\n"
+           "  --offscreen      draw without a display (SDL's offscreen driver), in fixed 1/60 s frames\n"
+           "  --seconds N      game seconds to run (default 120 headless and offscreen; a window runs\n"
+           "                   until closed unless given)\n"
+           "  --screenshot FILE  write the last frame as PNG before quitting (window or offscreen)\n"
+           "  --fallback-headless  play headless when the window or OpenGL cannot start\n"
            "  --data-dir DIR   where preferences and the save live (default: the user's data folder)\n"
            "  --report FILE    write a JSON summary of the world at the end\n"
            "  --content DIR    the content folder (default: the one the program was built with)\n";
@@ -45,6 +51,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--offscreen") {
+            line.offscreen = true;
+        } else if (arg == "--fallback-headless") {
+            line.fallbackHeadless = true;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value("--screenshot");
+            if (!text) return std::nullopt;
+            line.screenshotFile = *text;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds") {
@@ -54,6 +68,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "--seconds needs a number of seconds, 0 or more: " + *text;
                 return std::nullopt;
             }
+            line.secondsGiven = true;
         } else if (arg == "--data-dir") {
             const std::string* text = value("--data-dir");
             if (!text) return std::nullopt;
@@ -70,6 +85,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown option: " + arg;
             return std::nullopt;
         }
+    }
+    if (line.headless && line.offscreen) {
+        error = "--headless and --offscreen exclude each other";
+        return std::nullopt;
+    }
+    if (line.headless && !line.screenshotFile.empty()) {
+        error = "--screenshot needs frames that are drawn: use --offscreen or the window";
+        return std::nullopt;
     }
     if (line.dataDir.empty()) line.dataDir = DefaultDataDir();
     return line;

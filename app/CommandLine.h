@@ -9,8 +9,18 @@
 namespace canopy::app {
 
 struct CommandLine {
+    // Without a window: the null renderer, fixed 1/60 s frames.
     bool headless = false;
+    // With SDL's offscreen video driver: drawn but not shown, fixed 1/60 s frames.
+    bool offscreen = false;
+    // Play headless when the window or its GL context cannot be had.
+    bool fallbackHeadless = false;
+    // Game seconds to run. Headless and offscreen runs always stop after
+    // them; a window run only when they were given (secondsGiven).
     double seconds = 120.0;
+    bool secondsGiven = false;
+    // The last frame, written as PNG before quitting (window or offscreen).
+    std::filesystem::path screenshotFile;
     std::filesystem::path dataDir;
     std::filesystem::path reportFile;
     std::filesystem::path contentDir;

@@ -1,70 +1,26 @@
 #include "app/HeadlessRun.h"
 
-#include <cstdio>
-#include <fstream>
-#include <system_error>
+#include <memory>
 
-#include "app/WorldReport.h"
-#include "engine/core/Log.h"
-#include "engine/prefs/SqlitePreferences.h"
+#include "app/GameRun.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
-#include "game/core/GameInitializer.h"
-#include "game/core/GameTypes.h"
-#include "game/world/World.h"
 
 namespace canopy::app {
-namespace {
-
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
-constexpr const char* STARTUP_SCENE = "Startup";
-
-bool WriteReport(const std::filesystem::path& file, const nlohmann::json& report) {
-    std::ofstream out(file);
-    out << report.dump(2) << "\n";
-    return static_cast<bool>(out);
-}
-
-}  // namespace
 
 int RunHeadless(const CommandLine& options) {
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error) {
-        std::fprintf(stderr, "canopy: cannot create the data folder %s: %s\n", options.dataDir.c_str(),
-                     error.message().c_str());
-        return 2;
-    }
+    if (!PrepareDataDir(options)) return 2;
 
-    // The clock follows the frames, so two minutes of play see two minutes pass.
-    auto clock = std::make_shared<engine::FakeClock>(engine::SystemClock().UtcNow(),
-                                                     engine::SystemClock().LocalNow().OffsetMinutes());
-    clock->SetFollowFrames(true);
+    engine::Runtime runtime(GameRuntimeOptions(options, FrameFollowingClock()));
+    RegisterTypes(runtime);
+    // The whole render path runs, recorded instead of drawn.
+    runtime.Rendering().SetRenderer(std::make_unique<engine::NullRenderer>());
 
-    engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.contentRoot = options.contentDir;
-    runtimeOptions.clock = clock;
-    runtimeOptions.preferences = std::make_shared<engine::SqlitePreferences>(options.dataDir / "preferences.db");
-    engine::Runtime runtime(runtimeOptions);
-    RegisterGameTypes(runtime);
-
-    runtime.Scenes().LoadSceneAsync(STARTUP_SCENE);
-    const auto frames = static_cast<long long>(options.seconds / FRAME_SECONDS + 0.5);
-    for (long long frame = 0; frame < frames; ++frame) runtime.RunFrame(FRAME_SECONDS);
-
-    const bool loaded = GameInitializer::IsGameLoaded();
-    nlohmann::json report = BuildWorldReport(World::Instance().get(), loaded, runtime.Time());
-    runtime.Quit();
-    runtime.Prefs().Save();
-
-    if (!options.reportFile.empty() && !WriteReport(options.reportFile, report)) {
-        std::fprintf(stderr, "canopy: cannot write the report %s\n", options.reportFile.c_str());
-        return 2;
-    }
-    if (!loaded) {
-        engine::Log::Error("The game did not finish loading within the run");
-        return 1;
-    }
-    return 0;
+    StartGame(runtime);
+    const auto frames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
+    for (long long frame = 0; frame < frames; ++frame) runtime.RunFrame(FIXED_FRAME_SECONDS);
+    return FinishRun(runtime, options);
 }
 
 }  // namespace canopy::app

@@ -5,7 +5,15 @@
 
 #include "game/core/TypeName.h"
 #include "game/economy/Inventory.h"
+#include "game/economy/ItemReward.h"
 #include "game/economy/ItemType.h"
+#include "game/economy/Order.h"
+#include "game/economy/OrderManager.h"
+#include "game/economy/OrdererEntity.h"
+#include "game/economy/OrdererEntityType.h"
+#include "game/economy/ResourceConverterEntity.h"
+#include "game/economy/StoreEntity.h"
+#include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
 #include "game/world/Forest.h"
@@ -90,6 +98,88 @@ nlohmann::json StatisticsReport(const Stats& stats) {
             {"obstaclesCleared", destroyed}};
 }
 
+std::string ItemName(const ItemType* item) { return item ? item->Name() : "None"; }
+
+nlohmann::json OrderReport(const Order& order) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const auto& line : order.Items)
+        if (line) lines.push_back({{"item", ItemName(line->ItemType)}, {"amount", line->Amount}, {"delivered", line->IsCompleted}});
+    nlohmann::json report = {{"lines", lines},
+                             {"value", order.Value()},
+                             {"experience", order.ExperienceReward ? order.ExperienceReward->Amount() : 0},
+                             {"speaker", order.Character ? order.Character->Name() : "None"}};
+    const auto* items = dynamic_cast<const ItemReward*>(order.Reward.get());
+    report["reward"] = items ? nlohmann::json{{"item", ItemName(items->itemType)}, {"amount", items->amount}} : nlohmann::json();
+    const Entity* entity = order.GetEntity();
+    report["entity"] = entity && entity->EntityType ? entity->EntityType->Name() : "None";
+    return report;
+}
+
+nlohmann::json AnimalOrdersReport(const OrderManager& manager) {
+    nlohmann::json orders = nlohmann::json::array();
+    for (const auto& order : manager.ActiveOrders)
+        if (order) orders.push_back(OrderReport(*order));
+    return {{"orders", orders},
+            {"cap", manager.currentMaxOrderAmount()},
+            {"secondsTillNextOrder", manager.timeTillNextOrder},
+            {"ordersMade", manager.totalOrdersCreated}};
+}
+
+nlohmann::json OrderersReport(const World& world) {
+    nlohmann::json orderers = nlohmann::json::array();
+    for (const auto& entity : world.StaticEntities()) {
+        const auto* orderer = dynamic_cast<const OrdererEntity*>(entity.get());
+        if (!orderer) continue;
+        nlohmann::json slots = nlohmann::json::array();
+        for (const auto& slot : orderer->orderSlots) slots.push_back(slot ? OrderReport(*slot) : nlohmann::json());
+        const auto* type = orderer->OrdererEntityType();
+        orderers.push_back({{"type", TypeNameOf(*orderer)},
+                            {"viewGuid", orderer->ViewGuid},
+                            {"totalSlots", type ? type->TotalSlots() : 0},
+                            {"secondsGathered", orderer->refillTime},
+                            {"refillSeconds", type ? type->RefillTime : 0},
+                            {"slots", slots}});
+    }
+    return orderers;
+}
+
+nlohmann::json ConvertersReport(const World& world) {
+    nlohmann::json converters = nlohmann::json::array();
+    for (const auto& entity : world.StaticEntities()) {
+        const auto* converter = dynamic_cast<const ResourceConverterEntity*>(entity.get());
+        if (!converter) continue;
+        nlohmann::json slots = nlohmann::json::array();
+        for (const auto& slot : converter->Queue())
+            slots.push_back(slot.IsEmpty() ? nlohmann::json()
+                                           : nlohmann::json{{"item", ItemName(slot.ItemType)},
+                                                            {"secondsLeft", slot.TimeLeft},
+                                                            {"complete", slot.IsComplete()}});
+        converters.push_back({{"type", TypeNameOf(*converter)},
+                              {"slots", slots},
+                              {"extraSlotsAvailable", converter->AvailableExtraSlots()}});
+    }
+    return converters;
+}
+
+nlohmann::json StoresReport(const World& world) {
+    nlohmann::json stores = nlohmann::json::array();
+    for (const auto& entity : world.StaticEntities()) {
+        const auto* store = dynamic_cast<const StoreEntity*>(entity.get());
+        if (!store) continue;
+        nlohmann::json offers = nlohmann::json::array();
+        for (const auto& offer : store->Slots) {
+            if (!offer) continue;
+            offers.push_back({{"item", ItemName(offer->Reward.itemType)},
+                              {"amount", offer->Reward.amount},
+                              {"price", offer->Price.amount},
+                              {"currency", ItemName(offer->Price.itemType)},
+                              {"bought", offer->IsBought}});
+        }
+        stores.push_back({{"type", TypeNameOf(*store)}, {"offers", offers}, {"secondsToRestock", store->TimeToRefresh}});
+    }
+    return stores;
+}
+
 }  // namespace
 
 nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engine::FrameTime& time) {
@@ -124,6 +214,10 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["pendingLevelUps"] = world->PendingExperienceLevelIncrease;
     report["inventory"] = InventoryReport(world->Inventory);
     report["statistics"] = StatisticsReport(world->Stats);
+    report["orderers"] = OrderersReport(*world);
+    report["animalOrders"] = AnimalOrdersReport(world->OrderManager);
+    report["converters"] = ConvertersReport(*world);
+    report["stores"] = StoresReport(*world);
     report["progressionKeys"] = keys;
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();

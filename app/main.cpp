@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 
 #ifndef CANOPY_CONTENT_DIR
 #define CANOPY_CONTENT_DIR "content"
@@ -24,7 +25,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->contentDir.empty()) options->contentDir = CANOPY_CONTENT_DIR;
-    if (!options->headless)
-        std::fprintf(stderr, "canopy: this build has no window yet; playing headless instead.\n");
-    return canopy::app::RunHeadless(*options);
+    if (options->headless) return canopy::app::RunHeadless(*options);
+    return canopy::app::RunWindow(*options);
 }

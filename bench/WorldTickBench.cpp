@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/GeneratedWorld.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/EventBus.h"
 #include "game/core/GameTypes.h"
@@ -34,56 +35,26 @@ namespace {
 
 using namespace canopy;
 
-struct GeneratedWorld {
-    static constexpr int AREAS = 4;
-    static constexpr int GRID_ENTITIES = 2000;
-    static constexpr int STATIC_ENTITIES = 200;
-
-    GeneratedWorld() {
+// The tick reads its types' fields only: they are made here, not loaded.
+struct OwnedTypes {
+    OwnedTypes() {
         longJob.duration = 1'000'000'000;  // never ends while measured
         tree.WaterMax = 20;
         obstacle.JobType = nullptr;
         landmark.Stages.push_back({&longJob});
-        std::vector<std::shared_ptr<Forest>> forests;
-        for (int a = 0; a < AREAS; ++a) forests.push_back(std::make_shared<Forest>("area" + std::to_string(a)));
-        std::vector<std::shared_ptr<StaticEntity>> statics;
-        for (int i = 0; i < STATIC_ENTITIES; ++i) {
-            auto entity = std::make_shared<StaticEntity>(&landmark, "view" + std::to_string(i));
-            if (i % 3 == 0) entity->CurrentJob = std::make_shared<Job>(&longJob);
-            statics.push_back(entity);
-        }
-        world = std::make_shared<World>("", forests, statics);
-        for (int i = 0; i < GRID_ENTITIES; ++i) {
-            const engine::Vector2Int cell{i % 50, i / 50};
-            std::shared_ptr<GridEntity> entity;
-            switch (i % 3) {
-                case 0: {
-                    auto grown = std::make_shared<TreeEntity>(&tree, cell);
-                    grown->IsFullyGrown = true;
-                    entity = grown;
-                    break;
-                }
-                case 1: entity = std::make_shared<DestructableEntity>(&obstacle, cell); break;
-                default: entity = std::make_shared<HoleEntity>(&hole, cell); break;
-            }
-            if (i % 3 == 1) entity->CurrentJob = std::make_shared<Job>(&longJob);
-            forests[static_cast<std::size_t>(i % AREAS)]->AddEntity(entity);
-        }
-        // Rain falls, so trees fill and landmarks recover as in play.
-        world->Progression.SetKey(ProgressionKey("rain"));
-        World::SetInstance(world);
     }
-    ~GeneratedWorld() {
-        World::SetInstance(nullptr);
-        EventBus::ResetAllSignals();
-    }
+    bench_support::GeneratedWorldTypes Types() const { return {&longJob, &tree, &obstacle, &hole, &landmark}; }
 
     JobType longJob;
     TreeType tree;
     DestructableType obstacle;
     HoleEntityType hole;
     StaticEntityType landmark;
-    std::shared_ptr<World> world;
+};
+
+struct TickWorld {
+    OwnedTypes types;
+    bench_support::GeneratedWorld generated{types.Types()};
 };
 
 double MicrosecondsPerTick(World& world, float elapsed, int ticks) {
@@ -114,8 +85,8 @@ void BM_WorldTick(benchmark::State& state) {
     BenchContent content;
     engine::Runtime runtime(BenchRuntime(content));
     RegisterGameTypes(runtime);
-    GeneratedWorld generated;
-    for (auto _ : state) generated.world->Tick(1.0f / 60.0f);
+    TickWorld tick;
+    for (auto _ : state) tick.generated.world->Tick(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WorldTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -124,11 +95,11 @@ void BM_WorldTickThirtyDaysAway(benchmark::State& state) {
     BenchContent content;
     engine::Runtime runtime(BenchRuntime(content));
     RegisterGameTypes(runtime);
-    GeneratedWorld generated;
+    TickWorld tick;
     double away = 0.0, normal = 0.0;
     for (auto _ : state) {
-        away = MicrosecondsPerTick(*generated.world, 30.0f * 86400.0f, 1);
-        normal = MicrosecondsPerTick(*generated.world, 1.0f / 60.0f, 3);
+        away = MicrosecondsPerTick(*tick.generated.world, 30.0f * 86400.0f, 1);
+        normal = MicrosecondsPerTick(*tick.generated.world, 1.0f / 60.0f, 3);
     }
     char label[128];
     std::snprintf(label, sizeof label, "30 days away: %.1f us, normal tick: %.1f us (budget: 3 normal ticks)", away, normal);

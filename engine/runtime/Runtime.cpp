@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ Runtime::Runtime(RuntimeOptions options)
       random(options.seedRandom ? Random(options.randomSeed) : Random()),
       preferences(options.preferences ? std::move(options.preferences)
                                       : std::make_shared<MemoryPreferences>()),
+      rendering(std::make_unique<RenderSystem>()),
       previous(current) {
     SceneManager::SceneSource source = options.sceneSource
                                            ? std::move(options.sceneSource)
@@ -48,6 +50,7 @@ Runtime::~Runtime() {
     current = this;
     scenes->UnloadAllNow();
     routines.StopAll();
+    tweens.Clear();
     templates.reset();
     scenes.reset();
     assets.reset();
@@ -69,8 +72,10 @@ void Runtime::RunFrame(float unscaledSeconds) {
     scenes->ProcessPending();
     EarlyPass();
     routines.Tick();
+    tweens.Update(time.DeltaTime(), time.UnscaledDeltaTime());
     LatePass();
     DestroyPending();
+    rendering->RenderFrame();
 }
 
 void Runtime::EarlyPass() {

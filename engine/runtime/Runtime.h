@@ -6,9 +6,10 @@
 //   1. time advances (scaled and real); the clock hears the real seconds
 //   2. pending scene loads and unloads are carried out
 //   3. early pass: Start for components that have not started, then Update
-//   4. routine pass
+//   4. routine pass, then the tween pass (Tweens())
 //   5. late pass: LateUpdate
 //   6. objects destroyed during the frame are removed
+//   7. render: the render system draws the frame (nothing without a backend)
 //
 // The runtime constructed last is the current one (Runtime::Current()) until
 // it is destroyed; static facades of the game reach the engine through it.
@@ -23,16 +24,19 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/runtime/PassList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
 class AssetDatabase;
 class Preferences;
+class RenderSystem;
 
 struct RuntimeOptions {
     // content/ folder; scenes are read from its Scenes/ folder.
@@ -65,12 +69,19 @@ public:
     // Object trees under contentRoot/Templates.
     TemplateLibrary& Templates() { return *templates; }
     RoutineScheduler& Routines() { return routines; }
+    // Tweens, advanced once per frame right after the routine pass.
+    TweenManager& Tweens() { return tweens; }
+    // The colliders of the loaded scenes and the queries against them.
+    PhysicsWorld& Physics() { return physics; }
     Preferences& Prefs() { return *preferences; }
     // Register asset classes before the first use of Assets().
     AssetTypeRegistry& AssetTypes() { return assetTypes; }
     // The data assets under contentRoot/Resources, opened on first use.
     AssetDatabase& Assets();
     const std::filesystem::path& ContentRoot() const { return contentRoot; }
+    // Cameras, renderers, materials and the backend that draws each frame's
+    // end; a runtime given no backend draws nothing.
+    RenderSystem& Rendering() { return *rendering; }
 
     void RunFrame(float unscaledSeconds);
 
@@ -121,9 +132,12 @@ private:
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<TemplateLibrary> templates;
     RoutineScheduler routines;
+    TweenManager tweens;
+    PhysicsWorld physics;
     std::shared_ptr<Preferences> preferences;
     AssetTypeRegistry assetTypes;
     std::unique_ptr<AssetDatabase> assets;
+    std::unique_ptr<RenderSystem> rendering;
 
     // Every enabled and active component; those of them that update, and
     // those that update late.

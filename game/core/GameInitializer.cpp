@@ -21,6 +21,7 @@
 #include "game/dialogs/DialogState.h"
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/economy/ItemType.h"
+#include "game/save/SaveBackup.h"
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
 #include "game/save/SnapshotMigrator.h"
@@ -97,20 +98,27 @@ void GameInitializer::Update() {
 void GameInitializer::OnDestroy() { isGameLoaded = false; }
 
 std::shared_ptr<Snapshot> GameInitializer::LoadSnapshotFromPreferences(const std::string& key) {
+    engine::Preferences& prefs = engine::Runtime::Current().Prefs();
     std::shared_ptr<Snapshot> loaded;
     std::string text;
     try {
-        text = engine::Runtime::Current().Prefs().GetString(key);
+        text = prefs.GetString(key);
         loaded = Serialization::DeserializeSnapshot(text);
     } catch (const std::exception& e) {
         LogLoadFailure(e);
+        // A new game follows, and its first save would replace this text.
+        SaveBackup::Keep(prefs, key, text, "could not be read");
         return nullptr;
     }
-    // A failed step leaves the snapshot migrated up to the step before it.
+    // A failed step leaves the snapshot migrated up to the step before it;
+    // it is played so and saved as the current version, so the steps left
+    // out never run: the original text is kept for that.
     try {
         SnapshotMigrator::Migrate(*loaded, text);
     } catch (const std::exception& e) {
         LogLoadFailure(e);
+        SaveBackup::Keep(prefs, key, text,
+                         "failed its migration after version " + std::to_string(loaded->MigrationVersion));
     }
     return loaded;
 }
@@ -123,6 +131,10 @@ engine::Routine GameInitializer::LoadSnapshotRoutine() {
     if (prefs.HasKey(Snapshot::SNAPSHOT_PREFERENCES_KEY)) {
         snapshot = LoadSnapshotFromPreferences(Snapshot::SNAPSHOT_PREFERENCES_KEY);
         progressTime = false;
+        // The new game that follows will be saved over the player's save.
+        if (!snapshot && prefs.HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY))
+            SaveBackup::Keep(prefs, Snapshot::SAVEFILE_PREFERENCES_KEY, prefs.GetString(Snapshot::SAVEFILE_PREFERENCES_KEY),
+                             "is replaced by a new game at the next save");
     } else if (prefs.HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY)) {
         snapshot = LoadSnapshotFromPreferences(Snapshot::SAVEFILE_PREFERENCES_KEY);
     }

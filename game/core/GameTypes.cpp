@@ -20,6 +20,7 @@
 #include "game/economy/OrdererSettingsType.h"
 #include "game/economy/ResourceConverterEntityType.h"
 #include "game/economy/StoreEntityType.h"
+#include "game/save/SaveView.h"
 #include "game/states/GameFSM.h"
 #include "game/views/DestructableView.h"
 #include "game/views/GridEntityView.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<QualitySettingsManager>("QualitySettingsManager");
     components.Register<Enable60fps>("Enable60fps");
     components.Register<GameFSM>("GameFSM");
+    components.Register<SaveView>("SaveView");
     components.Register<FadeScreen>("FadeScreen");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
     components.Register<GridEntityView>("GridEntityView");

@@ -1,5 +1,9 @@
 #include "game/core/SceneObjectLinker.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -9,7 +13,9 @@
 #include "game/views/GridEntityView.h"
 #include "game/views/StaticEntityView.h"
 #include "game/views/WorldView.h"
+#include "game/services/Localization.h"
 #include "game/world/Character.h"
+#include "game/world/CharacterType.h"
 #include "game/world/EntityType.h"
 #include "game/world/Forest.h"
 #include "game/world/ForestGraph.h"
@@ -25,6 +31,11 @@ ForestView* ViewWithGuid(const std::string& guid) {
     for (ForestView* view : engine::Runtime::Current().FindObjectsOfType<ForestView>())
         if (view->Guid() == guid) return view;
     return nullptr;
+}
+
+std::string TitleOf(const CharacterType& type) {
+    if (!type.Title.empty() && Localization::HasTranslation(type.Title)) return Localization::GetTranslation(type.Title);
+    return type.Title.empty() ? type.Name() : type.Title;
 }
 
 }  // namespace
@@ -52,9 +63,23 @@ void SceneObjectLinker::LinkForests() {
             continue;
         }
         forest->Graph = std::make_shared<ForestGraph>(*view);
+        DropGridEntitiesWithoutType(*forest);
         view->LinkModel(forest);
         const auto entities = forest->Entities();
         for (const auto& entity : entities) entity->Initialize();
+    }
+}
+
+void SceneObjectLinker::DropGridEntitiesWithoutType(Forest& forest) {
+    // A saved entity whose data asset is gone has no view to show it and no
+    // rules to follow; the area's authored obstacle, if any, takes its cell.
+    const auto entities = forest.Entities();
+    for (const auto& entity : entities) {
+        if (entity->EntityType) continue;
+        engine::Log::Warning("A " + ReadableTypeName(typeid(*entity).name()) + " at cell (" +
+                             std::to_string(entity->CellPosition.x) + ", " + std::to_string(entity->CellPosition.y) +
+                             ") has no type and was removed from the snapshot.");
+        forest.RemoveEntity(entity.get());
     }
 }
 
@@ -86,7 +111,10 @@ void SceneObjectLinker::LinkStaticEntities() {
     for (StaticEntityView* view : StaticEntityView::StaticEntityViews()) {
         std::shared_ptr<StaticEntity> entity;
         for (const auto& candidate : world.StaticEntities())
-            if (candidate->ViewGuid == view->guid) entity = candidate;
+            if (candidate->ViewGuid == view->guid) {
+                entity = candidate;
+                break;
+            }
         if (!entity) {
             if (!view->type) continue;
             entity = std::dynamic_pointer_cast<StaticEntity>(view->type->CreateEntity({0, 0}, view->guid));
@@ -113,14 +141,24 @@ void SceneObjectLinker::DropStaticEntitiesWithoutView() {
 }
 
 void SceneObjectLinker::InitializeCharacters() {
+    // Characters have no views yet: the types linked so far stand in for
+    // "a view of this type is linked already".
+    std::vector<const CharacterType*> linked;
     const auto characters = world.Characters();
     for (std::size_t i = characters.size(); i-- > 0;) {
-        if (!characters[i]->Type) {
+        Character& character = *characters[i];
+        if (!character.Type) {
             engine::Log::Warning("GameInitializer: CharacterType has been removed, removing Character from snapshot.");
-            world.RemoveCharacter(characters[i].get());
+            world.RemoveCharacter(&character);
             continue;
         }
-        characters[i]->Initialize();
+        if (std::find(linked.begin(), linked.end(), character.Type) != linked.end()) {
+            engine::Log::Warning("GameInitializer: " + TitleOf(*character.Type) + " was duplicated and has been removed");
+            world.RemoveCharacter(&character);
+            continue;
+        }
+        character.Initialize();
+        linked.push_back(character.Type);
     }
 }
 

@@ -47,6 +47,9 @@ public:
     bool IsCollected() const { return isCollected; }
 
 private:
+    // The save reads and writes the private saved members.
+    friend class SaveContracts;
+
     // saved: Reward, WorldPosition, Group
     std::shared_ptr<IReward> reward;
     engine::Vector3 worldPosition;

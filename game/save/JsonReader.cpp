@@ -16,11 +16,10 @@ void JsonReader::Fail(const std::string& message) const {
 }
 
 void JsonReader::SkipWhitespace() {
-    while (position < text.size()) {
-        const char c = text[position];
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-        ++position;
-    }
+    const char* p = text.data() + position;
+    const char* end = text.data() + text.size();
+    while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    position = static_cast<std::size_t>(p - text.data());
 }
 
 char JsonReader::Current() {
@@ -109,17 +108,21 @@ std::string_view JsonReader::ReadString() {
 std::string_view JsonReader::ScanString(std::string& scratch) {
     ++position;  // the opening quote
     const std::size_t start = position;
-    while (true) {
-        const char c = Current();
-        if (c == '"') {
-            const std::string_view view = text.substr(start, position - start);
-            ++position;
-            return view;
-        }
-        if (c == '\\') break;
-        if (static_cast<unsigned char>(c) < 0x20) Fail("control character in a string");
-        ++position;
+    // Most strings hold no escapes: find the closing quote in one sweep.
+    const char* p = text.data() + position;
+    const char* end = text.data() + text.size();
+    while (p < end) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        ++p;
     }
+    position = static_cast<std::size_t>(p - text.data());
+    if (Current() == '"') {
+        const std::string_view view = text.substr(start, position - start);
+        ++position;
+        return view;
+    }
+    if (Current() != '\\') Fail("control character in a string");
     scratch.assign(text.substr(start, position - start));
     while (true) {
         const char c = Current();

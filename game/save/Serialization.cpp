@@ -1,40 +1,73 @@
 #include "game/save/Serialization.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <exception>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "game/core/BuildParameters.h"
+#include "game/core/GameInitializer.h"
+#include "game/save/JsonReader.h"
+#include "game/save/SaveFormatError.h"
 #include "game/save/Snapshot.h"
-#include "game/world/Forest.h"
-#include "game/world/StaticEntity.h"
+#include "game/save/SnapshotMigrator.h"
 #include "game/world/World.h"
 
 namespace canopy {
-namespace {
 
-engine::DateTime ReadDate(const nlohmann::json& data, const char* field, const engine::DateTime& fallback) {
-    const auto found = data.find(field);
-    if (found == data.end() || !found->is_string()) return fallback;
-    const auto parsed = engine::DateTime::ParseIso8601(found->get<std::string>());
-    if (!parsed) throw std::runtime_error(std::string("unreadable date in ") + field);
-    return *parsed;
+const Serialization::Settings& Serialization::settings() {
+    if (!cachedSettings) {
+        auto built = std::make_unique<Settings>();
+        built->registry = &SaveContracts::Registry();
+        built->indented = BuildParameters::DebugBuild();
+        cachedSettings = std::move(built);
+    }
+    return *cachedSettings;
 }
 
-}  // namespace
+void Serialization::Save() {
+    if (!blockingIds.empty() || !GameInitializer::IsGameLoaded()) return;
+    const std::shared_ptr<World>& world = World::Instance();
+    engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+    if (!world || !runtime) return;
+
+    const engine::DateTime previous = world->LastSaveTimeStamp;
+    world->LastSaveTimeStamp = runtime->GetClock().UtcNow();
+    std::string text;
+    try {
+        const Snapshot snapshot(world, SnapshotMigrator::CURRENT_MIGRATION_VERSION);
+        text = Serialize(snapshot);
+        // Never replace a readable save with text the reader would refuse
+        // (a model nested deeper than the reader allows, say).
+        JsonReader check(text);
+        check.SkipValue();
+        check.ExpectEnd();
+    } catch (const std::exception& e) {
+        world->LastSaveTimeStamp = previous;
+        engine::Log::Error(std::string("Save: the world could not be written, the last save stays: ") + e.what());
+        return;
+    }
+    runtime->Prefs().SetString(Snapshot::SAVEFILE_PREFERENCES_KEY, text);
+}
+
+void Serialization::Block(const std::string& id) {
+    if (std::find(blockingIds.begin(), blockingIds.end(), id) == blockingIds.end()) blockingIds.push_back(id);
+}
+
+void Serialization::Unblock(const std::string& id) {
+    const auto found = std::find(blockingIds.begin(), blockingIds.end(), id);
+    if (found != blockingIds.end()) blockingIds.erase(found);
+}
 
 std::shared_ptr<Snapshot> Serialization::DeserializeSnapshot(const std::string& json) {
-    const nlohmann::json data = nlohmann::json::parse(json);  // throws on bad text
-    if (!data.is_object()) throw std::runtime_error("a snapshot is a JSON object");
-    const auto worldData = data.find("World");
-    if (worldData == data.end() || !worldData->is_object()) throw std::runtime_error("the snapshot has no World");
+    std::shared_ptr<Snapshot> snapshot = Deserialize<Snapshot>(json);
+    if (!snapshot || !snapshot->World) throw SaveFormatError("the save holds no world");
+    return snapshot;
+}
 
-    auto world = std::make_shared<World>(worldData->value("TemplateName", std::string()),
-                                         std::vector<std::shared_ptr<Forest>>{},
-                                         std::vector<std::shared_ptr<StaticEntity>>{});
-    world->LastSaveTimeStamp = ReadDate(*worldData, "LastSaveTimeStamp", world->LastSaveTimeStamp);
-    world->SetNextRainDateTime(ReadDate(*worldData, "nextRainDateTime", world->NextRainDateTime()));
-    world->ExperienceLevel = worldData->value("ExperienceLevel", 1);
-    return std::make_shared<Snapshot>(std::move(world), data.value("MigrationVersion", 0));
+void Serialization::ResetForRestart() {
+    blockingIds.clear();
+    cachedSettings.reset();
 }
 
 }  // namespace canopy

@@ -19,6 +19,9 @@ public:
     const std::vector<ProgressionKey>& Keys() const { return keys; }
 
 private:
+    // The save reads and writes the private saved members.
+    friend class SaveContracts;
+
     std::vector<ProgressionKey> keys;
     std::unordered_set<ProgressionKey> lookup;
 };

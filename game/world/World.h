@@ -122,6 +122,9 @@ public:
     void SetNextRainDateTime(const engine::DateTime& value) { nextRainDateTime = value; }
 
 private:
+    // The save reads and writes the private saved members.
+    friend class SaveContracts;
+
     int ProcessRainClock(const engine::DateTime& now);
 
     std::vector<std::shared_ptr<Character>> characters;

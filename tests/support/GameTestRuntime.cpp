@@ -3,6 +3,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/GameTypes.h"
 #include "game/core/WrenBuilderConfigurations.h"
+#include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
@@ -19,6 +20,7 @@ void ResetGameGlobals() {
     canopy::InAppPurchasing::ResetForRestart();
     canopy::WrenBuilder::WrenBuilderConfigurations::ClearTemporaryParameters();
     canopy::Analytics::SetService(nullptr);
+    canopy::Serialization::ResetForRestart();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {
@@ -45,12 +47,13 @@ GameTestRuntime::~GameTestRuntime() {
     ResetGameGlobals();
 }
 
-void GameTestRuntime::AddStartupScenes(bool withStateMachine) {
+void GameTestRuntime::AddStartupScenes(bool withStateMachine, bool withSaveView) {
     AddScene("Startup", {{{"name", "GameInitializer"}, {"components", {{{"$type", "GameInitializer"}}}}}});
     AddScene("World");
     for (const char* area : {"Area1", "Area2", "Area3", "Area4"}) AddScene(area);
     nlohmann::json game = {{{"name", "Fade"}, {"components", {{{"$type", "FadeScreen"}}}}}};
     if (withStateMachine) game.push_back({{"name", "GameFSM"}, {"components", {{{"$type", "GameFSM"}}}}});
+    if (withSaveView) game.push_back({{"name", "SaveView"}, {"components", {{{"$type", "SaveView"}}}}});
     AddScene("Game", game);
 }
 

@@ -18,8 +18,9 @@ struct GameTestRuntime : TestRuntime {
     GameTestRuntime();
     ~GameTestRuntime();
 
-    // The start-up scene and the scenes it loads, each nearly empty.
-    void AddStartupScenes(bool withStateMachine = true);
+    // The start-up scene and the scenes it loads, each nearly empty; the
+    // autosave only when asked for.
+    void AddStartupScenes(bool withStateMachine = true, bool withSaveView = false);
 
     std::shared_ptr<RecordingAnalyticsService> analytics;
 };

@@ -1,0 +1,78 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "app/WorldReport.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/SqlitePreferences.h"
+#include "engine/render/RenderComponents.h"
+#include "game/core/GameInitializer.h"
+#include "game/core/GameTypes.h"
+#include "game/world/World.h"
+
+namespace canopy::app {
+namespace {
+
+constexpr const char* STARTUP_SCENE = "Startup";
+
+bool WriteReport(const std::filesystem::path& file, const nlohmann::json& report) {
+    std::ofstream out(file);
+    out << report.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool PrepareDataDir(const CommandLine& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        std::fprintf(stderr, "canopy: cannot create the data folder %s: %s\n", options.dataDir.c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<engine::FakeClock> FrameFollowingClock() {
+    auto clock = std::make_shared<engine::FakeClock>(engine::SystemClock().UtcNow(),
+                                                     engine::SystemClock().LocalNow().OffsetMinutes());
+    clock->SetFollowFrames(true);
+    return clock;
+}
+
+engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::shared_ptr<engine::Clock> clock) {
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.contentRoot = options.contentDir;
+    runtimeOptions.clock = std::move(clock);
+    runtimeOptions.preferences = std::make_shared<engine::SqlitePreferences>(options.dataDir / "preferences.db");
+    return runtimeOptions;
+}
+
+void RegisterTypes(engine::Runtime& runtime) {
+    RegisterGameTypes(runtime);
+    engine::RegisterRenderComponents(runtime.Components());
+}
+
+void StartGame(engine::Runtime& runtime) { runtime.Scenes().LoadSceneAsync(STARTUP_SCENE); }
+
+int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
+    const bool loaded = GameInitializer::IsGameLoaded();
+    nlohmann::json report = BuildWorldReport(World::Instance().get(), loaded, runtime.Time());
+    runtime.Quit();
+    runtime.Prefs().Save();
+
+    if (!options.reportFile.empty() && !WriteReport(options.reportFile, report)) {
+        std::fprintf(stderr, "canopy: cannot write the report %s\n", options.reportFile.c_str());
+        return 2;
+    }
+    if (!loaded) {
+        engine::Log::Error("The game did not finish loading within the run");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace canopy::app

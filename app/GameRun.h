@@ -1,0 +1,35 @@
+#pragma once
+// What every way of playing shares: the data folder, the runtime set up for
+// the game, the start from the scene "Startup", and the end (quit the way
+// the game quits, save the preferences, write the report).
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/core/Clock.h"
+#include "engine/runtime/Runtime.h"
+
+namespace canopy::app {
+
+constexpr float FIXED_FRAME_SECONDS = 1.0f / 60.0f;
+
+// False, with a message on stderr, when the data folder cannot be made.
+bool PrepareDataDir(const CommandLine& options);
+
+// A clock that follows the frames, so two minutes of fixed frames see two minutes pass.
+std::shared_ptr<engine::FakeClock> FrameFollowingClock();
+
+// Content, preferences in the data folder, and the clock (the device's when null).
+engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::shared_ptr<engine::Clock> clock);
+
+// The game's and the engine's component and asset classes.
+void RegisterTypes(engine::Runtime& runtime);
+
+// Loads the scene "Startup".
+void StartGame(engine::Runtime& runtime);
+
+// Quits, saves, writes the report when asked; the process exit code: 0 when
+// the game loaded, 1 when it did not, 2 when the report could not be written.
+int FinishRun(engine::Runtime& runtime, const CommandLine& options);
+
+}  // namespace canopy::app

@@ -1,0 +1,109 @@
+#pragma once
+// Input from a script instead of a screen, for tests and headless runs. It
+// feeds the same gesture recognizer as the window does, frame by frame, so
+// everything listening to gestures cannot tell the difference.
+//
+//   ScriptedInput script(gestures, runtime.Scenes());
+//   script.Tap("World/Area1/RangerHut");
+//   script.Wait(2.0f);
+//   script.Drag({100, 400}, {300, 400}, 0.5f);
+//   ...each frame: script.Step(seconds); runtime.RunFrame(seconds);
+//
+// Actions run one after another. Objects are found when their action
+// begins: by path from a root of any loaded scene ("Root/Child"), else by
+// name anywhere in them. With a projector, a tap goes to the object's
+// position on screen and the recognizer's picker decides what is there;
+// without one, the tap lands on the object itself (the picker is skipped).
+// Taps are followed by the double-tap wait, so taps in a row stay single.
+//
+// Step() drives the recognizer's clock too: do not call its Update as well.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class GestureRecognizer;
+class SceneManager;
+class SceneObject;
+
+class ScriptedInput {
+public:
+    // Where a world point appears on screen (pixels from the bottom left),
+    // or nothing when it is off screen.
+    using Projector = std::function<std::optional<Vector2>(const Vector3& worldPoint)>;
+
+    ScriptedInput(GestureRecognizer& recognizer, SceneManager& scenes);
+
+    void SetProjector(Projector projector) { this->projector = std::move(projector); }
+    // How long a scripted tap holds its finger down.
+    float tapHoldSeconds = 0.05f;
+
+    // taps
+    void Tap(const std::string& object);
+    void TapAt(Vector2 point);
+    void DoubleTap(const std::string& object);
+    void DoubleTapAt(Vector2 point);
+    // Held for the seconds, at least a little beyond the long-tap time.
+    void LongTap(const std::string& object, float seconds = 0.0f);
+    void LongTapAt(Vector2 point, float seconds = 0.0f);
+    // movement, over the seconds
+    void Drag(Vector2 from, Vector2 to, float seconds);
+    // Two fingers on either side of the centre, from one distance apart to another.
+    void Pinch(Vector2 center, float startDistance, float endDistance, float seconds);
+    void Wheel(Vector2 point, float steps);
+    void Wait(float seconds);
+
+    // Feeds the events due in this frame, then advances the recognizer.
+    void Step(float realSeconds);
+    bool IsDone() const { return actions.empty(); }
+    std::size_t PendingCount() const { return actions.size(); }
+    void Clear();
+
+    // By path from a loaded scene's roots, else the first object of that
+    // name (an active one before an inactive one); null when there is none.
+    SceneObject* FindObject(const std::string& pathOrName) const;
+
+private:
+    enum class Kind { Tap, DoubleTap, LongTap, Drag, Pinch, Wheel, Wait };
+    struct Action {
+        Kind kind = Kind::Wait;
+        std::string object;  // empty: the point is given
+        Vector2 from{0.0f};
+        Vector2 to{0.0f};
+        float startDistance = 0.0f;
+        float endDistance = 0.0f;
+        float seconds = 0.0f;
+        float steps = 0.0f;
+        // while running
+        bool begun = false;
+        bool finished = false;
+        int stage = 0;
+        double time = 0.0;
+        Handle<SceneObject> target;  // the tapped object, when there is no projector
+        bool hasTarget = false;
+    };
+
+    void Queue(Action action) { actions.push_back(std::move(action)); }
+    void Begin(Action& action);
+    void Run(Action& action);
+    void Finger(InputEventType type, std::int64_t finger, Vector2 position, SceneObject* target = nullptr);
+    double TapGap() const;
+
+    GestureRecognizer& recognizer;
+    SceneManager& scenes;
+    Projector projector;
+    std::deque<Action> actions;
+    // A gesture listener may clear the script while it is being stepped.
+    bool stepping = false;
+    bool clearRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/physics/Geometry.h"
+#include "engine/physics/PhysicsFields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+OrientedBox BoxCollider::WorldBox() const {
+    const SceneObject& object = GetSceneObject();
+    OrientedBox box;
+    box.center = WorldCenter();
+    box.rotation = object.WorldRotation();
+    box.halfExtents = glm::abs(size * object.LossyScale()) * 0.5f;
+    return box;
+}
+
+std::optional<Hit> BoxCollider::Raycast(const Ray& ray, float maxDistance) const {
+    const auto hit = Geometry::RayBox(ray, WorldBox(), maxDistance);
+    if (!hit) return std::nullopt;
+    return MakeHit(ray, hit->distance, hit->normal);
+}
+
+Vector3 BoxCollider::ClosestPoint(const Vector3& point) const {
+    return Geometry::ClosestPointOnBox(WorldBox(), point);
+}
+
+bool BoxCollider::OverlapsSphere(const Vector3& sphereCenter, float radius) const {
+    const Vector3 offset = ClosestPoint(sphereCenter) - sphereCenter;
+    return glm::dot(offset, offset) <= radius * radius;
+}
+
+bool BoxCollider::OverlapsBox(const OrientedBox& box) const { return Geometry::BoxesOverlap(WorldBox(), box); }
+
+void BoxCollider::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
+    Collider::ReadFields(fields, context);
+    PhysicsFields::ReadVector(fields, "size", size, context);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/physics/PhysicsFields.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void Rigidbody::Update() {
+    if (isKinematic) return;
+    Runtime& runtime = GetRuntime();
+    const float seconds = runtime.Time().DeltaTime();
+    if (seconds <= 0.0f) return;
+    if (useGravity) velocity += runtime.Physics().Gravity() * seconds;
+    SceneObject& object = GetSceneObject();
+    object.SetWorldPosition(object.WorldPosition() + velocity * seconds);
+}
+
+void Rigidbody::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
+    PhysicsFields::ReadVector(fields, "velocity", velocity, context);
+    PhysicsFields::ReadBool(fields, "useGravity", useGravity, context);
+    PhysicsFields::ReadBool(fields, "isKinematic", isKinematic, context);
+}
+
+}  // namespace engine

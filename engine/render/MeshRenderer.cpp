@@ -1,0 +1,71 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/RenderFields.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(PrimitiveShape shape) : mesh(MeshLibrary::Get(shape)) {}
+
+void MeshRenderer::SetMesh(PrimitiveShape shape) { mesh = MeshLibrary::Get(shape); }
+
+const std::shared_ptr<Material>& MeshRenderer::GetSharedMaterial() const {
+    if (!sharedMaterial) sharedMaterial = GetRuntime().Rendering().Materials().Get(MaterialLibrary::DEFAULT);
+    return sharedMaterial;
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    sharedMaterial = std::move(material);
+    instanceMaterial.reset();
+}
+
+Material& MeshRenderer::GetMaterial() {
+    if (!instanceMaterial) instanceMaterial = GetSharedMaterial()->CreateInstance();
+    return *instanceMaterial;
+}
+
+const Material& MeshRenderer::DrawnMaterial() const {
+    return instanceMaterial ? *instanceMaterial : *GetSharedMaterial();
+}
+
+void MeshRenderer::SetFloat(std::string_view property, float value) { GetMaterial().SetFloat(property, value); }
+
+void MeshRenderer::SetColor(std::string_view property, const Vector4& value) {
+    GetMaterial().SetColor(property, value);
+}
+
+float MeshRenderer::GetFloat(std::string_view property, float fallback) const {
+    return DrawnMaterial().GetFloat(property, fallback);
+}
+
+Vector4 MeshRenderer::GetColor(std::string_view property, const Vector4& fallback) const {
+    return DrawnMaterial().GetColor(property, fallback);
+}
+
+void MeshRenderer::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
+    using namespace render_fields;
+    std::string name;
+    if (ReadString(fields, "mesh", name, context)) {
+        if (auto found = MeshLibrary::Find(name))
+            mesh = std::move(found);
+        else
+            context.Error("mesh", "unknown mesh '" + name + "' (Hex, Box, Cylinder, Cone, Sphere or Quad)");
+    }
+    ReadColor(fields, "color", color, context);
+    if (ReadString(fields, "material", name, context)) {
+        if (name.empty())
+            context.Error("material", "expected a material name");
+        else
+            SetSharedMaterial(GetRuntime().Rendering().Materials().Get(name));
+    }
+}
+
+void MeshRenderer::OnEnable() { GetRuntime().Rendering().Add(*this); }
+void MeshRenderer::OnDisable() { GetRuntime().Rendering().Remove(*this); }
+
+}  // namespace engine

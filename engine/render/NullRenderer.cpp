@@ -1,0 +1,70 @@
+#include "engine/render/NullRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+std::size_t NullRenderer::RecordedFrame::DrawCount() const {
+    std::size_t count = 0;
+    for (const auto& view : views) count += view.draws.size();
+    return count;
+}
+
+std::size_t NullRenderer::RecordedFrame::InstanceCount() const {
+    std::size_t count = 0;
+    for (const auto& view : views)
+        for (const auto& draw : view.draws) count += draw.instances.size();
+    return count;
+}
+
+RendererFeatures NullRenderer::Features() const {
+    RendererFeatures features;
+    features.instancing = true;
+    features.records = true;
+    return features;
+}
+
+void NullRenderer::BeginFrame(const FrameSetup& frame) {
+    current = RecordedFrame();
+    current.size = frame.size;
+    current.lighting = frame.lighting;
+    if (frame.globals) current.globals = *frame.globals;
+    inFrame = true;
+}
+
+void NullRenderer::BeginView(const ViewSetup& view) {
+    if (!inFrame) return;
+    current.views.push_back({view, {}});
+}
+
+void NullRenderer::Draw(const DrawBatch& batch) {
+    if (!inFrame || !batch.mesh || !batch.material) return;
+    if (current.views.empty()) current.views.push_back({});
+    RecordedDraw draw;
+    draw.mesh = batch.mesh->Name();
+    draw.meshId = batch.mesh->Id();
+    draw.material = batch.material->Name();
+    draw.materialId = batch.material->Id();
+    draw.shader = batch.material->Shader();
+    draw.transparent = batch.transparent;
+    draw.instances.assign(batch.instances.begin(), batch.instances.end());
+    current.views.back().draws.push_back(std::move(draw));
+    ++totalDraws;
+}
+
+void NullRenderer::EndFrame() {
+    if (!inFrame) return;
+    last = std::move(current);
+    current = RecordedFrame();
+    inFrame = false;
+    ++frames;
+}
+
+bool NullRenderer::ReadPixels(Image& /*out*/) {
+    Log::Warning("The null renderer has no pixels to read");
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/RenderFields.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void ParticleSystem::Stop(bool clear) {
+    emitting = false;
+    emissionDebt = 0.0f;
+    if (clear) Clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count && particles.size() < maxParticles; ++i) particles.push_back(NewParticle());
+}
+
+ParticleSystem::Particle ParticleSystem::NewParticle() {
+    Random& random = GetRuntime().GetRandom();
+    // A direction in the cone around up, even over the cone's cap.
+    const float cosSpread = std::cos(glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f)));
+    const float cosTheta = random.Range(cosSpread, 1.0f);
+    const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+    const float phi = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    Vector3 direction(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
+
+    Particle particle;
+    if (worldSpace) {
+        const SceneObject& owner = GetSceneObject();
+        particle.position = owner.WorldPosition();
+        direction = owner.WorldRotation() * direction;
+    }
+    particle.velocity = direction * speed;
+    particle.color = color;
+    particle.size = size;
+    particle.startLifetime = particle.remainingLifetime = std::max(lifetime, 1e-3f);
+    return particle;
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds < 0.0f) seconds = 0.0f;
+    for (Particle& p : particles) {
+        p.remainingLifetime -= seconds;
+        p.velocity += gravity * seconds;
+        p.position += p.velocity * seconds;
+    }
+    std::erase_if(particles, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+    if (!emitting || emissionRate <= 0.0f) return;
+    emissionDebt += emissionRate * seconds;
+    const auto due = static_cast<int>(emissionDebt);
+    emissionDebt -= static_cast<float>(due);
+    Emit(due);
+}
+
+std::size_t ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out.assign(particles.begin(), particles.end());
+    return out.size();
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> values) {
+    const std::size_t kept = std::min(values.size(), maxParticles);
+    particles.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
+const Mesh& ParticleSystem::GetMesh() const {
+    return *MeshLibrary::Get(renderShape == RenderShape::Sphere ? PrimitiveShape::Sphere : PrimitiveShape::Quad);
+}
+
+const std::shared_ptr<Material>& ParticleSystem::GetMaterial() const {
+    if (!material) material = GetRuntime().Rendering().Materials().Get(MaterialLibrary::PARTICLE);
+    return material;
+}
+
+Matrix4 ParticleSystem::SimulationToWorld() const {
+    if (worldSpace) return Matrix4(1.0f);
+    return GetSceneObject().LocalToWorld();
+}
+
+void ParticleSystem::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
+    using namespace render_fields;
+    ReadBool(fields, "emitting", playOnAwake, context);
+    ReadFloat(fields, "rate", emissionRate, context);
+    ReadFloat(fields, "lifetime", lifetime, context);
+    ReadFloat(fields, "speed", speed, context);
+    ReadFloat(fields, "size", size, context);
+    ReadColor(fields, "color", color, context);
+    ReadFloat(fields, "spread", spreadAngle, context);
+    ReadVector(fields, "gravity", gravity, context);
+    int cap = static_cast<int>(maxParticles);
+    ReadInt(fields, "maxParticles", cap, context);
+    if (cap < 0) context.Error("maxParticles", "expected 0 or more");
+    maxParticles = static_cast<std::size_t>(std::max(cap, 0));
+    ReadBool(fields, "fadeOut", fadeOut, context);
+    ReadBool(fields, "worldSpace", worldSpace, context);
+    std::string text;
+    if (ReadString(fields, "shape", text, context)) {
+        if (text == "Billboard")
+            renderShape = RenderShape::Billboard;
+        else if (text == "Sphere")
+            renderShape = RenderShape::Sphere;
+        else
+            context.Error("shape", "expected Billboard or Sphere, not '" + text + "'");
+    }
+    if (ReadString(fields, "material", text, context) && !text.empty())
+        material = GetRuntime().Rendering().Materials().Get(text);
+}
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) emitting = true;
+}
+
+void ParticleSystem::OnEnable() { GetRuntime().Rendering().Add(*this); }
+void ParticleSystem::OnDisable() { GetRuntime().Rendering().Remove(*this); }
+
+void ParticleSystem::Update() { Simulate(GetRuntime().Time().DeltaTime()); }
+
+}  // namespace engine

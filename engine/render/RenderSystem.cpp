@@ -1,0 +1,213 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PngFile.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+bool OnLayers(int cullingMask, int layer) {
+    if (layer < 0 || layer > 31) return cullingMask == ~0;
+    return ((static_cast<unsigned>(cullingMask) >> layer) & 1u) != 0;
+}
+
+float ViewDepth(const Matrix4& view, const Matrix4& model) { return (view * model[3]).z; }
+
+}  // namespace
+
+std::size_t RenderSystem::BatchKeyHash::operator()(const BatchKey& key) const {
+    const std::size_t a = std::hash<const void*>()(key.mesh);
+    const std::size_t b = std::hash<const void*>()(key.material);
+    return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2)) ^ static_cast<std::size_t>(key.transparent);
+}
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> backend) {
+    renderer = std::move(backend);
+    stats = {};
+}
+
+Vector2Int RenderSystem::ScreenSize() const {
+    if (renderer) {
+        const Vector2Int size = renderer->DrawableSize();
+        if (size.x > 0 && size.y > 0) return size;
+    }
+    return screenSize;
+}
+
+Lighting RenderSystem::EffectiveLighting() const {
+    Lighting result = lighting;
+    for (const engine::Light* light : lights) {
+        if (!light->IsActiveAndEnabled()) continue;
+        light->ApplyTo(result);
+        break;
+    }
+    return result;
+}
+
+Camera* RenderSystem::MainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* camera : cameras)
+        if (camera->IsActiveAndEnabled() && (!best || camera->depth < best->depth)) best = camera;
+    return best;
+}
+
+void RenderSystem::RenderFrame() {
+    if (!renderer) return;
+    stats = {};
+    FrameSetup frame;
+    frame.size = ScreenSize();
+    frame.lighting = EffectiveLighting();
+    frame.globals = &globals;
+    renderer->BeginFrame(frame);
+
+    drawOrder.clear();
+    for (Camera* camera : cameras)
+        if (camera->IsActiveAndEnabled()) drawOrder.push_back(camera);
+    std::stable_sort(drawOrder.begin(), drawOrder.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (drawOrder.empty()) {
+        // Nothing looks at the world: show a cleared screen rather than
+        // whatever the buffer held.
+        ViewSetup blank;
+        blank.viewport = Vector4(0.0f, 0.0f, static_cast<float>(frame.size.x), static_cast<float>(frame.size.y));
+        renderer->BeginView(blank);
+        ++stats.views;
+    }
+    for (const Camera* camera : drawOrder) DrawView(*camera);
+    renderer->EndFrame();
+}
+
+void RenderSystem::DrawView(const Camera& camera) {
+    const ViewSetup setup = camera.BuildViewSetup();
+    renderer->BeginView(setup);
+    ++stats.views;
+
+    for (std::size_t i = 0; i < usedBatches; ++i) batches[i].instances.clear();
+    usedBatches = 0;
+    batchIndex.clear();
+    CollectMeshRenderers(camera);
+    CollectParticles(camera);
+    SubmitBatches(setup.view);
+}
+
+RenderSystem::Batch& RenderSystem::BatchFor(const Mesh& mesh, const Material& material, bool transparent) {
+    const BatchKey key{&mesh, &material, transparent};
+    const auto [found, added] = batchIndex.try_emplace(key, usedBatches);
+    if (added) {
+        if (usedBatches == batches.size()) batches.emplace_back();
+        Batch& batch = batches[usedBatches++];
+        batch.key = key;
+        batch.instances.clear();
+        batch.farthest = 0.0f;
+        return batch;
+    }
+    return batches[found->second];
+}
+
+void RenderSystem::CollectMeshRenderers(const Camera& camera) {
+    for (const MeshRenderer* r : meshRenderers) {
+        const Mesh* mesh = r->GetMesh();
+        if (!mesh || !r->IsActiveAndEnabled() || r->IsDestroyPending()) continue;
+        const SceneObject& owner = r->GetSceneObject();
+        if (!OnLayers(camera.cullingMask, owner.Layer())) continue;
+        const Material& material = r->DrawnMaterial();
+        const bool transparent = material.IsTransparent() || r->color.a < 1.0f;
+        BatchFor(*mesh, material, transparent).instances.push_back({owner.LocalToWorld(), r->color});
+    }
+}
+
+void RenderSystem::CollectParticles(const Camera& camera) {
+    // Billboards turn to face the camera: they take its rotation.
+    const Matrix4 facing = glm::mat4_cast(glm::normalize(camera.Rotation()));
+    for (const ParticleSystem* system : particleSystems) {
+        if (!system->IsActiveAndEnabled() || system->IsDestroyPending() || system->ParticleCount() == 0) continue;
+        if (!OnLayers(camera.cullingMask, system->GetSceneObject().Layer())) continue;
+        const Material& material = *system->GetMaterial();
+        const bool billboard = system->renderShape == ParticleSystem::RenderShape::Billboard;
+        const Matrix4 toWorld = system->SimulationToWorld();
+        const bool blended = material.IsTransparent() || system->fadeOut;
+        Batch* batch = nullptr;
+        for (const ParticleSystem::Particle& p : system->Particles()) {
+            Vector4 color = p.color;
+            if (system->fadeOut && p.startLifetime > 0.0f)
+                color.a *= std::clamp(p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
+            const Vector3 position(toWorld * Vector4(p.position, 1.0f));
+            Matrix4 model = glm::translate(Matrix4(1.0f), position);
+            if (billboard) model = model * facing;
+            model = glm::scale(model, Vector3(p.size));
+            if (!batch) batch = &BatchFor(system->GetMesh(), material, blended || color.a < 1.0f);
+            batch->instances.push_back({model, color});
+        }
+    }
+}
+
+void RenderSystem::SubmitBatches(const Matrix4& view) {
+    submitOrder.clear();
+    for (std::size_t i = 0; i < usedBatches; ++i) {
+        Batch& batch = batches[i];
+        if (batch.instances.empty()) continue;
+        if (batch.key.transparent) {
+            // Far to near, so blending covers what lies behind.
+            std::sort(batch.instances.begin(), batch.instances.end(),
+                      [&](const InstanceData& a, const InstanceData& b) {
+                          return ViewDepth(view, a.model) > ViewDepth(view, b.model);
+                      });
+            batch.farthest = ViewDepth(view, batch.instances.front().model);
+        }
+        submitOrder.push_back(&batch);
+    }
+    // Opaque first, grouped by material to save state changes; then the
+    // blended batches, farthest first.
+    std::stable_sort(submitOrder.begin(), submitOrder.end(), [](const Batch* a, const Batch* b) {
+        if (a->key.transparent != b->key.transparent) return !a->key.transparent;
+        if (a->key.transparent) return a->farthest > b->farthest;
+        if (a->key.material->Id() != b->key.material->Id()) return a->key.material->Id() < b->key.material->Id();
+        return a->key.mesh->Id() < b->key.mesh->Id();
+    });
+    for (const Batch* batch : submitOrder) {
+        DrawBatch draw;
+        draw.mesh = batch->key.mesh;
+        draw.material = batch->key.material;
+        draw.instances = batch->instances;
+        draw.transparent = batch->key.transparent;
+        renderer->Draw(draw);
+        ++stats.drawCalls;
+        stats.instances += batch->instances.size();
+    }
+}
+
+bool RenderSystem::CaptureFrame(Image& out) {
+    if (!renderer) {
+        Log::Error("No frame to capture: nothing is rendering");
+        return false;
+    }
+    if (!renderer->Features().readsPixels) {
+        Log::Error("No frame to capture: the " + std::string(renderer->Name()) + " renderer has no pixels");
+        return false;
+    }
+    if (!renderer->ReadPixels(out)) {
+        Log::Error("No frame to capture: the " + std::string(renderer->Name()) + " renderer has not finished one");
+        return false;
+    }
+    return true;
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
+    Image image;
+    if (!CaptureFrame(image)) return false;
+    return PngFile::Write(file, image);
+}
+
+}  // namespace engine

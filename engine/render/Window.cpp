@@ -1,0 +1,106 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
+
+bool Fail(const std::string& message, std::string* error) {
+    Log::Error(message);
+    if (error) *error = message;
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+    // The driver is chosen when video starts, so say which one first. A
+    // real window must not quietly land on the offscreen driver, which SDL
+    // picks by itself when there is no display.
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail(std::string("Cannot open a window: SDL video did not start: ") + SDL_GetError(), error);
+        return nullptr;
+    }
+    std::unique_ptr<Window> result(new Window());
+    result->offscreen = options.offscreen;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    result->driver = driver ? driver : "";
+    if (!options.offscreen && (result->driver == "offscreen" || result->driver == "dummy")) {
+        Fail("Cannot open a window: there is no display (SDL chose the '" + result->driver + "' video driver)",
+             error);
+        return nullptr;
+    }
+
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    result->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags);
+    if (!result->window) {
+        Fail(std::string("Cannot open a window: ") + SDL_GetError(), error);
+        return nullptr;
+    }
+    result->context = SDL_GL_CreateContext(AsWindow(result->window));
+    if (!result->context) {
+        Fail(std::string("Cannot create an OpenGL 3.3 core context: ") + SDL_GetError(), error);
+        return nullptr;
+    }
+    result->vsync = options.vsync && !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+    if (!result->vsync) SDL_GL_SetSwapInterval(0);
+    return result;
+}
+
+Window::~Window() {
+    if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    if (window) SDL_DestroyWindow(AsWindow(window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+WindowEvents Window::PumpEvents() {
+    WindowEvents events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) events.quitRequested = true;
+        if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(AsWindow(window))) continue;
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.quitRequested = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;
+    }
+    return events;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(AsWindow(window)); }
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(AsWindow(window), static_cast<SDL_GLContext>(context)); }
+
+Vector2Int Window::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(AsWindow(window), &w, &h);
+    return {w, h};
+}
+
+Vector2Int Window::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(AsWindow(window), &w, &h);
+    return {w, h};
+}
+
+}  // namespace engine

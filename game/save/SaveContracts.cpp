@@ -1,0 +1,341 @@
+#include "game/save/SaveContracts.h"
+
+#include "engine/core/Log.h"
+#include "game/creatures/AnimalType.h"
+#include "game/economy/Collectable.h"
+#include "game/economy/CollectableGroup.h"
+#include "game/economy/ExperienceReward.h"
+#include "game/economy/Inventory.h"
+#include "game/economy/ItemReward.h"
+#include "game/economy/Order.h"
+#include "game/economy/OrderItem.h"
+#include "game/economy/OrderManager.h"
+#include "game/economy/RewardCollection.h"
+#include "game/economy/Stats.h"
+#include "game/economy/StatsTracker.h"
+#include "game/goals/DailyQuest.h"
+#include "game/goals/Quest.h"
+#include "game/raids/Raid.h"
+#include "game/save/SaveClassBuilder.h"
+#include "game/save/SaveEnumNames.h"
+#include "game/save/Snapshot.h"
+#include "game/world/Character.h"
+#include "game/world/DestructableEntity.h"
+#include "game/world/DestructableType.h"
+#include "game/world/Forest.h"
+#include "game/world/GridEntity.h"
+#include "game/world/HoleEntity.h"
+#include "game/world/HoleEntityType.h"
+#include "game/world/Job.h"
+#include "game/world/JobType.h"
+#include "game/world/Progression.h"
+#include "game/world/ProgressionKey.h"
+#include "game/world/StaticEntity.h"
+#include "game/world/TreeEntity.h"
+#include "game/world/TreeType.h"
+#include "game/world/World.h"
+
+namespace canopy {
+namespace {
+
+// The progression keys are saved as a set, not as a list.
+struct ProgressionKeySet {
+    std::vector<ProgressionKey> keys;
+};
+
+}  // namespace
+
+template <> struct SaveCodec<ProgressionKeySet> {
+    static const std::string& TypeName(const SaveTypeRegistry& registry) {
+        return registry.GenericName(typeid(ProgressionKeySet), [&registry] {
+            return SaveTypeRegistry::FullName(
+                SaveTypeRegistry::GenericArguments("System.Collections.Generic.HashSet`1",
+                                                   {SaveCodec<ProgressionKey>::TypeName(registry)}),
+                SaveTypeRegistry::SYSTEM_MODULE);
+        });
+    }
+    static void Write(SaveWriter& writer, const ProgressionKeySet& set) {
+        writer.BeginCollection(TypeName(writer.Registry()));
+        for (const ProgressionKey& key : set.keys) SaveCodec<ProgressionKey>::Write(writer, key);
+        writer.EndCollection();
+    }
+    static void Read(SaveReader& reader, ProgressionKeySet& set) {
+        set.keys.clear();
+        if (!reader.BeginCollection(TypeName(reader.Registry()))) return;
+        while (reader.NextElement()) SaveCodec<ProgressionKey>::Read(reader, set.keys.emplace_back());
+    }
+};
+
+namespace {
+
+template <class Key> void RegisterStatsTracker(SaveTypeRegistry& registry, const std::string& keyName) {
+    using Tracker = typename StatsTracker<Key>::Tracker;
+    const std::vector<std::string> arguments{keyName};
+    SaveClassBuilder<Tracker>(registry, SaveTypeRegistry::GenericArguments("Canopy.StatsTracker`1+Tracker", arguments))
+        .Field("Type", &Tracker::Type)
+        .Field("Count", &Tracker::Count)
+        .Field("IsChangedSinceLastCheck", &Tracker::IsChangedSinceLastCheck);
+    SaveClassBuilder<StatsTracker<Key>>(registry, SaveTypeRegistry::GenericArguments("Canopy.StatsTracker`1", arguments))
+        .Field("trackers", &StatsTracker<Key>::trackers);
+}
+
+}  // namespace
+
+const SaveTypeRegistry& SaveContracts::Registry() {
+    static const SaveTypeRegistry& registry = [] () -> const SaveTypeRegistry& {
+        static SaveTypeRegistry built;
+        Register(built);
+        return built;
+    }();
+    return registry;
+}
+
+void SaveContracts::Register(SaveTypeRegistry& registry) {
+    RegisterRewards(registry);
+    RegisterEconomy(registry);
+    RegisterEntities(registry);
+    RegisterOrders(registry);
+    RegisterGoals(registry);
+    RegisterWorld(registry);
+}
+
+void SaveContracts::RegisterRewards(SaveTypeRegistry& registry) {
+    SaveClassBuilder<IReward>(registry, "Canopy.IReward").Abstract();
+    SaveClassBuilder<ItemReward>(registry, "Canopy.ItemReward")
+        .Base<IReward>()
+        .Field("Source", &ItemReward::Source)
+        .Field("itemType", &ItemReward::itemType)
+        .Field("amount", &ItemReward::amount)
+        .Property<bool>(
+            "forceGroup", [](const ItemReward& reward) { return reward.ForceGroup(); },
+            [](ItemReward& reward, bool value) { reward.SetForceGroup(value); });
+    SaveClassBuilder<ExperienceReward>(registry, "Canopy.ExperienceReward")
+        .Base<IReward>()
+        .Property<int>(
+            "amount", [](const ExperienceReward& reward) { return reward.Amount(); },
+            [](ExperienceReward& reward, int value) { reward.SetAmount(value); });
+    SaveClassBuilder<RewardCollection>(registry, "Canopy.RewardCollection")
+        .Property<std::vector<ItemReward>>(
+            "itemRewards", [](const RewardCollection& rewards) -> const auto& { return rewards.ItemRewards(); },
+            [](RewardCollection& rewards, std::vector<ItemReward> value) { rewards.SetItemReward(std::move(value)); })
+        .Property<ExperienceReward>(
+            "experienceReward", [](const RewardCollection& rewards) -> const auto& { return rewards.ExperienceReward(); },
+            [](RewardCollection& rewards, ExperienceReward value) { rewards.SetExperienceReward(value); });
+
+    // A saved group keeps no members: after a load each pickup collects
+    // only itself.
+    SaveClassBuilder<CollectableGroup>(registry, "Canopy.CollectableGroup");
+    SaveClassBuilder<Collectable>(registry, "Canopy.Collectable")
+        .Construct({"Reward", "WorldPosition", "Group"},
+                   [](ConstructorArguments& arguments) {
+                       auto collectable = std::make_shared<Collectable>(
+                           arguments.Get<std::shared_ptr<IReward>>("Reward"),
+                           arguments.Get<engine::Vector3>("WorldPosition", engine::Vector3(0.0f)));
+                       // Set, not joined: the group's members are not saved.
+                       collectable->group = arguments.Get<std::shared_ptr<CollectableGroup>>("Group");
+                       return collectable;
+                   })
+        .Property<std::shared_ptr<IReward>>(
+            "Reward", [](const Collectable& pickup) -> const auto& { return pickup.reward; },
+            [](Collectable& pickup, std::shared_ptr<IReward> value) { pickup.reward = std::move(value); })
+        .Property<engine::Vector3>(
+            "WorldPosition", [](const Collectable& pickup) { return pickup.worldPosition; },
+            [](Collectable& pickup, engine::Vector3 value) { pickup.worldPosition = value; })
+        .Property<std::shared_ptr<CollectableGroup>>(
+            "Group", [](const Collectable& pickup) -> const auto& { return pickup.group; },
+            [](Collectable& pickup, std::shared_ptr<CollectableGroup> value) { pickup.group = std::move(value); });
+}
+
+void SaveContracts::RegisterEconomy(SaveTypeRegistry& registry) {
+    SaveClassBuilder<ProgressionKey>(registry, "Canopy.ProgressionKey")
+        .Property<std::string>(
+            "guid", [](const ProgressionKey& key) -> const auto& { return key.Guid(); },
+            [](ProgressionKey& key, std::string value) { key = ProgressionKey(std::move(value)); });
+    SaveClassBuilder<Progression>(registry, "Canopy.Progression")
+        .Property<ProgressionKeySet>(
+            "keys", [](const Progression& progression) { return ProgressionKeySet{progression.keys}; },
+            [](Progression& progression, ProgressionKeySet set) {
+                // Restored as saved: no key is announced as newly set.
+                progression.keys.clear();
+                progression.lookup.clear();
+                for (ProgressionKey& key : set.keys)
+                    if (!key.IsEmpty() && progression.lookup.insert(key).second) progression.keys.push_back(std::move(key));
+            });
+
+    using SavedCount = Inventory::SerializableItemInInventory;
+    SaveClassBuilder<SavedCount>(registry, "Canopy.Inventory+SerializableItemInInventory")
+        .Field("ItemType", &SavedCount::ItemType)
+        .Field("Amount", &SavedCount::Amount);
+    SaveClassBuilder<Inventory>(registry, "Canopy.Inventory")
+        .Field("slotUpgradeIndices", &Inventory::slotUpgradeIndices)
+        .Field("serializedItems", &Inventory::serializedItems)
+        .Field("items", &Inventory::items)
+        .Field("currentIndex", &Inventory::currentIndex)
+        .Field("amountOfItems", &Inventory::amountOfItems)
+        .OnSerializing(&Inventory::OnSerializing)
+        .OnDeserialized(&Inventory::OnDeserialized);
+
+    RegisterStatsTracker<DestructableType>(registry, "Canopy.DestructableType, Canopy");
+    RegisterStatsTracker<AnimalType>(registry, "Canopy.AnimalType, Canopy");
+    SaveClassBuilder<Stats>(registry, "Canopy.Stats")
+        .Field("destructableStatTrackers", &Stats::destructableStatTrackers)
+        .Field("SecondsPlayedTotal", &Stats::SecondsPlayedTotal)
+        .Field("SecondsPlayedInGame", &Stats::SecondsPlayedInGame)
+        .Field("SimulatedSessionsPlayed", &Stats::SimulatedSessionsPlayed);
+}
+
+void SaveContracts::RegisterEntities(SaveTypeRegistry& registry) {
+    SaveClassBuilder<Job>(registry, "Canopy.Job")
+        .Construct({"Type"},
+                   [](ConstructorArguments& arguments) -> std::shared_ptr<Job> {
+                       const JobType* type = arguments.Get<const JobType*>("Type");
+                       // A job cannot run without its type; the entity goes on idle.
+                       if (!type) {
+                           engine::Log::Warning("Save: dropped a saved job whose job type no longer exists");
+                           return nullptr;
+                       }
+                       return std::make_shared<Job>(type);
+                   })
+        .Field("Type", &Job::Type)
+        .Field("DurationLeft", &Job::DurationLeft)
+        .Field("IsDone", &Job::IsDone)
+        // Kept so that a job finished early for its character's next job
+        // does not run its completion a second time after a load.
+        .Field("IsCompletedAtJobLevel", &Job::IsCompletedAtJobLevel);
+
+    SaveClassBuilder<Entity>(registry, "Canopy.Entity").Abstract().Field("EntityType", &Entity::EntityType);
+    SaveClassBuilder<JobEntity>(registry, "Canopy.JobEntity")
+        .Base<Entity>()
+        .Abstract()
+        .Field("CurrentJob", &JobEntity::CurrentJob)
+        .Field("currentNotificationID", &JobEntity::currentNotificationID);
+    SaveClassBuilder<GridEntity>(registry, "Canopy.GridEntity")
+        .Base<JobEntity>()
+        .Abstract()
+        .Field("CellPosition", &GridEntity::CellPosition);
+    SaveClassBuilder<TreeEntity>(registry, "Canopy.TreeEntity")
+        .Base<GridEntity>()
+        .Construct({"Type", "CellPosition"},
+                   [](ConstructorArguments& arguments) {
+                       return std::make_shared<TreeEntity>(arguments.Get<const TreeType*>("Type"),
+                                                           arguments.Get<engine::Vector2Int>("CellPosition"));
+                   })
+        .Field("Type", &TreeEntity::Type)
+        .Field("IsFullyGrown", &TreeEntity::IsFullyGrown)
+        .Field("Water", &TreeEntity::Water)
+        .Field("HarvestsLeft", &TreeEntity::HarvestsLeft);
+    SaveClassBuilder<DestructableEntity>(registry, "Canopy.DestructableEntity")
+        .Base<GridEntity>()
+        .Field("Type", &DestructableEntity::Type);
+    // Its constructor's type argument matches no saved member; the saved
+    // EntityType gives the type.
+    SaveClassBuilder<HoleEntity>(registry, "Canopy.HoleEntity")
+        .Base<GridEntity>()
+        .Construct({"CellPosition"}, [](ConstructorArguments& arguments) {
+            return std::make_shared<HoleEntity>(nullptr, arguments.Get<engine::Vector2Int>("CellPosition"));
+        });
+    SaveClassBuilder<StaticEntity>(registry, "Canopy.StaticEntity")
+        .Base<JobEntity>()
+        .Field("IsUsed", &StaticEntity::IsUsed)
+        .Field("ExhaustedTimer", &StaticEntity::ExhaustedTimer)
+        .Field("ExhaustedTotalTime", &StaticEntity::ExhaustedTotalTime)
+        .Field("ViewGuid", &StaticEntity::ViewGuid)
+        .Field("StageIndex", &StaticEntity::StageIndex);
+
+    SaveClassBuilder<Forest>(registry, "Canopy.Forest")
+        .Field("Guid", &Forest::Guid)
+        .Property<std::vector<std::shared_ptr<GridEntity>>>(
+            "entities", [](const Forest& forest) -> const auto& { return forest.Entities(); },
+            [](Forest& forest, std::vector<std::shared_ptr<GridEntity>> entities) {
+                for (auto& entity : entities) forest.AddEntity(std::move(entity));
+            });
+
+    SaveClassBuilder<Character>(registry, "Canopy.Character")
+        .Field("Type", &Character::Type)
+        .Field("Level", &Character::Level)
+        .Field("WorldPosition", &Character::WorldPosition)
+        .Field("Rotation", &Character::Rotation);
+}
+
+void SaveContracts::RegisterOrders(SaveTypeRegistry& registry) {
+    SaveClassBuilder<OrderItem>(registry, "Canopy.OrderItem")
+        .Field("ItemType", &OrderItem::ItemType)
+        .Field("Amount", &OrderItem::Amount)
+        .Field("Source", &OrderItem::Source)
+        .Field("IsCompleted", &OrderItem::IsCompleted);
+    SaveClassBuilder<Order>(registry, "Canopy.Order")
+        .Field("Items", &Order::Items)
+        .Field("Reward", &Order::Reward)
+        .Field("ExperienceReward", &Order::ExperienceReward)
+        .Field("Entity", &Order::Entity)
+        .Field("Character", &Order::Character)
+        .Field("Text", &Order::Text)
+        .OnDeserialized(&Order::OnDeserialized);
+    SaveClassBuilder<OrderManager>(registry, "Canopy.OrderManager")
+        .Field("ActiveOrders", &OrderManager::ActiveOrders)
+        .Field("timeTillNextOrder", &OrderManager::timeTillNextOrder)
+        .Field("totalOrdersCreated", &OrderManager::totalOrdersCreated)
+        .OnDeserialized(&OrderManager::OnDeserialized);
+}
+
+void SaveContracts::RegisterGoals(SaveTypeRegistry& registry) {
+    // The goals keep no saved state yet; their members come with them.
+    SaveClassBuilder<Raid>(registry, "Canopy.Raid");
+    SaveClassBuilder<AbstractQuest>(registry, "Canopy.AbstractQuest").Abstract();
+    SaveClassBuilder<Quest>(registry, "Canopy.Quest").Base<AbstractQuest>();
+    SaveClassBuilder<DailyQuest>(registry, "Canopy.DailyQuest").Base<AbstractQuest>();
+}
+
+void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
+    // The world has no constructor without arguments: it is made with the
+    // saved template name and empty lists, which the saved areas and
+    // static entities then fill, as its constructor would.
+    SaveClassBuilder<World>(registry, "Canopy.World")
+        .Construct({"TemplateName"},
+                   [](ConstructorArguments& arguments) {
+                       return std::make_shared<World>(arguments.Get<std::string>("TemplateName"),
+                                                      std::vector<std::shared_ptr<Forest>>{},
+                                                      std::vector<std::shared_ptr<StaticEntity>>{});
+                   })
+        .Field("IsCameraPositionSet", &World::IsCameraPositionSet)
+        .Field("CameraPosition", &World::CameraPosition)
+        .Field("Raids", &World::Raids)
+        .Field("TemplateName", &World::TemplateName)
+        .Field("LastSaveTimeStamp", &World::LastSaveTimeStamp)
+        .Field("LastNewsfeedCheckTimeStap", &World::LastNewsfeedCheckTimeStap)
+        .Field("Stats", &World::Stats)
+        .Field("Inventory", &World::Inventory)
+        .Field("HasRestoredHardCurrency", &World::HasRestoredHardCurrency)
+        .Field("Progression", &World::Progression)
+        .Field("Experience", &World::Experience)
+        .Field("ExperienceLevel", &World::ExperienceLevel)
+        .Field("PendingExperienceLevelIncrease", &World::PendingExperienceLevelIncrease)
+        .Field("Collectables", &World::Collectables)
+        .Field("AnimalFactTracker", &World::AnimalFactTracker)
+        .Field("OrderManager", &World::OrderManager)
+        .Field("Quests", &World::Quests)
+        .Field("DailyQuest", &World::DailyQuest)
+        .Field("DialogQueueGuids", &World::DialogQueueGuids)
+        .Field("CurrentObjectiveGuid", &World::CurrentObjectiveGuid)
+        .Field("IsObjectiveViewed", &World::IsObjectiveViewed)
+        .Field("LatestBugReportNumber", &World::LatestBugReportNumber)
+        .Field("characters", &World::characters)
+        .Field("forests", &World::forests)
+        .Field("staticEntities", &World::staticEntities)
+        .Field("nextRainDateTime", &World::nextRainDateTime);
+
+    SaveClassBuilder<Snapshot>(registry, "Canopy.Snapshot")
+        .Construct({"World", "MigrationVersion"},
+                   [](ConstructorArguments& arguments) {
+                       return std::make_shared<Snapshot>(arguments.Get<std::shared_ptr<World>>("World"),
+                                                         arguments.Get<int>("MigrationVersion"));
+                   })
+        .Field("World", &Snapshot::World)
+        .Field("MigrationVersion", &Snapshot::MigrationVersion)
+        .Field("BuildVersion", &Snapshot::BuildVersion)
+        .Field("BuildNumber", &Snapshot::BuildNumber)
+        .Field("Platform", &Snapshot::Platform)
+        .Field("Timestamp", &Snapshot::Timestamp);
+}
+
+}  // namespace canopy

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// OnDisable normally takes it out; this covers a collider freed without it.
+Collider::~Collider() {
+    if (world) world->Remove(*this);
+}
+
 int Collider::Layer() const { return GetSceneObject().Layer(); }
 
 Vector3 Collider::WorldCenter() const {

@@ -25,6 +25,8 @@ class PhysicsWorld;
 
 class Collider : public Component {
 public:
+    ~Collider() override;
+
     Vector3 center{0.0f};
 
     int Layer() const;

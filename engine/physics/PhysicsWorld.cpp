@@ -26,6 +26,14 @@ OrientedBox MakeBox(const Vector3& center, const Vector3& halfExtents, const Qua
 
 }  // namespace
 
+PhysicsWorld::~PhysicsWorld() {
+    // Colliders outliving the world must not reach back into it.
+    for (Collider* collider : colliders) {
+        collider->world = nullptr;
+        collider->worldIndex = -1;
+    }
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.world == this) return;
     if (collider.world) collider.world->Remove(collider);

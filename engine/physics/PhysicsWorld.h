@@ -33,6 +33,7 @@ public:
     static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
 
     PhysicsWorld() = default;
+    ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

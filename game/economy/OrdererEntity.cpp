@@ -21,10 +21,6 @@ namespace canopy {
 OrdererEntity::OrdererEntity(const canopy::OrdererEntityType* type, std::string viewGuid)
     : StaticEntity(type, std::move(viewGuid)) {}
 
-OrdererEntity::~OrdererEntity() {
-    if (listening) EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &OrdererEntity::OnProgressionKeySet);
-}
-
 const canopy::OrdererEntityType* OrdererEntity::OrdererEntityType() const {
     return dynamic_cast<const canopy::OrdererEntityType*>(EntityType);
 }

@@ -22,8 +22,6 @@ public:
     // For the save reader.
     OrdererEntity() = default;
     OrdererEntity(const canopy::OrdererEntityType* type, std::string viewGuid);
-    // Stops listening also when the entity ends without Dispose.
-    ~OrdererEntity() override;
 
     // Empties slots whose orders can no longer be filled or are done, trims
     // the slots to the type's count, and starts listening to key changes.

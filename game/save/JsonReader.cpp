@@ -1,11 +1,23 @@
 #include "game/save/JsonReader.h"
 
+#include <array>
+
 #include "game/save/SaveFormatError.h"
 
 namespace canopy {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The characters that end the plain run of a string: the quote, the
+// backslash and the control characters.
+constexpr auto STRING_STOP = [] {
+    std::array<bool, 256> stop{};
+    for (int c = 0; c < 0x20; ++c) stop[static_cast<std::size_t>(c)] = true;
+    stop['"'] = true;
+    stop['\\'] = true;
+    return stop;
+}();
 
 }  // namespace
 
@@ -15,22 +27,9 @@ void JsonReader::Fail(const std::string& message) const {
     throw JsonSyntaxError("JSON error at offset " + std::to_string(position) + ": " + message);
 }
 
-void JsonReader::SkipWhitespace() {
-    const char* p = text.data() + position;
-    const char* end = text.data() + text.size();
-    while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
-    position = static_cast<std::size_t>(p - text.data());
-}
+void JsonReader::FailAtEnd() const { Fail("unexpected end of text"); }
 
-char JsonReader::Current() {
-    if (position >= text.size()) Fail("unexpected end of text");
-    return text[position];
-}
-
-void JsonReader::Expect(char c) {
-    if (Current() != c) Fail(std::string("expected '") + c + "'");
-    ++position;
-}
+void JsonReader::FailExpected(char c) const { Fail(std::string("expected '") + c + "'"); }
 
 void JsonReader::Enter() {
     if (depth >= maxDepth) Fail("nested deeper than " + std::to_string(maxDepth) + " levels");
@@ -111,11 +110,7 @@ std::string_view JsonReader::ScanString(std::string& scratch) {
     // Most strings hold no escapes: find the closing quote in one sweep.
     const char* p = text.data() + position;
     const char* end = text.data() + text.size();
-    while (p < end) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c == '"' || c == '\\' || c < 0x20) break;
-        ++p;
-    }
+    while (p < end && !STRING_STOP[static_cast<unsigned char>(*p)]) ++p;
     position = static_cast<std::size_t>(p - text.data());
     if (Current() == '"') {
         const std::string_view view = text.substr(start, position - start);

@@ -58,14 +58,33 @@ public:
     void Restore(const State& state);
 
     std::size_t Position() const { return position; }
+    // Whether a view from this reader points into the text itself (and so
+    // stays valid), rather than into a buffer for decoded escapes.
+    bool InText(std::string_view view) const {
+        return view.data() >= text.data() && view.data() + view.size() <= text.data() + text.size();
+    }
     int Depth() const { return depth; }
 
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
-    void SkipWhitespace();
-    char Current();
-    void Expect(char c);
+    void SkipWhitespace() {
+        const char* p = text.data() + position;
+        const char* end = text.data() + text.size();
+        while (p < end && IsWhitespace(*p)) ++p;
+        position = static_cast<std::size_t>(p - text.data());
+    }
+    static bool IsWhitespace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    char Current() {
+        if (position >= text.size()) FailAtEnd();
+        return text[position];
+    }
+    void Expect(char c) {
+        if (Current() != c) FailExpected(c);
+        ++position;
+    }
+    [[noreturn]] void FailAtEnd() const;
+    [[noreturn]] void FailExpected(char c) const;
     void Enter();
     // Reads a string at the current position into a view, decoding escapes
     // into scratch when there are any.

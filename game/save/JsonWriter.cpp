@@ -1,5 +1,6 @@
 #include "game/save/JsonWriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -8,14 +9,24 @@ namespace {
 
 constexpr char HEX[] = "0123456789abcdef";
 
+// The characters a JSON string cannot hold as they are.
+constexpr auto NEEDS_ESCAPE = [] {
+    std::array<bool, 256> escape{};
+    for (int c = 0; c < 0x20; ++c) escape[static_cast<std::size_t>(c)] = true;
+    escape['"'] = true;
+    escape['\\'] = true;
+    return escape;
+}();
+
 void AppendEscaped(std::string& out, std::string_view text) {
     out.push_back('"');
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(text.data() + plain, i - plain);
-        plain = i + 1;
+    const char* plain = text.data();
+    const char* end = text.data() + text.size();
+    for (const char* p = plain; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (!NEEDS_ESCAPE[c]) continue;
+        out.append(plain, p);
+        plain = p + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -30,7 +41,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
                 out.push_back(HEX[c & 0xF]);
         }
     }
-    out.append(text.data() + plain, text.size() - plain);
+    out.append(plain, end);
     out.push_back('"');
 }
 

@@ -217,8 +217,9 @@ void SaveContracts::RegisterEntities(SaveTypeRegistry& registry) {
         .Base<GridEntity>()
         .Construct({"Type", "CellPosition"},
                    [](ConstructorArguments& arguments) {
-                       return std::make_shared<TreeEntity>(arguments.Get<const TreeType*>("Type"),
-                                                           arguments.Get<engine::Vector2Int>("CellPosition"));
+                       // In the order they are written: the look-ahead passes each member once.
+                       const engine::Vector2Int cell = arguments.Get<engine::Vector2Int>("CellPosition");
+                       return std::make_shared<TreeEntity>(arguments.Get<const TreeType*>("Type"), cell);
                    })
         .Field("Type", &TreeEntity::Type)
         .Field("IsFullyGrown", &TreeEntity::IsFullyGrown)

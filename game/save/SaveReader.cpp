@@ -39,15 +39,21 @@ void ConstructorArguments::Finish(Located& entry) {
     json.Restore(outer);
 }
 
+ConstructorArguments::Located& ConstructorArguments::Add() {
+    Located& entry = count < INLINE ? first[count] : more.emplace_back();
+    ++count;
+    return entry;
+}
+
 ConstructorArguments::Located* ConstructorArguments::Locate(std::string_view member) {
-    for (Located& entry : located)
-        if (EqualsIgnoringCase(entry.key, member)) return &entry;
+    const auto at = [this](std::size_t i) -> Located& { return i < INLINE ? first[i] : more[i - INLINE]; };
+    for (std::size_t i = 0; i < count; ++i)
+        if (EqualsIgnoringCase(at(i).Key(), member)) return &at(i);
     if (scanDone) return nullptr;
-    if (!located.empty()) Finish(located.back());
+    if (count > 0) Finish(at(count - 1));
     JsonReader& json = reader.Json();
     const JsonReader::State outer = json.Save();
     json.Restore(scan);
-    if (located.empty()) located.reserve(8);
     Located* found = nullptr;
     std::string_view key;
     while (!found) {
@@ -55,10 +61,13 @@ ConstructorArguments::Located* ConstructorArguments::Locate(std::string_view mem
             scanDone = true;
             break;
         }
-        Located& entry = located.emplace_back();
-        entry.key = std::string(key);
+        Located& entry = Add();
+        if (json.InText(key))
+            entry.key = key;
+        else
+            entry.ownedKey = std::string(key);
         entry.start = json.Save();
-        if (EqualsIgnoringCase(entry.key, member)) {
+        if (EqualsIgnoringCase(entry.Key(), member)) {
             found = &entry;
             break;
         }
@@ -72,8 +81,10 @@ ConstructorArguments::Located* ConstructorArguments::Locate(std::string_view mem
 }
 
 const ConstructorArguments::Located* ConstructorArguments::ConsumedAt(std::size_t valuePosition) const {
-    for (const Located& entry : located)
+    for (std::size_t i = 0; i < count; ++i) {
+        const Located& entry = i < INLINE ? first[i] : more[i - INLINE];
         if (entry.consumed && entry.start.position == valuePosition) return &entry;
+    }
     return nullptr;
 }
 

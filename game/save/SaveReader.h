@@ -29,6 +29,7 @@
 #include "game/save/SaveTypeRegistry.h"
 
 namespace engine {
+class Asset;
 class AssetDatabase;
 }
 
@@ -48,7 +49,10 @@ public:
     bool Has(std::string_view member) { return Locate(member) != nullptr; }
 
     struct Located {
-        std::string key;
+        // The key as a view into the text, or, when it had escapes, copied.
+        std::string_view key;
+        std::string ownedKey;
+        std::string_view Key() const { return ownedKey.empty() ? key : std::string_view(ownedKey); }
         JsonReader::State start;
         JsonReader::State end;
         bool endKnown = false;
@@ -61,10 +65,17 @@ private:
     Located* Locate(std::string_view member);
     void Finish(Located& located);
 
+    Located& Add();
+
     SaveReader& reader;
     JsonReader::State scan;
     bool scanDone = false;
-    std::vector<Located> located;
+    // The members seen so far; objects with arguments are small, so the
+    // first few live here and not on the heap.
+    static constexpr std::size_t INLINE = 8;
+    Located first[INLINE];
+    std::size_t count = 0;
+    std::vector<Located> more;
 };
 
 class SaveReader {

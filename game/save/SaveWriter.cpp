@@ -1,5 +1,7 @@
 #include "game/save/SaveWriter.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "game/core/TypeName.h"
 
@@ -7,13 +9,17 @@ namespace canopy {
 
 SaveWriter::SaveWriter(const SaveTypeRegistry& registry, bool indented) : registry(registry), json(indented) {}
 
-std::string SaveWriter::NextId() { return std::to_string(nextId++); }
+void SaveWriter::WriteNextId() {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, nextId++).ptr;
+    json.String(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
 
 void SaveWriter::WriteObject(const SaveClass& cls, const void* object, const void* identity) {
     if (identity) written.emplace(identity, nextId);
     json.BeginObject();
     json.Key("$id");
-    json.String(NextId());
+    WriteNextId();
     json.Key("$type");
     json.String(cls.name);
     // The hooks may refresh an object's saved form (the inventory rebuilds
@@ -43,7 +49,7 @@ void SaveWriter::WriteUnlisted(const SaveClass& declared, const void* object, co
 void SaveWriter::BeginCollection(const std::string& typeName) {
     json.BeginObject();
     json.Key("$id");
-    json.String(NextId());
+    WriteNextId();
     json.Key("$type");
     json.String(typeName);
     json.Key("$values");

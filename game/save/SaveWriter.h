@@ -4,6 +4,7 @@
 // {"$id", "$type", "$values"}. Values of each kind are written by their
 // SaveCodec (SaveCodec.h).
 
+#include <charconv>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -35,12 +36,13 @@ public:
     void EndCollection();
 
     std::string Take() { return json.Take(); }
+    void Reserve(std::size_t bytes) { json.Reserve(bytes); }
 
 private:
     // identity: the most derived object's address, or none for values
     void WriteObject(const SaveClass& cls, const void* object, const void* identity);
     void WriteUnlisted(const SaveClass& declared, const void* object, const void* identity, std::type_index type);
-    std::string NextId();
+    void WriteNextId();
 
     const SaveTypeRegistry& registry;
     JsonWriter json;
@@ -64,7 +66,9 @@ template <class T> void SaveWriter::WritePointer(const T* object) {
     if (const auto found = written.find(identity); found != written.end()) {
         json.BeginObject();
         json.Key("$ref");
-        json.String(std::to_string(found->second));
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, found->second).ptr;
+        json.String(std::string_view(digits, static_cast<std::size_t>(end - digits)));
         json.EndObject();
         return;
     }

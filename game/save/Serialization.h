@@ -52,8 +52,12 @@ public:
 
     template <class T> static std::string Serialize(const T& object) {
         SaveWriter writer(*settings().registry, settings().indented);
+        // Saves grow slowly: the last one's size spares the text's regrowth.
+        writer.Reserve(lastTextSize + lastTextSize / 8);
         writer.WritePointer(&object);
-        return writer.Take();
+        std::string text = writer.Take();
+        lastTextSize = text.size();
+        return text;
     }
     template <class T> static std::shared_ptr<T> Deserialize(const std::string& json) {
         engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
@@ -69,6 +73,7 @@ public:
 private:
     static inline std::vector<std::string> blockingIds;
     static inline std::unique_ptr<Settings> cachedSettings;
+    static inline std::size_t lastTextSize = 0;
 };
 
 }  // namespace canopy

@@ -228,11 +228,15 @@ TEST_F(SequenceTest, RefusesTweensItCannotPlay) {
 
 TEST_F(SequenceTest, SequencesNestAndRestartTheirInnerCallbacks) {
     Sequence inner = Tweens().CreateSequence();
-    inner.AppendCallback(Note("inner start")).Append(Move(Vector3(1, 0, 0), 0.5f));
+    inner.AppendCallback(Note("start"))
+        .Append(Move(Vector3(1, 0, 0), 0.5f))
+        .InsertCallback(0.25f, Note("middle"))
+        .AppendCallback(Note("end"));
     Sequence outer = Tweens().CreateSequence();
     outer.AppendInterval(0.25f).Append(inner).SetLoops(2);
     t.Frames(3 * SECOND);
-    EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner start"}));
+    // A restart rewinds the inner timeline silently; nothing plays backwards.
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "middle", "end", "start", "middle", "end"}));
     EXPECT_EQ(card->localPosition, Vector3(1, 0, 0));
     EXPECT_FALSE(outer.IsActive());
 }

@@ -93,7 +93,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::SeekLoop(std::int64_t index, double from, double to, bool entering, bool callbacks) {
-    if (false) {
+    if (loopType == LoopType::Yoyo && index % 2 == 1) {
         const double d = LoopDuration();
         Seek(d - from, d - to, entering, callbacks);
     } else {

@@ -1,6 +1,8 @@
 #include "game/save/JsonReader.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "game/save/SaveFormatError.h"
 
@@ -18,6 +20,21 @@ constexpr auto STRING_STOP = [] {
     stop['\\'] = true;
     return stop;
 }();
+
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+
+// Whether some byte of the word is a quote, a backslash or below 0x20. It
+// may also answer yes for a byte just above one that is; the caller then
+// looks at the bytes one by one.
+bool MayStopRun(std::uint64_t word) {
+    const std::uint64_t quotes = word ^ (ONES * '"');
+    const std::uint64_t backslashes = word ^ (ONES * '\\');
+    const std::uint64_t zeroQuote = (quotes - ONES) & ~quotes;
+    const std::uint64_t zeroBackslash = (backslashes - ONES) & ~backslashes;
+    const std::uint64_t below = (word - ONES * 0x20) & ~word;
+    return ((zeroQuote | zeroBackslash | below) & HIGHS) != 0;
+}
 
 }  // namespace
 
@@ -110,6 +127,13 @@ std::string_view JsonReader::ScanString(std::string& scratch) {
     // Most strings hold no escapes: find the closing quote in one sweep.
     const char* p = text.data() + position;
     const char* end = text.data() + text.size();
+    // Eight bytes at a time while none of them can end the run.
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (MayStopRun(word)) break;
+        p += 8;
+    }
     while (p < end && !STRING_STOP[static_cast<unsigned char>(*p)]) ++p;
     position = static_cast<std::size_t>(p - text.data());
     if (Current() == '"') {

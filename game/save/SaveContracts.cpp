@@ -228,13 +228,12 @@ void SaveContracts::RegisterEntities(SaveTypeRegistry& registry) {
     SaveClassBuilder<DestructableEntity>(registry, "Canopy.DestructableEntity")
         .Base<GridEntity>()
         .Field("Type", &DestructableEntity::Type);
-    // Its constructor's type argument matches no saved member; the saved
-    // EntityType gives the type.
+    // Its constructor only stores its arguments, and its type argument
+    // matches no saved member: made empty, the saved EntityType and
+    // CellPosition then give what the constructor would.
     SaveClassBuilder<HoleEntity>(registry, "Canopy.HoleEntity")
         .Base<GridEntity>()
-        .Construct({"CellPosition"}, [](ConstructorArguments& arguments) {
-            return std::make_shared<HoleEntity>(nullptr, arguments.Get<engine::Vector2Int>("CellPosition"));
-        });
+        .Construct({}, [](ConstructorArguments&) { return std::make_shared<HoleEntity>(nullptr, engine::Vector2Int{0, 0}); });
     SaveClassBuilder<StaticEntity>(registry, "Canopy.StaticEntity")
         .Base<JobEntity>()
         .Field("IsUsed", &StaticEntity::IsUsed)

@@ -180,7 +180,9 @@ SaveReader::Metadata SaveReader::ReadMetadata() {
             if (json.Peek() != JsonKind::String) Fail("\"$type\" is not a string");
             const std::string_view name = json.ReadString();
             meta.hasType = true;
-            meta.named = registry.FindByName(name);
+            // Objects of one class tend to come in runs (the entities of an area).
+            meta.named = lastNamed && lastNamed->name == name ? lastNamed : registry.FindByName(name);
+            if (meta.named) lastNamed = meta.named;
             if (!meta.named) meta.unknownType = std::string(name);
             continue;
         }

@@ -176,6 +176,7 @@ private:
     // ids registered inside members read in isolation, to undo on failure
     int isolatedDepth = 0;
     std::vector<Id> isolatedIds;
+    const SaveClass* lastNamed = nullptr;
     // for each open collection: whether it is the wrapped form
     std::vector<bool> openCollections;
     struct GuidHash {

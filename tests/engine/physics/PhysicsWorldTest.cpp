@@ -158,6 +158,14 @@ TEST_F(PhysicsWorldTest, RotatedAndScaledBoxesAreHitWhereTheyAre) {
         EXPECT_NEAR(hit->distance, row.distance, 1e-4f);
     }
 
+    // Slanted rays enter through whichever face they meet last.
+    Box("Cube", Vector3(0, 0, 30));
+    const auto slanted = Physics().Raycast(Ray{Vector3(-5, 0, 20), Vector3(1, 0, 2)});
+    ASSERT_TRUE(slanted.has_value());
+    EXPECT_NEAR(slanted->distance, 9.5f * std::sqrt(5.0f) / 2.0f, 1e-4f);
+    ExpectNear(slanted->normal, Vector3(0, 0, -1));
+    ExpectNear(slanted->point, Vector3(-0.25f, 0, 29.5f));
+
     // Scale from a parent, and an offset centre scaled with it.
     SceneObject* parent = SceneObject::Create("Parent");
     parent->localPosition = Vector3(20, 0, 0);
@@ -189,7 +197,15 @@ TEST_F(PhysicsWorldTest, SpheresAndCapsulesAreHitOnTheirSurface) {
         {Vector3(0, 1.3f, 0), Vector3(1, 0, 0), "Post", 10.0f - std::sqrt(0.25f - 0.09f)},
         {Vector3(0, 1.6f, 0), Vector3(1, 0, 0), nullptr, 0.0f},
         {Vector3(10, 5, 0), Vector3(0, -1, 0), "Post", 3.5f},
+        // Radii scale with the widest axis across them, heights along them.
+        {Vector3(-10, 0, -20), Vector3(1, 0, 0), "Barrel", 9.0f},
+        {Vector3(0, 10, -20), Vector3(0, -1, 0), "Barrel", 7.0f},
+        {Vector3(-10, 0, -40), Vector3(1, 0, 0), "Egg", 7.0f},
     };
+    CapsuleCollider* barrel = Capsule("Barrel", Vector3(0, 0, -20), 0.5f, 2.0f);
+    barrel->GetSceneObject().localScale = Vector3(2, 3, 1);  // radius 1, height 6
+    SphereCollider* egg = Sphere("Egg", Vector3(0, 0, -40), 1.0f);
+    egg->GetSceneObject().localScale = Vector3(1, 3, 2);
     for (const Row& row : rows) {
         const auto hit = Physics().Raycast(Ray{row.origin, row.direction});
         if (!row.name) {

@@ -1,5 +1,6 @@
 #include "game/core/GameTypes.h"
 
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/Enable60fps.h"
@@ -47,6 +48,7 @@ namespace canopy {
 
 void RegisterGameTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
+    engine::RegisterPhysicsComponents(components);
     components.Register<GameInitializer>("GameInitializer");
     components.Register<QualitySettingsManager>("QualitySettingsManager");
     components.Register<Enable60fps>("Enable60fps");

@@ -76,7 +76,8 @@ void SceneObjectLinker::DropGridEntitiesWithoutType(Forest& forest) {
     const auto entities = forest.Entities();
     for (const auto& entity : entities) {
         if (entity->EntityType) continue;
-        engine::Log::Warning("A " + ReadableTypeName(typeid(*entity).name()) + " at cell (" +
+        const GridEntity& dropped = *entity;
+        engine::Log::Warning("A " + ReadableTypeName(typeid(dropped).name()) + " at cell (" +
                              std::to_string(entity->CellPosition.x) + ", " + std::to_string(entity->CellPosition.y) +
                              ") has no type and was removed from the snapshot.");
         forest.RemoveEntity(entity.get());

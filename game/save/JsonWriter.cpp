@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 
 namespace canopy {
@@ -18,15 +20,39 @@ constexpr auto NEEDS_ESCAPE = [] {
     return escape;
 }();
 
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+
+// Whether some byte of the word may need an escape (a quote, a backslash, a
+// control character); a yes is then checked byte by byte.
+bool MayNeedEscape(std::uint64_t word) {
+    const std::uint64_t quotes = word ^ (ONES * '"');
+    const std::uint64_t backslashes = word ^ (ONES * '\\');
+    return ((((quotes - ONES) & ~quotes) | ((backslashes - ONES) & ~backslashes) | ((word - ONES * 0x20) & ~word)) &
+            HIGHS) != 0;
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
     out.push_back('"');
     const char* plain = text.data();
     const char* end = text.data() + text.size();
-    for (const char* p = plain; p < end; ++p) {
+    const char* p = plain;
+    while (p < end) {
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (!MayNeedEscape(word)) {
+                p += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(*p);
-        if (!NEEDS_ESCAPE[c]) continue;
-        out.append(plain, p);
-        plain = p + 1;
+        if (!NEEDS_ESCAPE[c]) {
+            ++p;
+            continue;
+        }
+        out.append(plain, static_cast<std::size_t>(p - plain));
+        plain = ++p;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -41,7 +67,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
                 out.push_back(HEX[c & 0xF]);
         }
     }
-    out.append(plain, end);
+    out.append(plain, static_cast<std::size_t>(end - plain));
     out.push_back('"');
 }
 

@@ -128,9 +128,9 @@ void SaveContracts::RegisterRewards(SaveTypeRegistry& registry) {
     SaveClassBuilder<Collectable>(registry, "Canopy.Collectable")
         .Construct({"Reward", "WorldPosition", "Group"},
                    [](ConstructorArguments& arguments) {
-                       auto collectable = std::make_shared<Collectable>(
-                           arguments.Get<std::shared_ptr<IReward>>("Reward"),
-                           arguments.Get<engine::Vector3>("WorldPosition", engine::Vector3(0.0f)));
+                       std::shared_ptr<IReward> reward = arguments.Get<std::shared_ptr<IReward>>("Reward");
+                       const engine::Vector3 position = arguments.Get<engine::Vector3>("WorldPosition", engine::Vector3(0.0f));
+                       auto collectable = std::make_shared<Collectable>(std::move(reward), position);
                        // Set, not joined: the group's members are not saved.
                        collectable->group = arguments.Get<std::shared_ptr<CollectableGroup>>("Group");
                        return collectable;
@@ -327,8 +327,11 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
     SaveClassBuilder<Snapshot>(registry, "Canopy.Snapshot")
         .Construct({"World", "MigrationVersion"},
                    [](ConstructorArguments& arguments) {
-                       return std::make_shared<Snapshot>(arguments.Get<std::shared_ptr<World>>("World"),
-                                                         arguments.Get<int>("MigrationVersion"));
+                       // Taken in the order they are written, so that the world is read
+                       // where it stands rather than passed over first.
+                       std::shared_ptr<World> world = arguments.Get<std::shared_ptr<World>>("World");
+                       const int migrationVersion = arguments.Get<int>("MigrationVersion");
+                       return std::make_shared<Snapshot>(std::move(world), migrationVersion);
                    })
         .Field("World", &Snapshot::World)
         .Field("MigrationVersion", &Snapshot::MigrationVersion)

@@ -31,6 +31,7 @@
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableEntity.h"
+#include "game/world/DestructableJobType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/Forest.h"
 #include "game/world/Job.h"

@@ -15,29 +15,58 @@ bool Fail(const std::string& message, std::string* error) {
     return false;
 }
 
-}  // namespace
+// SDL video and the GL library stay up from the first window to the end of
+// the process. Unloading Mesa's driver drops the only pointers to memory it
+// keeps, which leak checkers then report as leaks; and a later window (the
+// tests open many) reuses both.
+struct VideoState {
+    bool started = false;
+    bool offscreen = false;
+};
+VideoState video;
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+void StopVideo() {
+    if (!video.started) return;
+    SDL_GL_UnloadLibrary();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video.started = false;
+}
+
+bool StartVideo(bool offscreen, std::string* error) {
+    if (video.started && video.offscreen == offscreen) return true;
+    StopVideo();
     // The driver is chosen when video starts, so say which one first. A
     // real window must not quietly land on the offscreen driver, which SDL
     // picks by itself when there is no display.
-    if (options.offscreen)
+    if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail(std::string("Cannot open a window: SDL video did not start: ") + SDL_GetError(), error);
-        return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Fail(std::string("Cannot open a window: SDL video did not start: ") + SDL_GetError(), error);
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string driver = chosen ? chosen : "";
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return Fail("Cannot open a window: there is no display (SDL chose the '" + driver + "' video driver)", error);
     }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return Fail("Cannot load the OpenGL library: " + reason, error);
+    }
+    video = {true, offscreen};
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+    if (!StartVideo(options.offscreen, error)) return nullptr;
     std::unique_ptr<Window> result(new Window());
     result->offscreen = options.offscreen;
     const char* driver = SDL_GetCurrentVideoDriver();
     result->driver = driver ? driver : "";
-    if (!options.offscreen && (result->driver == "offscreen" || result->driver == "dummy")) {
-        Fail("Cannot open a window: there is no display (SDL chose the '" + result->driver + "' video driver)",
-             error);
-        return nullptr;
-    }
 
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -72,7 +101,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 Window::~Window() {
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(AsWindow(window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 WindowEvents Window::PumpEvents() {

@@ -4,7 +4,8 @@
 // nothing: frames are still drawn and can be read back.
 //
 // One window at a time. The GL renderer draws into the window's context, so
-// the window must outlive it.
+// the window must outlive it. SDL video and the GL library, once started,
+// stay up until the process ends (see Window.cpp).
 
 #include <memory>
 #include <string>

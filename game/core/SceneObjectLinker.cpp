@@ -98,7 +98,8 @@ void SceneObjectLinker::CreateGridEntityViews() {
             engine::SceneObject* copy = path.empty() ? nullptr : templates.Instantiate(path, &area->GetSceneObject());
             auto* view = copy ? copy->GetComponentInChildren<GridEntityView>(true) : nullptr;
             if (!view) {
-                engine::Log::Error("No view for " + ReadableTypeName(typeid(*entity).name()) + " (" +
+                const GridEntity& shown = *entity;
+                engine::Log::Error("No view for " + ReadableTypeName(typeid(shown).name()) + " (" +
                                    (entity->EntityType ? entity->EntityType->Name() : "no type") + ")");
                 if (copy) engine::SceneObject::Destroy(copy);
                 continue;
@@ -120,8 +121,9 @@ void SceneObjectLinker::LinkStaticEntities() {
             if (!view->type) continue;
             entity = std::dynamic_pointer_cast<StaticEntity>(view->type->CreateEntity({0, 0}, view->guid));
             if (!entity) continue;
+            const StaticEntity& made = *entity;
             engine::Log::Warning("A " + view->type->Name() + " view was found in the world which is not in the snapshot. Creating an " +
-                                 ReadableTypeName(typeid(*entity).name()) + " entity.");
+                                 ReadableTypeName(typeid(made).name()) + " entity.");
             world.AddStaticEntity(entity);
         }
         if (view->type) entity->SetType(view->type);

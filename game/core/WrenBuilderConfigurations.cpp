@@ -24,18 +24,42 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+WrenBuilderConfigurations::WrenBuilderConfigurations()
+    : parameters{{"buildNumber", "0", false},
+                 {"debugBuild", "false", false},
+                 {"bundleIdentifier", DEFAULT_BUNDLE_IDENTIFIER, false}} {}
+
 const WrenBuilderConfigurations* WrenBuilderConfigurations::Instance() {
     return engine::Runtime::Current().Assets().Load<WrenBuilderConfigurations>(RESOURCE_PATH);
 }
 
+namespace {
+
+std::vector<Parameter> ReadParameters(const nlohmann::json& list) {
+    std::vector<Parameter> read;
+    for (const auto& entry : list) {
+        if (!entry.is_object()) continue;
+        read.emplace_back(entry.value("Key", std::string()), entry.value("Value", std::string()),
+                          entry.value("IsEditable", true));
+    }
+    return read;
+}
+
+}  // namespace
+
 void WrenBuilderConfigurations::Read(const nlohmann::json& data, engine::AssetReader& /*reader*/) {
-    parameters.clear();
-    const auto list = data.find("parameters");
+    if (const auto list = data.find("parameters"); list != data.end() && list->is_array()) parameters = ReadParameters(*list);
+    configurations.clear();
+    const auto list = data.find("configurations");
     if (list == data.end() || !list->is_array()) return;
     for (const auto& entry : *list) {
         if (!entry.is_object()) continue;
-        parameters.push_back({entry.value("Key", std::string()), entry.value("Value", std::string()),
-                              entry.value("IsEditable", true)});
+        Configuration& configuration = configurations.emplace_back();
+        configuration.Name = entry.value("Name", std::string());
+        if (const auto script = entry.find("BuildScript"); script != entry.end() && script->is_object())
+            configuration.BuildScript.className = script->value("className", std::string(BuildScriptType::EMPTY_TYPE));
+        if (const auto overrides = entry.find("Overrides"); overrides != entry.end() && overrides->is_array())
+            configuration.Overrides = ReadParameters(*overrides);
     }
 }
 
@@ -79,6 +103,11 @@ void WrenBuilderConfigurations::SetTemporaryParameter(const std::string& key, co
             return;
         }
     temporaryParameters.push_back({key, value, false});
+}
+
+void WrenBuilderConfigurations::SetTemporaryParameters(const std::vector<Parameter>& overrides) {
+    ClearTemporaryParameters();
+    for (const Parameter& parameter : overrides) SetTemporaryParameter(parameter.Key, parameter.Value);
 }
 
 void WrenBuilderConfigurations::ClearTemporaryParameters() { temporaryParameters.clear(); }

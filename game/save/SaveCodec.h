@@ -96,6 +96,13 @@ template <> struct SaveCodec<engine::DateTime> {
         if (reader.Json().Peek() != JsonKind::String) reader.Fail("expected a date");
         const auto parsed = engine::DateTime::ParseIso8601(reader.Json().ReadString());
         if (!parsed) reader.Fail("unreadable date");
+        // Only dates the save can write again as they are (years 1 to 9999,
+        // offsets of real time zones): a date read must not turn into text
+        // that a later load refuses.
+        const auto again = engine::DateTime::ParseIso8601(parsed->ToIso8601());
+        if (parsed->Ticks() < 0 || parsed->Year() > 9999 || !again || *again != *parsed ||
+            again->OffsetMinutes() != parsed->OffsetMinutes())
+            reader.Fail("date out of range");
         value = *parsed;
     }
 };

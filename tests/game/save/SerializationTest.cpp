@@ -263,6 +263,50 @@ TEST_F(SerializationTest, AJobWhoseTypeIsGoneIsDroppedAndItsEntityGoesOnIdle) {
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "dropped a saved job"));
 }
 
+TEST_F(SerializationTest, DatesKeepTheirKindAndOnlyWritableOnesAreRead) {
+    const auto dateOf = [](const std::string& text) {
+        return Serialization::DeserializeSnapshot(R"({"World":{"LastSaveTimeStamp":")" + text + R"("}})")->World->LastSaveTimeStamp;
+    };
+    const engine::DateTime local = dateOf("2026-05-01T10:20:30.1234567+05:30");
+    EXPECT_EQ(local.Kind(), engine::DateTimeKind::Local);
+    EXPECT_EQ(local.OffsetMinutes(), 330);
+    EXPECT_EQ(local.ToIso8601(), "2026-05-01T10:20:30.1234567+05:30");
+    EXPECT_EQ(dateOf("2026-05-01T10:20:30Z"), engine::DateTime::Utc(2026, 5, 1, 10, 20, 30));
+    for (const char* text : {"yesterday", "2026-13-01T00:00:00Z", "-001-01-01T00:00:00Z", "2026-05-01T10:20:30+99:99"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(dateOf(text), SaveFormatError);
+    }
+    EXPECT_THROW(Serialization::DeserializeSnapshot(R"({"World":{"LastSaveTimeStamp":5}})"), SaveFormatError);
+}
+
+// Kinds the save does not list yet.
+class UnlistedLandmark : public StaticEntity {
+public:
+    using StaticEntity::StaticEntity;
+};
+class UnlistedTile : public GridEntity {
+public:
+    using GridEntity::GridEntity;
+};
+
+TEST_F(SerializationTest, AnUnlistedKindCostsItsOwnStateNotTheWholeSave) {
+    const std::shared_ptr<World> world = t.RichWorld();
+    auto landmark = std::make_shared<UnlistedLandmark>(t.Find<StaticEntityType>(guids::TOWER), "tower-view");
+    landmark->StageIndex = 1;
+    world->AddStaticEntity(landmark);
+    world->Forests()[1]->AddEntity(std::make_shared<UnlistedTile>(nullptr, engine::Vector2Int{1, 1}));
+    engine::MemoryLogSink sink;
+    std::string text;
+    const auto back = RoundTrip(world, &text);
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "Save: UnlistedLandmark is not a saved class; saved as a Canopy.StaticEntity, Canopy"));
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "Save: UnlistedTile is not a saved class; left out of the save"));
+    ASSERT_EQ(back->World->StaticEntities().size(), 2u);
+    EXPECT_EQ(back->World->StaticEntities()[1]->ViewGuid, "tower-view");
+    EXPECT_EQ(back->World->StaticEntities()[1]->StageIndex, 1);
+    EXPECT_EQ(back->World->Forests()[1]->Entities().size(), 1u) << "the unlisted tile is dropped, its area stays";
+    EXPECT_EQ(back->World->Forests()[0]->Entities().size(), 5u);
+}
+
 TEST_F(SerializationTest, ASnapshotWithoutAWorldIsUnreadable) {
     for (const char* text : {"{}", R"({"World":null})", "null", "[]", R"({"$type":"Canopy.World, Canopy"})"}) {
         SCOPED_TRACE(text);

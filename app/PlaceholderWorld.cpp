@@ -31,6 +31,8 @@ const Vector4 WATER = *Color::FromHex("#2A9D8F");
 const Vector4 STONE = *Color::FromHex("#8C8378");
 const Vector4 TREE = *Color::FromHex("#2E6B30");
 
+constexpr float TILE_INSET = 0.95f;
+
 // The area scenes lie along +x (about 18 units apart) with rows along +z.
 const Vector3 AREA1_MIN(0.0f, 0.0f, 0.0f);
 const Vector3 AREA1_MAX(13.5f, 0.0f, 11.3f);
@@ -108,8 +110,9 @@ void PlaceholderWorld::BuildArea(ForestView& forest, Vector3& boundsMin, Vector3
     area.forest = engine::Handle<ForestView>(&forest);
     area.graph = model->Graph;
     const engine::Vector2 cellSize = forest.Grid().cellSize;
-    // A hair larger than the cell, so rounding leaves no pinholes where three tiles meet.
-    const Vector3 tileScale = Vector3(cellSize.x, 1.0f, cellSize.y / engine::ProceduralMeshes::HEX_ROW_SPACING) * 1.004f;
+    // A little smaller than the cell: a thin groove shows each tile apart.
+    const Vector3 tileScale =
+        Vector3(cellSize.x, 1.0f, cellSize.y / engine::ProceduralMeshes::HEX_ROW_SPACING) * Vector3(TILE_INSET, 1.0f, TILE_INSET);
     bool first = true;
     for (const Tile* tile : area.graph->Tiles()) {
         const engine::Vector2Int cell(static_cast<int>(tile->Position().x), static_cast<int>(tile->Position().y));
@@ -134,7 +137,7 @@ void PlaceholderWorld::BuildBareField() {
         for (int column = 0; column < 13; ++column) {
             const Vector3 position((static_cast<float>(column) + (row % 2 ? 0.5f : 0.0f)), 0.0f,
                                    static_cast<float>(row) * engine::ProceduralMeshes::HEX_ROW_SPACING);
-            AddShape("Tile", PrimitiveShape::Hex, position, Vector3(1.004f), DRY);
+            AddShape("Tile", PrimitiveShape::Hex, position, Vector3(TILE_INSET, 1.0f, TILE_INSET), DRY);
         }
 }
 

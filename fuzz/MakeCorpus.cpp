@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/runtime/Runtime.h"
+#include "game/core/EventBus.h"
 #include "game/core/GameInitializer.h"
 #include "game/core/GameTypes.h"
 #include "game/core/WrenBuilderConfigurations.h"
@@ -132,8 +133,10 @@ int main(int argc, char** argv) {
         runtime->Quit();
         if (!WriteFile(out / "new-game-indented.json", prefs->GetString(Snapshot::SAVEFILE_PREFERENCES_KEY))) return 1;
     }
+    // As a progression reset does: the old world's listeners go with it.
     Serialization::ResetForRestart();
     World::SetInstance(nullptr);
+    EventBus::ResetAllSignals();
     {
         // A played game in the release form.
         WrenBuilder::WrenBuilderConfigurations::SetTemporaryParameter("debugBuild", "false");

@@ -48,7 +48,7 @@ Vector2Int RenderSystem::ScreenSize() const {
 
 Lighting RenderSystem::EffectiveLighting() const {
     Lighting result = lighting;
-    for (const engine::Light* light : lights) {
+    for (const Light* light : lights) {
         if (!light->IsActiveAndEnabled()) continue;
         light->ApplyTo(result);
         break;
@@ -137,8 +137,9 @@ void RenderSystem::CollectParticles(const Camera& camera) {
         const Material& material = *system->GetMaterial();
         const bool billboard = system->renderShape == ParticleSystem::RenderShape::Billboard;
         const Matrix4 toWorld = system->SimulationToWorld();
-        const bool blended = material.IsTransparent() || system->fadeOut;
-        Batch* batch = nullptr;
+        bool blended = material.IsTransparent() || system->fadeOut;
+        for (const ParticleSystem::Particle& p : system->Particles()) blended = blended || p.color.a < 1.0f;
+        Batch& batch = BatchFor(system->GetMesh(), material, blended);
         for (const ParticleSystem::Particle& p : system->Particles()) {
             Vector4 color = p.color;
             if (system->fadeOut && p.startLifetime > 0.0f)
@@ -147,8 +148,7 @@ void RenderSystem::CollectParticles(const Camera& camera) {
             Matrix4 model = glm::translate(Matrix4(1.0f), position);
             if (billboard) model = model * facing;
             model = glm::scale(model, Vector3(p.size));
-            if (!batch) batch = &BatchFor(system->GetMesh(), material, blended || color.a < 1.0f);
-            batch->instances.push_back({model, color});
+            batch.instances.push_back({model, color});
         }
     }
 }

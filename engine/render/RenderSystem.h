@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -64,7 +65,7 @@ public:
     void SetGlobalColor(std::string_view name, const Vector4& value) { globals.SetColor(name, value); }
     // The light used while no Light component is enabled; the ambient tint
     // unless the enabled Light brings its own.
-    Lighting& Light() { return lighting; }
+    Lighting& DefaultLighting() { return lighting; }
     // What the next frame is lit with.
     Lighting EffectiveLighting() const;
 
@@ -88,8 +89,8 @@ public:
     void Remove(MeshRenderer& renderer) { std::erase(meshRenderers, &renderer); }
     void Add(ParticleSystem& system) { particleSystems.push_back(&system); }
     void Remove(ParticleSystem& system) { std::erase(particleSystems, &system); }
-    void Add(engine::Light& light) { lights.push_back(&light); }
-    void Remove(engine::Light& light) { std::erase(lights, &light); }
+    void Add(Light& light) { lights.push_back(&light); }
+    void Remove(Light& light) { std::erase(lights, &light); }
 
 private:
     struct BatchKey {
@@ -122,7 +123,7 @@ private:
     std::vector<Camera*> cameras;
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<ParticleSystem*> particleSystems;
-    std::vector<engine::Light*> lights;
+    std::vector<Light*> lights;
 
     // Kept between frames so that a steady frame does not allocate.
     std::vector<Batch> batches;

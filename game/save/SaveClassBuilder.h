@@ -117,6 +117,12 @@ public:
         cls.recoverMemberErrors = true;
         return *this;
     }
+    // Recovery, with the class's own report of each member it skips.
+    SaveClassBuilder& RecoverMemberErrors(void (C::*onError)() const) {
+        cls.recoverMemberErrors = true;
+        cls.onMemberError = [onError](const void* object) { (static_cast<const C*>(object)->*onError)(); };
+        return *this;
+    }
 
 private:
     SaveMember& Add(std::string name, bool recoverErrors) {

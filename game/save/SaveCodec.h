@@ -277,6 +277,7 @@ template <class E> struct SaveCodec<std::vector<E>> {
     static void Read(SaveReader& reader, std::vector<E>& values) {
         values.clear();
         if (!reader.BeginCollection(TypeName(reader.Registry()))) return;
+        std::size_t dropped = 0;
         while (reader.NextElement()) {
             E& element = values.emplace_back();
             SaveCodec<E>::Read(reader, element);
@@ -285,10 +286,55 @@ template <class E> struct SaveCodec<std::vector<E>> {
             if constexpr (save_detail::IsSharedPointer<E>::value) {
                 if (!element) {
                     values.pop_back();
-                    engine::Log::Warning("Save: dropped an empty entry of a list of " + SaveCodec<E>::TypeName(reader.Registry()));
+                    ++dropped;
                 }
             }
         }
+        if (dropped > 0)
+            engine::Log::Warning("Save: dropped " + std::to_string(dropped) + " empty entries of a list of " +
+                                 SaveCodec<E>::TypeName(reader.Registry()));
+    }
+};
+
+// A list whose empty entries mean something (the free slots of an
+// orderer): they are kept, as null.
+template <class T> struct SavedSlots {
+    std::vector<std::shared_ptr<T>> slots;
+};
+
+template <class T> struct SaveCodec<SavedSlots<T>> {
+    static const std::string& TypeName(const SaveTypeRegistry& registry) {
+        return SaveCodec<std::vector<std::shared_ptr<T>>>::TypeName(registry);
+    }
+    static void Write(SaveWriter& writer, const SavedSlots<T>& list) {
+        writer.BeginCollection(TypeName(writer.Registry()));
+        for (const auto& slot : list.slots) writer.WritePointer<T>(slot.get());
+        writer.EndCollection();
+    }
+    static void Read(SaveReader& reader, SavedSlots<T>& list) {
+        list.slots.clear();
+        if (!reader.BeginCollection(TypeName(reader.Registry()))) return;
+        while (reader.NextElement()) list.slots.push_back(reader.ReadPointer<T>());
+    }
+};
+
+// An optional value: null when there is none.
+template <class T> struct SaveCodec<std::optional<T>> {
+    static std::string TypeName(const SaveTypeRegistry& registry) { return SaveCodec<T>::TypeName(registry); }
+    static void Write(SaveWriter& writer, const std::optional<T>& value) {
+        if (value)
+            SaveCodec<T>::Write(writer, *value);
+        else
+            writer.Json().Null();
+    }
+    static void Read(SaveReader& reader, std::optional<T>& value) {
+        if (reader.Json().Peek() == JsonKind::Null) {
+            reader.Json().ReadNull();
+            value.reset();
+            return;
+        }
+        if (!value) value = T{};
+        SaveCodec<T>::Read(reader, *value);
     }
 };
 

@@ -10,6 +10,12 @@
 #include "game/economy/Order.h"
 #include "game/economy/OrderItem.h"
 #include "game/economy/OrderManager.h"
+#include "game/economy/OrdererEntity.h"
+#include "game/economy/OrdererEntityType.h"
+#include "game/economy/ResourceConverterEntity.h"
+#include "game/economy/ResourceConverterEntityType.h"
+#include "game/economy/StoreEntity.h"
+#include "game/economy/StoreEntityType.h"
 #include "game/economy/RewardCollection.h"
 #include "game/economy/Stats.h"
 #include "game/economy/StatsTracker.h"
@@ -276,6 +282,52 @@ void SaveContracts::RegisterOrders(SaveTypeRegistry& registry) {
         .Field("timeTillNextOrder", &OrderManager::timeTillNextOrder)
         .Field("totalOrdersCreated", &OrderManager::totalOrdersCreated)
         .OnDeserialized(&OrderManager::OnDeserialized);
+
+    // The trading buildings: static entities with state of their own. Each
+    // also saves its type under its own name (the same asset as its
+    // EntityType), after its fields.
+    SaveClassBuilder<OrdererEntity>(registry, "Canopy.OrdererEntity")
+        .Base<StaticEntity>()
+        .Property<SavedSlots<Order>>(
+            "orderSlots", [](const OrdererEntity& orderer) { return SavedSlots<Order>{orderer.orderSlots}; },
+            [](OrdererEntity& orderer, SavedSlots<Order> slots) { orderer.orderSlots = std::move(slots.slots); })
+        .Field("refillTime", &OrdererEntity::refillTime)
+        .Field("onboardingOrderIndex", &OrdererEntity::onboardingOrderIndex)
+        .Property<const OrdererEntityType*>(
+            "OrdererEntityType", [](const OrdererEntity& orderer) { return orderer.OrdererEntityType(); },
+            [](OrdererEntity& orderer, const OrdererEntityType* type) { orderer.SetOrdererEntityType(type); });
+
+    // Converters and stores read their records member by member: a member
+    // that cannot be read is reported by the entity and skipped.
+    using QueueItem = ResourceConverterEntity::QueueItem;
+    SaveClassBuilder<QueueItem>(registry, "Canopy.ResourceConverterEntity+QueueItem")
+        .Field("ItemType", &QueueItem::ItemType)
+        .Field("TimeLeft", &QueueItem::TimeLeft);
+    SaveClassBuilder<ResourceConverterEntity>(registry, "Canopy.ResourceConverterEntity")
+        .Base<StaticEntity>()
+        .RecoverMemberErrors(&ResourceConverterEntity::OnError)
+        .Field("converterQueue", &ResourceConverterEntity::converterQueue)
+        .Field("activeItem", &ResourceConverterEntity::activeItem)
+        .Property<const ResourceConverterEntityType*>(
+            "ResourceConverterEntityType",
+            [](const ResourceConverterEntity& converter) { return converter.ResourceConverterEntityType(); },
+            [](ResourceConverterEntity& converter, const ResourceConverterEntityType* type) {
+                converter.SetResourceConverterEntityType(type);
+            })
+        .OnDeserialized(&ResourceConverterEntity::OnDeserialized);
+    SaveClassBuilder<StoreItem>(registry, "Canopy.StoreItem")
+        .Field("Reward", &StoreItem::Reward)
+        .Field("Price", &StoreItem::Price)
+        .Field("IsBought", &StoreItem::IsBought);
+    SaveClassBuilder<StoreEntity>(registry, "Canopy.StoreEntity")
+        .Base<StaticEntity>()
+        .RecoverMemberErrors(&StoreEntity::OnError)
+        .Field("Slots", &StoreEntity::Slots)
+        .Field("TimeToRefresh", &StoreEntity::TimeToRefresh)
+        .Property<const StoreEntityType*>(
+            "StoreEntityType", [](const StoreEntity& store) { return store.StoreEntityType(); },
+            [](StoreEntity& store, const StoreEntityType* type) { store.SetStoreEntityType(type); })
+        .OnDeserialized(&StoreEntity::OnDeserialized);
 }
 
 void SaveContracts::RegisterGoals(SaveTypeRegistry& registry) {

@@ -124,23 +124,26 @@ std::string SaveReader::Describe(const Id& id) const {
     return id.number > 0 ? std::to_string(id.number) : Shortened(id.text);
 }
 
+// Ids of our writer count up from 1 and are kept in a table; an id far
+// beyond the ids seen so far goes to the map by its text, so that a
+// hostile number cannot make the table huge.
 SaveReader::Record* SaveReader::FindRecord(const Id& id) {
     if (id.number > 0) {
         const auto index = static_cast<std::size_t>(id.number);
-        return index < numberedRecords.size() && numberedRecords[index].used ? &numberedRecords[index] : nullptr;
+        if (index < numberedRecords.size() && numberedRecords[index].used) return &numberedRecords[index];
     }
-    const auto found = namedRecords.find(id.text);
+    const auto found = namedRecords.find(id.number > 0 ? std::to_string(id.number) : id.text);
     return found == namedRecords.end() ? nullptr : &found->second;
 }
 
 void SaveReader::Register(const Id& id, Record record) {
     record.used = true;
-    if (id.number > 0) {
-        const auto index = static_cast<std::size_t>(id.number);
+    const auto index = static_cast<std::size_t>(std::max(id.number, 0));
+    if (id.number > 0 && index <= 2 * numberedRecords.size() + 1024) {
         if (index >= numberedRecords.size()) numberedRecords.resize(std::max(index + 1, numberedRecords.size() * 2));
         numberedRecords[index] = std::move(record);
     } else {
-        namedRecords[id.text] = std::move(record);
+        namedRecords[id.number > 0 ? std::to_string(id.number) : id.text] = std::move(record);
     }
     if (isolatedDepth > 0) isolatedIds.push_back(id);
 }
@@ -149,6 +152,7 @@ void SaveReader::Unregister(const Id& id) {
     if (id.number > 0) {
         const auto index = static_cast<std::size_t>(id.number);
         if (index < numberedRecords.size()) numberedRecords[index] = Record{};
+        namedRecords.erase(std::to_string(id.number));
     } else {
         namedRecords.erase(id.text);
     }
@@ -315,7 +319,10 @@ void SaveReader::ReadIsolated(const SaveClass& cls, const SaveClass::FlatMember&
     } catch (const SaveTypeError&) {
         throw;
     } catch (const SaveFormatError& error) {
-        engine::Log::Error("OnError!");
+        if (member.owner->onMemberError)
+            member.owner->onMemberError(target);
+        else
+            engine::Log::Error("OnError!");
         engine::Log::Warning("Skipped the saved member " + member.member->name + " of " + cls.name + ": " +
                              error.what());
         for (std::size_t i = idMark; i < isolatedIds.size(); ++i) Unregister(isolatedIds[i]);

@@ -64,6 +64,9 @@ struct SaveClass {
     std::function<void(void*)> onDeserialized;
     // Every own member survives an error in its value (see SaveReader).
     bool recoverMemberErrors = false;
+    // Told of each own member skipped after an error; without it the reader
+    // logs "OnError!".
+    std::function<void(const void*)> onMemberError;
 
     // Every saved member, base classes first, with the class declaring it.
     struct FlatMember {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/Preferences.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/GameInitializer.h"
@@ -37,6 +38,8 @@ void SaveView::OnApplicationPause(bool paused) {
     if (paused) {
         pausedAt = now;
         Serialization::Save();
+        // A paused game may be ended without another word: make it durable.
+        GetRuntime().Prefs().Save();
         return;
     }
     // Only the paused span: the last save may be older than the pause (a
@@ -49,6 +52,9 @@ void SaveView::OnApplicationPause(bool paused) {
     World::Instance()->Tick(static_cast<float>(seconds));
 }
 
-void SaveView::OnApplicationQuit() { Serialization::Save(); }
+void SaveView::OnApplicationQuit() {
+    Serialization::Save();
+    GetRuntime().Prefs().Save();
+}
 
 }  // namespace canopy

@@ -67,7 +67,7 @@ protected:
     engine::Camera* LookDown() {
         engine::Camera* camera = fixture->AddCamera({0.0f, 10.0f, 0.0f}, 90.0f);
         camera->backgroundColor = Vector4(0.0f, 0.0f, 0.0f, 1.0f);
-        auto& light = fixture->rendering().Light();
+        auto& light = fixture->rendering().DefaultLighting();
         light.direction = Vector3(0.0f, -1.0f, 0.0f);
         light.color = Vector3(1.0f);
         light.intensity = 0.6f;
@@ -131,7 +131,7 @@ TEST_F(GlRenderTest, TheTilesColourShowsAtItsProjectedCentre) {
 TEST_F(GlRenderTest, LightAndMaterialValuesShadeTheTile) {
     engine::Camera* camera = LookDown();
     // Light at 60 degrees from the normal: half its strength on the top face.
-    auto& light = fixture->rendering().Light();
+    auto& light = fixture->rendering().DefaultLighting();
     light.direction = glm::normalize(Vector3(std::sqrt(3.0f), -1.0f, 0.0f));
     light.intensity = 1.0f;
     light.ambient = Vector3(0.1f);

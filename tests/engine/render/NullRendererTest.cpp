@@ -179,7 +179,7 @@ TEST(NullRendererTest, TheFrameCarriesTheLightAndTheGlobalValues) {
     f.AddCamera({0.0f, 0.0f, -10.0f});
     f.rendering().SetGlobalFloat("_FogEnd", 40.0f);
     f.rendering().SetGlobalColor("_FogColor", Vector4(0.8f, 0.8f, 0.8f, 1.0f));
-    f.rendering().Light().ambient = Vector3(0.2f, 0.3f, 0.4f);
+    f.rendering().DefaultLighting().ambient = Vector3(0.2f, 0.3f, 0.4f);
     EXPECT_EQ(f.Frame().globals.GetFloat("_FogEnd"), 40.0f);
     EXPECT_EQ(f.null->LastFrame().globals.GetColor("_FogColor"), Vector4(0.8f, 0.8f, 0.8f, 1.0f));
     EXPECT_EQ(f.null->LastFrame().lighting.ambient, Vector3(0.2f, 0.3f, 0.4f));

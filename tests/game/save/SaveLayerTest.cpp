@@ -29,7 +29,7 @@ struct Circle : Shape {
 struct Square : Shape {
     int Side = 2;
 };
-struct Part {
+struct Gear {
     int Size = 3;
 };
 struct Unrelated {
@@ -39,7 +39,7 @@ struct Holder {
     std::shared_ptr<Shape> First;
     std::shared_ptr<Shape> Second;
     std::vector<std::shared_ptr<Shape>> All;
-    Part Piece;
+    Gear Cog;
     int Count = 7;
     Colour Tint = Colour::Green;
     std::shared_ptr<Unrelated> Other;
@@ -91,13 +91,13 @@ protected:
         SaveClassBuilder<Shape>(registry, "Toy.Shape", "Toy").Abstract().Field("Name", &Shape::Name);
         SaveClassBuilder<Circle>(registry, "Toy.Circle", "Toy").Base<Shape>().Field("Radius", &Circle::Radius);
         SaveClassBuilder<Square>(registry, "Toy.Square", "Toy").Base<Shape>().Field("Side", &Square::Side);
-        SaveClassBuilder<Part>(registry, "Toy.Part", "Toy").Field("Size", &Part::Size);
+        SaveClassBuilder<Gear>(registry, "Toy.Gear", "Toy").Field("Size", &Gear::Size);
         SaveClassBuilder<Unrelated>(registry, "Toy.Unrelated", "Toy").Field("X", &Unrelated::X);
         SaveClassBuilder<Holder>(registry, "Toy.Holder", "Toy")
             .Field("First", &Holder::First)
             .Field("Second", &Holder::Second)
             .Field("All", &Holder::All)
-            .Field("Piece", &Holder::Piece)
+            .Field("Cog", &Holder::Cog)
             .Field("Count", &Holder::Count)
             .Field("Tint", &Holder::Tint)
             .Field("Other", &Holder::Other);
@@ -164,14 +164,14 @@ TEST_F(SaveLayerTest, ASharedObjectIsWrittenOnceAndReadBackAsOneObject) {
 TEST_F(SaveLayerTest, CollectionsAndValuesHaveTheirForms) {
     Holder holder;
     holder.Tint = Colour::Blue;
-    holder.Piece.Size = 11;
+    holder.Cog.Size = 11;
     const std::string text = Write(holder);
     EXPECT_NE(text.find(R"("All":{"$id":"2","$type":"System.Collections.Generic.List`1[[Toy.Shape, Toy]], System.Private.CoreLib","$values":[]})"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(R"("Piece":{"$id":"3","$type":"Toy.Part, Toy","Size":11})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("Cog":{"$id":"3","$type":"Toy.Gear, Toy","Size":11})"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("Tint":"Blue")"), std::string::npos) << text;
-    EXPECT_EQ(Read<Holder>(text)->Piece.Size, 11);
+    EXPECT_EQ(Read<Holder>(text)->Cog.Size, 11);
 }
 
 TEST_F(SaveLayerTest, EnumerationsReadByNameWithoutCaseOrByNumber) {
@@ -191,7 +191,7 @@ TEST_F(SaveLayerTest, AbsentMembersKeepConstructorValuesAndUnknownOnesAreSkipped
     const auto back = Read<Holder>(R"({"$id":"1","$type":"Toy.Holder, Toy","Unknown":{"deep":[1,{"x":2}]},"Count":3})");
     EXPECT_EQ(back->Count, 3);
     EXPECT_EQ(back->Tint, Colour::Green);
-    EXPECT_EQ(back->Piece.Size, 3);
+    EXPECT_EQ(back->Cog.Size, 3);
     EXPECT_EQ(back->First, nullptr);
     // Metadata only counts at the start of an object.
     EXPECT_EQ(Read<Holder>(R"({"Count":4,"$type":"Toy.Nothing, Toy"})")->Count, 4);
@@ -213,7 +213,7 @@ TEST_F(SaveLayerTest, UnknownOrUnfittingClassesFailTheRead) {
         {"a container put in a field", R"({"First":{"$type":"Toy.Holder, Toy"}})"},
         {"a root of another class", R"({"$type":"Toy.Circle, Toy"})"},
         {"a reference to an object of another class", R"({"Other":{"$id":"5","$type":"Toy.Unrelated, Toy"},"First":{"$ref":"5"}})"},
-        {"a value object of another class", R"({"Piece":{"$type":"Toy.Unrelated, Toy"}})"},
+        {"a value object of another class", R"({"Cog":{"$type":"Toy.Unrelated, Toy"}})"},
         {"a collection of another type", R"({"All":{"$type":"System.Collections.Generic.List`1[[Toy.Unrelated, Toy]], System.Private.CoreLib","$values":[]}})"},
     };
     for (const auto& c : cases) {
@@ -234,7 +234,7 @@ TEST_F(SaveLayerTest, MalformedSavesFail) {
         {"a reference to an unknown id", R"({"First":{"$ref":"77"}})"},
         {"a reference with members", R"({"Other":{"$id":"5","$type":"Toy.Unrelated, Toy"},"First":{"$ref":"5","X":1}})"},
         {"an abstract class", R"({"First":{"$type":"Toy.Shape, Toy"}})"},
-        {"a shared reference to a value", R"({"Piece":{"$id":"9","Size":1},"Other":{"$ref":"9"}})"},
+        {"a shared reference to a value", R"({"Cog":{"$id":"9","Size":1},"Other":{"$ref":"9"}})"},
         {"a collection without values", R"({"All":{"$id":"3"}})"},
         {"text after the root", R"({"Count":1} {})"},
         {"a string for an object", R"({"First":"circle"})"},
@@ -242,6 +242,17 @@ TEST_F(SaveLayerTest, MalformedSavesFail) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(Read<Holder>(c.text), SaveFormatError);
+    }
+}
+
+TEST_F(SaveLayerTest, IdsOfAnyFormReferToTheirObjects) {
+    for (const char* id : {"\"4000000000\"", "\"16777215\"", "\"first\"", "\"007\"", "12"}) {
+        SCOPED_TRACE(id);
+        const std::string text = std::string(R"({"First":{"$id":)") + id + R"(,"$type":"Toy.Square, Toy","Side":9},"Second":{"$ref":)" +
+                                 id + "}}";
+        const auto back = Read<Holder>(text);
+        ASSERT_TRUE(back->First);
+        EXPECT_EQ(back->First.get(), back->Second.get());
     }
 }
 

@@ -7,6 +7,12 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/EventBus.h"
 #include "game/core/WrenBuilderConfigurations.h"
+#include "game/economy/OrdererEntity.h"
+#include "game/economy/OrdererEntityType.h"
+#include "game/economy/ResourceConverterEntity.h"
+#include "game/economy/ResourceConverterEntityType.h"
+#include "game/economy/StoreEntity.h"
+#include "game/economy/StoreEntityType.h"
 #include "game/save/SaveFormatError.h"
 #include "game/save/Serialization.h"
 #include "game/services/ItemSource.h"
@@ -277,6 +283,75 @@ TEST_F(SerializationTest, DatesKeepTheirKindAndOnlyWritableOnesAreRead) {
         EXPECT_THROW(dateOf(text), SaveFormatError);
     }
     EXPECT_THROW(Serialization::DeserializeSnapshot(R"({"World":{"LastSaveTimeStamp":5}})"), SaveFormatError);
+}
+
+TEST_F(SerializationTest, TradingBuildingsKeepTheirOwnState) {
+    constexpr const char* KITCHEN = "eeeeeeee-0000-4000-8000-0000000000d1";
+    constexpr const char* MARKET = "eeeeeeee-0000-4000-8000-0000000000d2";
+    constexpr const char* RESTAURANT = "eeeeeeee-0000-4000-8000-0000000000d3";
+    t.AddResource("Entities/Converters/Kitchen", {{"$type", "ResourceConverterEntityType"}, {"guid", KITCHEN}, {"BaseSlots", 2}});
+    t.AddResource("Entities/Stores/Market", {{"$type", "StoreEntityType"}, {"guid", MARKET}, {"BaseSlots", 0}});
+    t.AddResource("Entities/Orderers/Restaurant", {{"$type", "OrdererEntityType"}, {"guid", RESTAURANT}});
+    const std::shared_ptr<World> world = t.RichWorld();
+    const ItemType* wood = t.Find<ItemType>(guids::WOOD);
+    auto kitchen = std::make_shared<ResourceConverterEntity>(t.Find<ResourceConverterEntityType>(KITCHEN), "kitchen");
+    kitchen->converterQueue[0] = {wood, 42.5f};
+    auto market = std::make_shared<StoreEntity>(t.Find<StoreEntityType>(MARKET), "market");
+    market->Slots.push_back(std::make_shared<StoreItem>(wood, 3, t.Find<ItemType>(guids::STONE), 7, ItemSource::HardwareShop));
+    market->Slots.back()->IsBought = true;
+    market->TimeToRefresh = 600.0f;
+    auto restaurant = std::make_shared<OrdererEntity>(t.Find<OrdererEntityType>(RESTAURANT), "restaurant");
+    auto order = std::make_shared<Order>(std::weak_ptr<Entity>(restaurant));
+    order->Items.push_back(std::make_shared<OrderItem>(wood, 4, ItemSource::Restaurant));
+    restaurant->orderSlots = {nullptr, order};
+    restaurant->refillTime = 12.0f;
+    for (const std::shared_ptr<StaticEntity>& building : std::vector<std::shared_ptr<StaticEntity>>{kitchen, market, restaurant})
+        world->AddStaticEntity(building);
+
+    std::string text;
+    const auto back = RoundTrip(world, &text);
+    const auto& statics = back->World->StaticEntities();
+    ASSERT_EQ(statics.size(), 4u);
+    auto* kitchenBack = dynamic_cast<ResourceConverterEntity*>(statics[1].get());
+    ASSERT_TRUE(kitchenBack) << "read back as what it is";
+    ASSERT_EQ(kitchenBack->converterQueue.size(), 2u);
+    EXPECT_EQ(kitchenBack->converterQueue[0].ItemType, wood);
+    EXPECT_EQ(kitchenBack->converterQueue[0].TimeLeft, 42.5f);
+    EXPECT_TRUE(kitchenBack->converterQueue[1].IsEmpty());
+    EXPECT_EQ(kitchenBack->ResourceConverterEntityType(), t.Find<ResourceConverterEntityType>(KITCHEN));
+    auto* marketBack = dynamic_cast<StoreEntity*>(statics[2].get());
+    ASSERT_TRUE(marketBack);
+    ASSERT_EQ(marketBack->Slots.size(), 1u);
+    EXPECT_EQ(marketBack->Slots[0]->Reward.amount, 3);
+    EXPECT_EQ(marketBack->Slots[0]->Price.itemType, t.Find<ItemType>(guids::STONE));
+    EXPECT_TRUE(marketBack->Slots[0]->IsBought);
+    EXPECT_EQ(marketBack->TimeToRefresh, 600.0f);
+    auto* restaurantBack = dynamic_cast<OrdererEntity*>(statics[3].get());
+    ASSERT_TRUE(restaurantBack);
+    ASSERT_EQ(restaurantBack->orderSlots.size(), 2u) << "the free slot stays a slot";
+    EXPECT_EQ(restaurantBack->orderSlots[0], nullptr);
+    ASSERT_TRUE(restaurantBack->orderSlots[1]);
+    EXPECT_EQ(restaurantBack->orderSlots[1]->GetEntity(), restaurantBack) << "the order points back at its building";
+    EXPECT_EQ(restaurantBack->refillTime, 12.0f);
+
+    // A converter member that cannot be read is reported by the converter
+    // and skipped; the rest of the converter, and of the save, loads.
+    const std::string queue = R"("converterQueue":{"$id":")";
+    const std::size_t at = text.find(queue);
+    ASSERT_NE(at, std::string::npos);
+    std::string damaged = text;
+    const std::size_t time = damaged.find("\"TimeLeft\":42.5", at);
+    ASSERT_NE(time, std::string::npos);
+    damaged.replace(time, std::string("\"TimeLeft\":42.5").size(), "\"TimeLeft\":\"soon\"");
+    engine::MemoryLogSink sink;
+    const auto recovered = Serialization::DeserializeSnapshot(damaged);
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "OnError!"));
+    auto* kitchenRecovered = dynamic_cast<ResourceConverterEntity*>(recovered->World->StaticEntities()[1].get());
+    ASSERT_TRUE(kitchenRecovered);
+    EXPECT_EQ(kitchenRecovered->converterQueue.size(), 2u) << "skipped, then given its base slots back";
+    EXPECT_TRUE(kitchenRecovered->converterQueue[0].IsEmpty());
+    EXPECT_EQ(kitchenRecovered->ViewGuid, "kitchen");
+    EXPECT_EQ(recovered->World->Forests()[0]->Entities().size(), 5u);
 }
 
 // Kinds the save does not list yet.

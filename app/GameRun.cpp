@@ -63,6 +63,8 @@ int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
     nlohmann::json report = BuildWorldReport(World::Instance().get(), loaded, runtime.Time());
     runtime.Quit();
     runtime.Prefs().Save();
+    // The world goes with the run, while the bus its entities listen to still stands.
+    World::SetInstance(nullptr);
 
     if (!options.reportFile.empty() && !WriteReport(options.reportFile, report)) {
         std::fprintf(stderr, "canopy: cannot write the report %s\n", options.reportFile.c_str());

@@ -60,6 +60,31 @@ public:
     template <class T>
     void ReferenceList(const nlohmann::json& data, const char* field, std::vector<const T*>& slots);
 
+    // Reads the field as a list of authored records into out: sized to the
+    // list first (so slots registered by read stay put), then read(entry,
+    // name, record) for every entry that is an object; listWhat and
+    // entryWhat name the expected list and record in errors.
+    template <class Record, class ReadEntry>
+    void Records(const nlohmann::json& data, const char* field, const char* listWhat, const char* entryWhat,
+                 std::vector<Record>& out, ReadEntry read) {
+        out.clear();
+        if (!Has(data, field)) return;
+        const nlohmann::json& list = data[field];
+        if (!list.is_array()) {
+            Error(field, std::string("expected ") + listWhat);
+            return;
+        }
+        out.resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string name = std::string(field) + "[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) {
+                Error(name, std::string("expected ") + entryWhat);
+                continue;
+            }
+            read(list[i], name, out[i]);
+        }
+    }
+
     std::size_t PendingReferenceCount() const { return pending.size(); }
     // Fills every recorded slot, finding targets with lookup, and reports the
     // ones that cannot be filled. The slots must still be alive.

@@ -44,40 +44,21 @@ void ItemReward::HandleNotCollectable(engine::Vector3 worldPosition) const {
 
 void ItemReward::ReadList(const nlohmann::json& data, const char* field, engine::AssetReader& reader,
                           std::vector<ItemReward>& out) {
-    out.clear();
-    if (!engine::AssetReader::Has(data, field)) return;
-    const nlohmann::json& list = data[field];
-    if (!list.is_array()) {
-        reader.Error(field, "expected a list of {\"itemType\", \"amount\"} pairs");
-        return;
-    }
-    out.resize(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& entry = list[i];
-        const std::string name = std::string(field) + "[" + std::to_string(i) + "]";
-        if (!entry.is_object()) {
-            reader.Error(name, "expected an {\"itemType\", \"amount\"} pair");
-            continue;
-        }
-        out[i].amount = reader.Value(entry, "amount", 0);
-        const std::string source = reader.Value(entry, "Source", "Unknown");
-        if (const auto parsed = ItemSourceFromString(source))
-            out[i].Source = *parsed;
-        else
-            reader.Error(name + ".Source", "unknown item source '" + source + "'");
-    }
-    // Only now, with the list at its final size, may the reader keep slots into it.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& entry = list[i];
-        if (!entry.is_object()) continue;
-        const std::string name = std::string(field) + "[" + std::to_string(i) + "].itemType";
-        if (!engine::AssetReader::Has(entry, "itemType") ||
-            (entry["itemType"].is_string() && entry["itemType"].get<std::string>().empty())) {
-            reader.Error(name, "an item pair needs an item type");
-            continue;
-        }
-        reader.Reference(entry, "itemType", out[i].itemType);
-    }
+    reader.Records(data, field, "a list of {\"itemType\", \"amount\"} pairs", "an {\"itemType\", \"amount\"} pair",
+                   out, [&](const nlohmann::json& entry, const std::string& name, ItemReward& pair) {
+                       pair.amount = reader.Value(entry, "amount", 0);
+                       const std::string source = reader.Value(entry, "Source", "Unknown");
+                       if (const auto parsed = ItemSourceFromString(source))
+                           pair.Source = *parsed;
+                       else
+                           reader.Error(name + ".Source", "unknown item source '" + source + "'");
+                       if (!engine::AssetReader::Has(entry, "itemType") ||
+                           (entry["itemType"].is_string() && entry["itemType"].get<std::string>().empty())) {
+                           reader.Error(name + ".itemType", "an item pair needs an item type");
+                           return;
+                       }
+                       reader.Reference(entry, "itemType", pair.itemType);
+                   });
 }
 
 }  // namespace canopy

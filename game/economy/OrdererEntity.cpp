@@ -49,6 +49,10 @@ void OrdererEntity::Initialize() {
     }
 }
 
+OrdererEntity::~OrdererEntity() {
+    if (listening) EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &OrdererEntity::OnProgressionKeySet);
+}
+
 void OrdererEntity::Dispose() {
     StaticEntity::Dispose();
     EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &OrdererEntity::OnProgressionKeySet);

@@ -28,6 +28,7 @@ public:
     // Announces nothing.
     void Initialize() override;
     void Dispose() override;
+    ~OrdererEntity() override;
     // Gathers time towards the next order while a slot is free; at most one
     // order per tick.
     void Tick(float elapsedTime) override;

@@ -22,6 +22,8 @@ class JobType;
 class JobEntity : public Entity {
 public:
     explicit JobEntity(const canopy::EntityType* type = nullptr) : Entity(type) {}
+    // A world dropped without disposing its entities must not leave them on the bus.
+    ~JobEntity() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -60,6 +62,7 @@ public:
     std::string currentNotificationID;
 
 private:
+    bool listening = false;
     void CancelNotification();
 };
 

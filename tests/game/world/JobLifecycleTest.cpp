@@ -199,6 +199,17 @@ TEST_F(JobLifecycleTest, CancelPaysNothingAndFreesTheCharacters) {
     EXPECT_FALSE(t.world->Progression.HasKey(type->JobDoneProgressionKey()));
 }
 
+TEST_F(JobLifecycleTest, AnEntityDroppedWithoutDisposeLeavesTheBus) {
+    auto* type = t.Asset<JobType>("Jobs/Build", JobJson("dddddddd-0000-4000-8000-00000000000f", 10));
+    {
+        auto hut = Landmark(type);
+        t.world->RemoveStaticEntity(hut.get());
+    }
+    // The entity is gone; announcing a setting change must not reach it.
+    EventBus::ToggleNotificationsSignal.Dispatch(true);
+    EXPECT_EQ(EventBus::ToggleNotificationsSignal.ListenerCount(), 0u);
+}
+
 TEST_F(JobLifecycleTest, OnlyTheFirstCharacterOfATypeIsBound) {
     auto* maraja = Character("Maraja", "dddddddd-0000-4000-8000-0000000000c2");
     auto* type = t.Asset<JobType>("Jobs/Build", JobJson("dddddddd-0000-4000-8000-000000000008", 10, {{"character", maraja->Guid()}}));

@@ -22,6 +22,7 @@
 #include "game/economy/ResourceConverterEntityType.h"
 #include "game/economy/StoreEntityType.h"
 #include "game/save/SaveView.h"
+#include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
 #include "game/views/DestructableView.h"
 #include "game/views/GridEntityView.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<QualitySettingsManager>("QualitySettingsManager");
     components.Register<Enable60fps>("Enable60fps");
     components.Register<GameFSM>("GameFSM");
+    components.Register<DefaultState>("DefaultState");
     components.Register<SaveView>("SaveView");
     components.Register<FadeScreen>("FadeScreen");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");

@@ -1,12 +1,23 @@
 #include "game/states/GameFSM.h"
 
-#include "engine/core/Log.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Runtime.h"
+#include "game/states/DefaultState.h"
 
 namespace canopy {
 
-void GameFSM::Begin() {
-    begun = true;
-    engine::Log::Info("GameFSM: entered DefaultState");
+GameFSM* GameFSM::Instance() {
+    if (GameFSM* cached = instance.Get()) return cached;
+    GameFSM* found = engine::Runtime::Current().FindObjectOfType<GameFSM>();
+    instance = engine::Handle<GameFSM>(found);
+    return found;
 }
+
+void GameFSM::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& /*context*/) {
+    showLog = fields.value("showLog", false);
+}
+
+void GameFSM::Begin() { GotoState<DefaultState>(); }
 
 }  // namespace canopy

@@ -13,6 +13,11 @@
 #include "game/economy/OrdererEntityType.h"
 #include "game/economy/ResourceConverterEntity.h"
 #include "game/economy/StoreEntity.h"
+#include "game/creatures/AnimalType.h"
+#include "game/goals/Achievement.h"
+#include "game/goals/FactablesCollection.h"
+#include "game/goals/FactablesCollectionData.h"
+#include "game/goals/FactablesLibrary.h"
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
@@ -180,6 +185,48 @@ nlohmann::json StoresReport(const World& world) {
     return stores;
 }
 
+nlohmann::json AchievementsReport(const World& world) {
+    nlohmann::json achievements = nlohmann::json::array();
+    for (const auto& achievement : world.Achievements) {
+        if (!achievement || !achievement->Type) continue;
+        const ItemReward* reward = achievement->Reward();
+        achievements.push_back(
+            {{"type", achievement->Type->Name()},
+             {"progression", achievement->Progression},
+             {"tiersCollected", achievement->TimesCompleted},
+             {"goal", achievement->GetProgressionGoal()},
+             {"reward", reward ? nlohmann::json{{"item", ItemName(reward->itemType)}, {"amount", reward->amount}}
+                               : nlohmann::json()},
+             {"readyForCollection", achievement->IsReadyForCollection()},
+             {"completed", achievement->IsCompleted()}});
+    }
+    return achievements;
+}
+
+nlohmann::json FactsReport() {
+    int found = 0;
+    int total = 0;
+    nlohmann::json animals = nlohmann::json::object();
+    for (const AnimalType* animal : AnimalType::All()) {
+        animals[animal->Name()] = std::to_string(animal->UnlockedFacts()) + "/" + std::to_string(animal->TotalFacts());
+        found += animal->UnlockedFacts();
+        total += animal->TotalFacts();
+    }
+    nlohmann::json collections = nlohmann::json::array();
+    for (const FactablesCollection* collection : FactablesLibrary::All()) {
+        int current = 0;
+        int facts = 0;
+        collection->GetFactStats(current, facts);
+        const auto record = collection->Model();
+        collections.push_back({{"name", collection->Name()},
+                               {"found", current},
+                               {"total", facts},
+                               {"rewardPending", collection->IsRewardPending()},
+                               {"rewardCollected", record && record->IsRewardCollected}});
+    }
+    return {{"found", found}, {"total", total}, {"animals", animals}, {"collections", collections}};
+}
+
 }  // namespace
 
 nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engine::FrameTime& time) {
@@ -218,6 +265,8 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["animalOrders"] = AnimalOrdersReport(world->OrderManager);
     report["converters"] = ConvertersReport(*world);
     report["stores"] = StoresReport(*world);
+    report["achievements"] = AchievementsReport(*world);
+    report["facts"] = FactsReport();
     report["progressionKeys"] = keys;
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();

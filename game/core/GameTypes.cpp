@@ -21,6 +21,23 @@
 #include "game/economy/OrdererSettingsType.h"
 #include "game/economy/ResourceConverterEntityType.h"
 #include "game/economy/StoreEntityType.h"
+#include "game/goals/AchievementLibrary.h"
+#include "game/goals/AnimalOrdersCompletedAchievementType.h"
+#include "game/goals/EncyclopediaAnimalUnlockedAchievementType.h"
+#include "game/goals/FactablesCollection.h"
+#include "game/goals/FactablesLibrary.h"
+#include "game/goals/HarvestFromTreeAchievementType.h"
+#include "game/goals/HarvestWaterFromTreeAchievementType.h"
+#include "game/goals/ItemBoughtFromStoreAchievementType.h"
+#include "game/goals/ItemQueuedAtResourceConverterAchievementType.h"
+#include "game/goals/ItemTypeObtainedAchievementType.h"
+#include "game/goals/JobCompletedAchievementType.h"
+#include "game/goals/JobStartedAchievementType.h"
+#include "game/goals/LevelUpAchievementType.h"
+#include "game/goals/OrderFromSourceCompletedAchievementType.h"
+#include "game/goals/PlaceDecorationAchievement.h"
+#include "game/goals/PlantAnyTreeAchievementType.h"
+#include "game/goals/RemoveDestructableEntityAchievementType.h"
 #include "game/save/SaveView.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
@@ -94,6 +111,23 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     assets.Register<OrdererEntityType>("OrdererEntityType");
     assets.Register<ResourceConverterEntityType>("ResourceConverterEntityType");
     assets.Register<StoreEntityType>("StoreEntityType");
+    assets.Register<AchievementLibrary>("AchievementLibrary");
+    assets.Register<FactablesCollection>("FactablesCollection");
+    assets.Register<FactablesLibrary>("FactablesLibrary");
+    assets.Register<AnimalOrdersCompletedAchievementType>("AnimalOrdersCompletedAchievementType");
+    assets.Register<EncyclopediaAnimalUnlockedAchievementType>("EncyclopediaAnimalUnlockedAchievementType");
+    assets.Register<HarvestFromTreeAchievementType>("HarvestFromTreeAchievementType");
+    assets.Register<HarvestWaterFromTreeAchievementType>("HarvestWaterFromTreeAchievementType");
+    assets.Register<ItemBoughtFromStoreAchievementType>("ItemBoughtFromStoreAchievementType");
+    assets.Register<ItemQueuedAtResourceConverterAchievementType>("ItemQueuedAtResourceConverterAchievementType");
+    assets.Register<ItemTypeObtainedAchievementType>("ItemTypeObtainedAchievementType");
+    assets.Register<JobCompletedAchievementType>("JobCompletedAchievementType");
+    assets.Register<JobStartedAchievementType>("JobStartedAchievementType");
+    assets.Register<LevelUpAchievementType>("LevelUpAchievementType");
+    assets.Register<OrderFromSourceCompletedAchievementType>("OrderFromSourceCompletedAchievementType");
+    assets.Register<PlaceDecorationAchievement>("PlaceDecorationAchievement");
+    assets.Register<PlantAnyTreeAchievementType>("PlantAnyTreeAchievementType");
+    assets.Register<RemoveDestructableEntityAchievementType>("RemoveDestructableEntityAchievementType");
 }
 
 }  // namespace canopy

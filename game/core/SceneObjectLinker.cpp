@@ -8,6 +8,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/TypeName.h"
+#include "game/goals/Achievement.h"
+#include "game/goals/AchievementLibrary.h"
+#include "game/goals/AchievementType.h"
+#include "game/goals/FactablesCollection.h"
+#include "game/goals/FactablesCollectionData.h"
+#include "game/goals/FactablesLibrary.h"
 #include "game/views/EntityView.h"
 #include "game/views/ForestView.h"
 #include "game/views/GridEntityView.h"
@@ -41,13 +47,42 @@ std::string TitleOf(const CharacterType& type) {
 }  // namespace
 
 void SceneObjectLinker::Link() {
+    CreateMissingAchievements();
+    LinkFactCollections();
     LinkForests();
     UpdateFertility();
     CreateGridEntityViews();
     LinkStaticEntities();
+    LinkAchievements();
     DropStaticEntitiesWithoutView();
     InitializeCharacters();
     RefreshFertilityDisplays();
+}
+
+void SceneObjectLinker::CreateMissingAchievements() {
+    const AchievementLibrary* library = AchievementLibrary::Instance();
+    if (!library) return;
+    for (const AchievementType* type : library->List)
+        if (type && !world.GetAchievement(type)) world.Achievements.push_back(std::make_shared<Achievement>(type));
+}
+
+void SceneObjectLinker::LinkFactCollections() {
+    for (const FactablesCollection* collection : FactablesLibrary::All()) {
+        const std::string& guid = collection->Guid();
+        const auto& records = world.FactableCollections;
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&guid](const auto& record) { return record && record->Guid == guid; });
+        std::shared_ptr<FactablesCollectionData> record;
+        if (found != records.end()) {
+            record = *found;
+            engine::Log::Info("FactablesCollection found: " + guid);
+        } else {
+            record = std::make_shared<FactablesCollectionData>(guid);
+            world.FactableCollections.push_back(record);
+            engine::Log::Info("FactablesCollection added: " + guid);
+        }
+        collection->LinkModel(record);
+    }
 }
 
 void SceneObjectLinker::LinkForests() {
@@ -129,6 +164,19 @@ void SceneObjectLinker::LinkStaticEntities() {
         if (view->type) entity->SetType(view->type);
         entity->Initialize();
         view->LinkModel(entity);
+    }
+}
+
+void SceneObjectLinker::LinkAchievements() {
+    const auto achievements = world.Achievements;
+    for (const auto& achievement : achievements) {
+        if (achievement && achievement->Type) {
+            achievement->Type->StopListening();
+            achievement->Type->StartListening();
+            continue;
+        }
+        auto& records = world.Achievements;
+        records.erase(std::find(records.begin(), records.end(), achievement));
     }
 }
 

@@ -19,6 +19,14 @@ public:
     // animal display after the fertility display.
     void Link();
 
+    // Every achievement of the library gets its record, as the achievements
+    // screen does once it exists: first of all, so that every achievement
+    // counts from the first start.
+    void CreateMissingAchievements();
+    // Every fact collection of the library finds its record, or gets a new
+    // one, each with an information line.
+    void LinkFactCollections();
+
     // Each area gets its graph from its view and is reconciled with the
     // scene; an area without a view is dropped with an error.
     void LinkForests();
@@ -32,6 +40,9 @@ public:
     void LinkStaticEntities();
     // Saved static entities that no view shows are dropped, with a warning.
     void DropStaticEntitiesWithoutView();
+    // Records whose type is gone are dropped; every other type listens
+    // afresh and catches up with the world.
+    void LinkAchievements();
     // Characters whose type is gone, or whose type a later character has
     // already, are dropped with a warning; the rest rebind their jobs.
     void InitializeCharacters();

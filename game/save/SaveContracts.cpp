@@ -19,7 +19,9 @@
 #include "game/economy/RewardCollection.h"
 #include "game/economy/Stats.h"
 #include "game/economy/StatsTracker.h"
+#include "game/goals/Achievement.h"
 #include "game/goals/DailyQuest.h"
+#include "game/goals/FactablesCollectionData.h"
 #include "game/goals/Quest.h"
 #include "game/raids/Raid.h"
 #include "game/save/SaveClassBuilder.h"
@@ -336,6 +338,14 @@ void SaveContracts::RegisterGoals(SaveTypeRegistry& registry) {
     SaveClassBuilder<AbstractQuest>(registry, "Canopy.AbstractQuest").Abstract();
     SaveClassBuilder<Quest>(registry, "Canopy.Quest").Base<AbstractQuest>();
     SaveClassBuilder<DailyQuest>(registry, "Canopy.DailyQuest").Base<AbstractQuest>();
+    // A record whose type is gone reads with no type; the start-up drops it.
+    SaveClassBuilder<Achievement>(registry, "Canopy.Achievement")
+        .Field("Type", &Achievement::Type)
+        .Field("Progression", &Achievement::Progression)
+        .Field("TimesCompleted", &Achievement::TimesCompleted);
+    SaveClassBuilder<FactablesCollectionData>(registry, "Canopy.FactablesCollectionData")
+        .Field("Guid", &FactablesCollectionData::Guid)
+        .Field("IsRewardCollected", &FactablesCollectionData::IsRewardCollected);
 }
 
 void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
@@ -352,6 +362,7 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
         .Field("IsCameraPositionSet", &World::IsCameraPositionSet)
         .Field("CameraPosition", &World::CameraPosition)
         .Field("Raids", &World::Raids)
+        .Field("Achievements", &World::Achievements)
         .Field("TemplateName", &World::TemplateName)
         .Field("LastSaveTimeStamp", &World::LastSaveTimeStamp)
         .Field("LastNewsfeedCheckTimeStap", &World::LastNewsfeedCheckTimeStap)
@@ -365,6 +376,7 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
         .Field("Collectables", &World::Collectables)
         .Field("AnimalFactTracker", &World::AnimalFactTracker)
         .Field("OrderManager", &World::OrderManager)
+        .Field("FactableCollections", &World::FactableCollections)
         .Field("Quests", &World::Quests)
         .Field("DailyQuest", &World::DailyQuest)
         .Field("DialogQueueGuids", &World::DialogQueueGuids)

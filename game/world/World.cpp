@@ -7,6 +7,7 @@
 #include "game/core/AssetReferences.h"
 #include "game/dialogs/DialogComponent.h"
 #include "game/dialogs/TriggerDialogComponent.h"
+#include "game/goals/Achievement.h"
 #include "game/goals/DailyQuest.h"
 #include "game/goals/Quest.h"
 #include "game/raids/Raid.h"
@@ -149,5 +150,12 @@ engine::DateTime World::ServerDate() const { return LocalNow(); }
 void World::UpdateQuests() {}
 
 void World::UpdateDailyQuestTimer() {}
+
+Achievement* World::GetAchievement(const AchievementType* type) const {
+    if (!type) return nullptr;
+    for (const auto& achievement : Achievements)
+        if (achievement && achievement->Type == type) return achievement.get();
+    return nullptr;
+}
 
 }  // namespace canopy

@@ -20,6 +20,7 @@
 namespace canopy {
 
 class Achievement;
+class AchievementType;
 class AnimalType;
 class Character;
 class Collectable;
@@ -89,6 +90,8 @@ public:
     // goals, run by Tick
     virtual void UpdateQuests();
     virtual void UpdateDailyQuestTimer();
+    // The first achievement record of the type, or none.
+    Achievement* GetAchievement(const AchievementType* type) const;
 
     // saved state
     bool IsCameraPositionSet = false;

@@ -1,0 +1,27 @@
+#include "game/goals/HarvestWaterFromTreeAchievementType.h"
+
+#include "game/core/AssetReferences.h"
+#include "game/core/EventBus.h"
+#include "game/views/TreeEntityView.h"
+#include "game/world/TreeEntity.h"
+#include "game/world/World.h"
+
+namespace canopy {
+
+void HarvestWaterFromTreeAchievementType::StartListening() const {
+    EventBus::TreeClickedSignal.AddListener(this, &HarvestWaterFromTreeAchievementType::OnTreeClicked);
+}
+
+void HarvestWaterFromTreeAchievementType::StopListening() const {
+    EventBus::TreeClickedSignal.RemoveListener(this, &HarvestWaterFromTreeAchievementType::OnTreeClicked);
+}
+
+void HarvestWaterFromTreeAchievementType::OnTreeClicked(TreeEntityView* view) const {
+    const TreeEntity* tree = view ? view->Tree() : nullptr;
+    const auto& world = World::Instance();
+    const AssetReferences* references = AssetReferences::Instance();
+    if (!tree || tree->Water <= 0 || !world || !references) return;
+    if (world->Inventory.CanAdd(references->WaterItemType, tree->Water)) AddProgression(tree->Water);
+}
+
+}  // namespace canopy

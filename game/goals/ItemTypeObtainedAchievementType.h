@@ -1,0 +1,35 @@
+#pragma once
+// Counts every unit of the listed items that enters the inventory, whatever
+// its source; spending never takes anything off. It listens to the world's
+// own inventory, so it subscribes only when a world is installed.
+//
+// Authored: "itemTypes": ["<guid>", ...]
+
+#include <memory>
+#include <vector>
+
+#include "game/goals/AchievementType.h"
+
+namespace canopy {
+
+class ItemType;
+class World;
+
+class ItemTypeObtainedAchievementType : public AchievementType {
+public:
+    std::vector<const ItemType*> itemTypes;
+
+    void StartListening() const override;
+    void StopListening() const override;
+
+    void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
+
+private:
+    void OnItemAdded(const ItemType* item, int amount) const;
+
+    // The world whose inventory is heard: a world dropped since is simply
+    // not unsubscribed from.
+    mutable std::weak_ptr<World> listenedWorld;
+};
+
+}  // namespace canopy

@@ -21,6 +21,13 @@
 #include "game/economy/OrdererSettingsType.h"
 #include "game/economy/ResourceConverterEntityType.h"
 #include "game/economy/StoreEntityType.h"
+#include "game/raids/RaidNodeView.h"
+#include "game/raids/RaidScenarioType.h"
+#include "game/raids/RaidScenarioView.h"
+#include "game/raids/RaidType.h"
+#include "game/raids/RaidUnitEntityType.h"
+#include "game/raids/RaidUnitEntityView.h"
+#include "game/raids/RaidView.h"
 #include "game/save/SaveView.h"
 #include "game/states/GameFSM.h"
 #include "game/views/DestructableView.h"
@@ -67,6 +74,10 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<ForestView>("ForestView");
     components.Register<WorldView>("WorldView");
     components.Register<FertileGroundComponent>("FertileGroundComponent");
+    components.Register<RaidView>("RaidView");
+    components.Register<RaidNodeView>("RaidNodeView");
+    components.Register<RaidScenarioView>("RaidScenarioView");
+    components.Register<RaidUnitEntityView>("RaidUnitEntityView");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AssetReferences>("AssetReferences");
@@ -92,6 +103,9 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     assets.Register<OrdererEntityType>("OrdererEntityType");
     assets.Register<ResourceConverterEntityType>("ResourceConverterEntityType");
     assets.Register<StoreEntityType>("StoreEntityType");
+    assets.Register<RaidType>("RaidType");
+    assets.Register<RaidScenarioType>("RaidScenarioType");
+    assets.Register<RaidUnitEntityType>("RaidUnitEntityType");
 }
 
 }  // namespace canopy

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneReadContext.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/core/EventBus.h"
+#include "game/core/SceneAssetFields.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidScenarioType.h"
@@ -63,17 +64,7 @@ void RaidNodeView::ReadFields(const nlohmann::json& fields, engine::SceneReadCon
     context.ReferenceObject(fields, "fog", fog);
     context.ReferenceObject(fields, "worldIconTarget", worldIconTarget);
     context.ReferenceObject(fields, "scenarioContainer", scenarioContainer);
-    scenarios.clear();
-    const auto listed = fields.find("scenarios");
-    if (listed != fields.end() && listed->is_array()) {
-        for (const auto& entry : *listed) {
-            const std::string guid = entry.is_string() ? entry.get<std::string>() : std::string();
-            if (const auto* scenario = engine::Runtime::Current().Assets().FindByGuid<RaidScenarioType>(guid))
-                scenarios.push_back(scenario);
-            else
-                context.Error("scenarios", "no raid scenario with guid '" + guid + "'");
-        }
-    }
+    scenarios = SceneAssetFields::ReadList<RaidScenarioType>(fields, "scenarios", context, "raid scenario");
     if (scenarios.empty()) context.Error("scenarios", "a raid node view needs at least one scenario");
 }
 

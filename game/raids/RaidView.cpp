@@ -7,6 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/core/SceneAssetFields.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidNodeView.h"
 #include "game/raids/RaidType.h"
@@ -56,17 +57,7 @@ bool RaidView::IsUnlocked() const {
 void RaidView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     guid = fields.value("guid", std::string());
     if (guid.empty()) context.Error("guid", "a raid view needs its guid");
-    raidTypes.clear();
-    const auto types = fields.find("raidTypes");
-    if (types != fields.end() && types->is_array()) {
-        for (const auto& entry : *types) {
-            const std::string typeGuid = entry.is_string() ? entry.get<std::string>() : std::string();
-            if (const auto* type = engine::Runtime::Current().Assets().FindByGuid<RaidType>(typeGuid))
-                raidTypes.push_back(type);
-            else
-                context.Error("raidTypes", "no raid type with guid '" + typeGuid + "'");
-        }
-    }
+    raidTypes = SceneAssetFields::ReadList<RaidType>(fields, "raidTypes", context, "raid type");
     if (raidTypes.empty()) context.Error("raidTypes", "a raid view needs at least one raid type");
     context.ReferenceObject(fields, "worldIconTarget", worldIconTarget);
     unlockKey = KeyField(fields, "unlockKey");

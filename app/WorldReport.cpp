@@ -18,6 +18,11 @@
 #include "game/goals/FactablesCollection.h"
 #include "game/goals/FactablesCollectionData.h"
 #include "game/goals/FactablesLibrary.h"
+#include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
+#include "game/raids/RaidScenarioType.h"
+#include "game/raids/RaidType.h"
+#include "game/raids/RaidUnitEntity.h"
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
@@ -227,6 +232,38 @@ nlohmann::json FactsReport() {
     return {{"found", found}, {"total", total}, {"animals", animals}, {"collections", collections}};
 }
 
+std::string RaidState(const Raid& raid) {
+    if (!raid.IsStarted()) return "not started";
+    if (raid.IsCompleted()) return raid.HasPendingReward ? "completed, reward due" : "completed";
+    if (raid.HasFailed()) return "failed";
+    const RaidNode* active = raid.ActiveNode();
+    return active && active->AreAllUnitsBeaten() ? "node complete" : "node running";
+}
+
+nlohmann::json RaidsReport(const World& world) {
+    nlohmann::json raids = nlohmann::json::array();
+    for (const auto& raid : world.Raids) {
+        if (!raid) continue;
+        nlohmann::json nodes = nlohmann::json::array();
+        for (const auto& node : raid->Nodes()) {
+            nlohmann::json opponents = nlohmann::json::array();
+            for (const auto& unit : node->UnitEntities)
+                opponents.push_back({{"type", TypeNameOf(*unit)},
+                                     {"beaten", unit->IsBeaten},
+                                     {"job", unit->CurrentJob ? nlohmann::json(unit->CurrentJob->Type->Name()) : nlohmann::json()}});
+            nodes.push_back({{"scenario", node->Scenario ? node->Scenario->Name() : "None"},
+                             {"secondsLeft", node->TimeLeft},
+                             {"opponents", opponents}});
+        }
+        raids.push_back({{"type", raid->Type ? raid->Type->Name() : "None"},
+                         {"viewGuid", raid->ViewGuid},
+                         {"state", RaidState(*raid)},
+                         {"activeNode", raid->ActiveIndex},
+                         {"nodes", nodes}});
+    }
+    return raids;
+}
+
 }  // namespace
 
 nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engine::FrameTime& time) {
@@ -267,6 +304,7 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["stores"] = StoresReport(*world);
     report["achievements"] = AchievementsReport(*world);
     report["facts"] = FactsReport();
+    report["raids"] = RaidsReport(*world);
     report["progressionKeys"] = keys;
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();

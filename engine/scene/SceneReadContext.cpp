@@ -47,4 +47,32 @@ void SceneReadContext::ReferenceObject(const nlohmann::json& fields, const char*
     });
 }
 
+void SceneReadContext::ReferenceObjectList(const nlohmann::json& fields, const char* field,
+                                           std::vector<Handle<SceneObject>>& slots) {
+    slots.clear();
+    const auto found = fields.find(field);
+    if (found == fields.end() || found->is_null()) return;
+    if (!found->is_array()) {
+        Error(field, "expected a list of path texts");
+        return;
+    }
+    slots.resize(found->size());
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const nlohmann::json& entry = (*found)[i];
+        const std::string name = std::string(field) + "[" + std::to_string(i) + "]";
+        if (!entry.is_string()) {
+            Error(name, "expected a path text");
+            continue;
+        }
+        Defer([this, name, path = entry.get<std::string>(), &slots, i] {
+            SceneObject* object = FindObject(path);
+            if (!object) {
+                Error(name, "no object at '" + path + "'");
+                return;
+            }
+            slots[i] = Handle<SceneObject>(object);
+        });
+    }
+}
+
 }  // namespace engine

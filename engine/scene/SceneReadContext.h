@@ -41,6 +41,9 @@ public:
     template <class T>
     void ReferenceComponent(const nlohmann::json& fields, const char* field, Handle<T>& slot);
     void ReferenceObject(const nlohmann::json& fields, const char* field, Handle<SceneObject>& slot);
+    // Reads field as a list of paths, one handle per entry in authored order;
+    // the list must stay where it is until the tree is built.
+    void ReferenceObjectList(const nlohmann::json& fields, const char* field, std::vector<Handle<SceneObject>>& slots);
 
 private:
     // Reads field as a path and, once the tree is built, hands the object

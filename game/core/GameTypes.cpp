@@ -38,6 +38,13 @@
 #include "game/goals/PlaceDecorationAchievement.h"
 #include "game/goals/PlantAnyTreeAchievementType.h"
 #include "game/goals/RemoveDestructableEntityAchievementType.h"
+#include "game/raids/RaidNodeView.h"
+#include "game/raids/RaidScenarioType.h"
+#include "game/raids/RaidScenarioView.h"
+#include "game/raids/RaidType.h"
+#include "game/raids/RaidUnitEntityType.h"
+#include "game/raids/RaidUnitEntityView.h"
+#include "game/raids/RaidView.h"
 #include "game/save/SaveView.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
@@ -86,6 +93,10 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<ForestView>("ForestView");
     components.Register<WorldView>("WorldView");
     components.Register<FertileGroundComponent>("FertileGroundComponent");
+    components.Register<RaidView>("RaidView");
+    components.Register<RaidNodeView>("RaidNodeView");
+    components.Register<RaidScenarioView>("RaidScenarioView");
+    components.Register<RaidUnitEntityView>("RaidUnitEntityView");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AssetReferences>("AssetReferences");
@@ -128,6 +139,9 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     assets.Register<PlaceDecorationAchievement>("PlaceDecorationAchievement");
     assets.Register<PlantAnyTreeAchievementType>("PlantAnyTreeAchievementType");
     assets.Register<RemoveDestructableEntityAchievementType>("RemoveDestructableEntityAchievementType");
+    assets.Register<RaidType>("RaidType");
+    assets.Register<RaidScenarioType>("RaidScenarioType");
+    assets.Register<RaidUnitEntityType>("RaidUnitEntityType");
 }
 
 }  // namespace canopy

@@ -14,6 +14,8 @@
 #include "game/goals/FactablesCollection.h"
 #include "game/goals/FactablesCollectionData.h"
 #include "game/goals/FactablesLibrary.h"
+#include "game/raids/Raid.h"
+#include "game/raids/RaidView.h"
 #include "game/views/EntityView.h"
 #include "game/views/ForestView.h"
 #include "game/views/GridEntityView.h"
@@ -53,7 +55,10 @@ void SceneObjectLinker::Link() {
     UpdateFertility();
     CreateGridEntityViews();
     LinkStaticEntities();
+    LinkRaids();
     LinkAchievements();
+    DropRaidsWithoutView();
+    RenewCompletedRaids();
     DropStaticEntitiesWithoutView();
     InitializeCharacters();
     RefreshFertilityDisplays();
@@ -178,6 +183,56 @@ void SceneObjectLinker::LinkAchievements() {
         auto& records = world.Achievements;
         records.erase(std::find(records.begin(), records.end(), achievement));
     }
+}
+
+void SceneObjectLinker::LinkRaids() {
+    linkedRaidViews.clear();
+    for (RaidView* view : engine::Runtime::Current().FindObjectsOfType<RaidView>()) {
+        linkedRaidViews.push_back(view);
+        std::shared_ptr<Raid> raid;
+        for (const auto& candidate : world.Raids)
+            if (candidate && candidate->ViewGuid == view->Guid()) {
+                raid = candidate;
+                break;
+            }
+        if (!raid) {
+            raid = std::make_shared<Raid>(*view);
+            world.Raids.push_back(raid);
+        } else if (!raid->IsValid(*view)) {
+            raid = ReplaceRaid(raid, *view);
+        }
+        if (view->TryLinkModel(raid)) continue;
+        // The second link of a fresh raid is trusted: it was made for this view.
+        view->TryLinkModel(ReplaceRaid(raid, *view));
+    }
+}
+
+std::shared_ptr<Raid> SceneObjectLinker::ReplaceRaid(const std::shared_ptr<Raid>& raid, const RaidView& view) {
+    auto& raids = world.Raids;
+    raids.erase(std::remove(raids.begin(), raids.end(), raid), raids.end());
+    raid->Dispose();
+    auto fresh = std::make_shared<Raid>(view);
+    raids.push_back(fresh);
+    return fresh;
+}
+
+void SceneObjectLinker::DropRaidsWithoutView() {
+    auto& raids = world.Raids;
+    for (std::size_t i = raids.size(); i-- > 0;) {
+        // A second saved raid of one view is never shown either.
+        const bool shown = raids[i] && std::any_of(linkedRaidViews.begin(), linkedRaidViews.end(), [&](const RaidView* view) {
+                               return view->Raid() == raids[i].get();
+                           });
+        if (shown) continue;
+        if (raids[i]) raids[i]->Dispose();
+        raids.erase(raids.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void SceneObjectLinker::RenewCompletedRaids() {
+    const engine::DateTime now = world.ServerDate();
+    for (const auto& raid : world.Raids)
+        if (raid->IsDueForRenewal(now)) raid->Reset();
 }
 
 void SceneObjectLinker::DropStaticEntitiesWithoutView() {

@@ -3,9 +3,14 @@
 // gets its view, scene objects the save lacks get models, and saved records
 // that no longer fit the scene are repaired or dropped, each with a log line.
 
+#include <memory>
+#include <vector>
+
 namespace canopy {
 
 class Forest;
+class Raid;
+class RaidView;
 class World;
 
 class SceneObjectLinker {
@@ -38,6 +43,14 @@ public:
     // Every placed static entity view gets its saved entity (made anew, with
     // a warning, when the save lacks it), which takes the view's type.
     void LinkStaticEntities();
+    // Every raid view gets its saved raid; a view the save lacks, or whose
+    // saved raid no longer fits it, gets a new raid (without a word).
+    void LinkRaids();
+    // Saved raids whose view is gone (or that a second raid of the same view
+    // shadows) are dropped, without a word.
+    void DropRaidsWithoutView();
+    // Completed raids of another day of the month start afresh.
+    void RenewCompletedRaids();
     // Saved static entities that no view shows are dropped, with a warning.
     void DropStaticEntitiesWithoutView();
     // Records whose type is gone are dropped; every other type listens
@@ -49,7 +62,11 @@ public:
     void RefreshFertilityDisplays();
 
 private:
+    // Replaces the raid in the world's list by a new one for the view.
+    std::shared_ptr<Raid> ReplaceRaid(const std::shared_ptr<Raid>& raid, const RaidView& view);
+
     World& world;
+    std::vector<const RaidView*> linkedRaidViews;
 };
 
 }  // namespace canopy

@@ -1,7 +1,87 @@
 #include "game/raids/Raid.h"
 
-namespace canopy {
+#include "engine/runtime/Runtime.h"
+#include "game/core/IListExtension.h"
+#include "game/raids/RaidNode.h"
+#include "game/raids/RaidNodeView.h"
+#include "game/raids/RaidUnitEntity.h"
+#include "game/raids/RaidView.h"
+#include "game/world/World.h"
 
-void Raid::Tick(float /*elapsedTime*/) {}
+namespace canopy {
+namespace {
+
+std::vector<std::vector<const RaidScenarioType*>> ScenariosOf(const RaidView& view) {
+    std::vector<std::vector<const RaidScenarioType*>> scenarios;
+    for (const RaidNodeView* node : view.Nodes()) scenarios.push_back(node->Scenarios());
+    return scenarios;
+}
+
+engine::Random& Draws() { return engine::Runtime::Current().GetRandom(); }
+
+}  // namespace
+
+Raid::Raid(const RaidView& view) : Raid(view.Guid(), ScenariosOf(view), view.RaidTypes()) {}
+
+Raid::Raid(std::string viewGuid, const std::vector<std::vector<const RaidScenarioType*>>& nodeScenarios,
+           const std::vector<const RaidType*>& raidTypes)
+    : ViewGuid(std::move(viewGuid)) {
+    for (const auto& scenarios : nodeScenarios)
+        nodes.push_back(std::make_shared<RaidNode>(IListExtension::Random(scenarios, Draws())));
+    Type = IListExtension::Random(raidTypes, Draws());
+}
+
+void Raid::Tick(float elapsedTime) {
+    if (!IsStarted() || IsCompleted() || HasFailed()) return;
+    for (const auto& node : nodes) node->Tick(elapsedTime);
+    if (!HasFailed()) return;
+    // Only this tick sees the failure: from now on the raid no longer ticks.
+    for (const auto& unit : ActiveNode()->UnitEntities)
+        if (unit->CurrentJob) unit->CancelJob();
+}
+
+void Raid::Progress() {
+    ++ActiveIndex;
+    RaidStatusChanged.Dispatch();
+    if (IsCompleted()) Complete();
+}
+
+void Raid::Complete() {
+    CompletedDate = World::Exists() ? World::Instance()->ServerDate() : engine::Runtime::Current().GetClock().LocalNow();
+    HasPendingReward = true;
+}
+
+void Raid::Reset() {
+    ActiveIndex = -1;
+    for (const auto& node : nodes) node->Reset();
+    const RaidView* view = RaidView::FindView(this);
+    if (const RaidType* next = view ? IListExtension::Random(view->RaidTypes(), Draws()) : nullptr) Type = next;
+}
+
+bool Raid::IsValid(const RaidView& view) const { return nodes.size() == view.Nodes().size(); }
+
+bool Raid::IsDueForRenewal(const engine::DateTime& now) const {
+    // Only the day of the month counts: the 5th of one month and the 5th of
+    // the next are the same day here.
+    return IsCompleted() && CompletedDate.Day() != now.Day();
+}
+
+RaidNode* Raid::GetNodeAtIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(nodes.size())) return nullptr;
+    return nodes[static_cast<std::size_t>(index)].get();
+}
+
+int Raid::GetIndexOfNode(const RaidNode* node) const {
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].get() == node) return static_cast<int>(i);
+    return -1;
+}
+
+RaidNode* Raid::ActiveNode() const { return IsStarted() ? GetNodeAtIndex(ActiveIndex) : nullptr; }
+
+bool Raid::HasFailed() const {
+    const RaidNode* active = ActiveNode();
+    return active && active->HasFailed();
+}
 
 }  // namespace canopy

@@ -11,8 +11,10 @@
 //   JobType and every kind         "Jobs"
 //   LandmarkType                   "Landmarks"
 //   AchievementType and every kind "Achievements"
+//   RaidScenarioType               "Raids/Scenarios"
+//   RaidType                       "Raids"
 //
-// Rows for raid, quest and decoration assets come with those
+// Rows for quest and decoration assets come with those
 // features. A null or empty guid reads as none without a word; a guid that
 // no asset of the row's class under its folder bears reads as none with the
 // error "AssetConverter: Could not find type of <row class> with guid <guid>".
@@ -25,6 +27,8 @@
 #include "game/creatures/AnimalType.h"
 #include "game/economy/ItemType.h"
 #include "game/goals/AchievementType.h"
+#include "game/raids/RaidScenarioType.h"
+#include "game/raids/RaidType.h"
 #include "game/world/CharacterType.h"
 #include "game/world/EntityType.h"
 #include "game/world/JobType.h"
@@ -51,6 +55,8 @@ public:
         else if constexpr (std::is_base_of_v<JobType, A>) return Row<JobType>("JobType", "Jobs");
         else if constexpr (std::is_base_of_v<LandmarkType, A>) return Row<LandmarkType>("LandmarkType", "Landmarks");
         else if constexpr (std::is_base_of_v<AchievementType, A>) return Row<AchievementType>("AchievementType", "Achievements");
+        else if constexpr (std::is_base_of_v<RaidScenarioType, A>) return Row<RaidScenarioType>("RaidScenarioType", "Raids/Scenarios");
+        else if constexpr (std::is_base_of_v<RaidType, A>) return Row<RaidType>("RaidType", "Raids");
         else static_assert(sizeof(A) == 0, "no asset converter row accepts this class");
     }
 

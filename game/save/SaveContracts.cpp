@@ -24,6 +24,9 @@
 #include "game/goals/FactablesCollectionData.h"
 #include "game/goals/Quest.h"
 #include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
+#include "game/raids/RaidUnitEntity.h"
+#include "game/raids/RaidUnitEntityType.h"
 #include "game/save/SaveClassBuilder.h"
 #include "game/save/SaveEnumNames.h"
 #include "game/save/Snapshot.h"
@@ -104,6 +107,7 @@ void SaveContracts::Register(SaveTypeRegistry& registry) {
     RegisterEntities(registry);
     RegisterOrders(registry);
     RegisterGoals(registry);
+    RegisterRaids(registry);
     RegisterWorld(registry);
 }
 
@@ -334,7 +338,6 @@ void SaveContracts::RegisterOrders(SaveTypeRegistry& registry) {
 
 void SaveContracts::RegisterGoals(SaveTypeRegistry& registry) {
     // The goals keep no saved state yet; their members come with them.
-    SaveClassBuilder<Raid>(registry, "Canopy.Raid");
     SaveClassBuilder<AbstractQuest>(registry, "Canopy.AbstractQuest").Abstract();
     SaveClassBuilder<Quest>(registry, "Canopy.Quest").Base<AbstractQuest>();
     SaveClassBuilder<DailyQuest>(registry, "Canopy.DailyQuest").Base<AbstractQuest>();
@@ -346,6 +349,32 @@ void SaveContracts::RegisterGoals(SaveTypeRegistry& registry) {
     SaveClassBuilder<FactablesCollectionData>(registry, "Canopy.FactablesCollectionData")
         .Field("Guid", &FactablesCollectionData::Guid)
         .Field("IsRewardCollected", &FactablesCollectionData::IsRewardCollected);
+}
+
+void SaveContracts::RegisterRaids(SaveTypeRegistry& registry) {
+    // A unit is only ever made with its type, which is saved after the job
+    // entity's members.
+    SaveClassBuilder<RaidUnitEntity>(registry, "Canopy.RaidUnitEntity")
+        .Base<JobEntity>()
+        .Construct({"RaidEntityType"},
+                   [](ConstructorArguments& arguments) {
+                       return std::make_shared<RaidUnitEntity>(arguments.Get<const RaidUnitEntityType*>("RaidEntityType"));
+                   })
+        .Field("IsBeaten", &RaidUnitEntity::IsBeaten)
+        .Field("RaidEntityType", &RaidUnitEntity::RaidEntityType);
+    SaveClassBuilder<RaidNode>(registry, "Canopy.RaidNode")
+        .Field("Scenario", &RaidNode::Scenario)
+        .Field("UnitEntities", &RaidNode::UnitEntities)
+        .Field("TimeLeft", &RaidNode::TimeLeft);
+    // HasPendingReward is saved so that a quit between the last node and the
+    // payout keeps the reward; older saves lack it and read it as false.
+    SaveClassBuilder<Raid>(registry, "Canopy.Raid")
+        .Field("ViewGuid", &Raid::ViewGuid)
+        .Field("ActiveIndex", &Raid::ActiveIndex)
+        .Field("CompletedDate", &Raid::CompletedDate)
+        .Field("Type", &Raid::Type)
+        .Field("nodes", &Raid::nodes)
+        .Field("HasPendingReward", &Raid::HasPendingReward);
 }
 
 void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {

@@ -20,6 +20,7 @@ private:
     static void RegisterOrders(SaveTypeRegistry& registry);
     static void RegisterEntities(SaveTypeRegistry& registry);
     static void RegisterGoals(SaveTypeRegistry& registry);
+    static void RegisterRaids(SaveTypeRegistry& registry);
     static void RegisterWorld(SaveTypeRegistry& registry);
 };
 

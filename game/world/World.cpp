@@ -11,6 +11,8 @@
 #include "game/goals/DailyQuest.h"
 #include "game/goals/Quest.h"
 #include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
+#include "game/raids/RaidUnitEntity.h"
 #include "game/world/Character.h"
 #include "game/world/Forest.h"
 #include "game/world/GridEntity.h"
@@ -114,6 +116,9 @@ std::vector<JobEntity*> World::Entities() const {
     for (const auto& forest : forests)
         for (const auto& entity : forest->Entities()) all.push_back(entity.get());
     for (const auto& entity : staticEntities) all.push_back(entity.get());
+    for (const auto& raid : Raids)
+        for (const auto& node : raid->Nodes())
+            for (const auto& unit : node->UnitEntities) all.push_back(unit.get());
     return all;
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/GameTypes.h"
 #include "game/core/WrenBuilderConfigurations.h"
+#include "game/raids/RaidSignals.h"
 #include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
@@ -14,6 +15,7 @@ namespace testing_support {
 
 void ResetGameGlobals() {
     canopy::EventBus::ResetAllSignals();
+    canopy::RaidSignals::RemoveAllListeners();
     canopy::World::SetInstance(nullptr);
     canopy::AnimatedWidget::ClearAnimating();
     canopy::CloudSave::ResetForRestart();

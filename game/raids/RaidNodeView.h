@@ -1,0 +1,68 @@
+#pragma once
+// One node of a raid view: the scenarios its node picks from, the fog shown
+// while the node is locked, and the live view of the node's current
+// scenario under its container. Every view keeps a lookup from node to view.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace canopy {
+
+class Raid;
+class RaidNode;
+class RaidScenarioType;
+class RaidScenarioView;
+
+class RaidNodeView : public engine::Component {
+public:
+    // The view linked to the node; logs a warning and gives none without one.
+    static RaidNodeView* FindView(const RaidNode* node);
+
+    // Shows the node's scenario and links its unit views to the node's
+    // units; false when the node has no scenario or the scenario's view does
+    // not fit the node's units. Linking again first gives back what an
+    // earlier link made.
+    bool TryLinkModel(std::shared_ptr<RaidNode> node);
+    // The scenario view has one unit view per unit, each of the unit's type.
+    bool IsCompatibleWithModel() const;
+
+    const std::vector<const RaidScenarioType*>& Scenarios() const { return scenarios; }
+    RaidNode* Node() const { return node.get(); }
+    RaidScenarioView* ScenarioView() const { return scenarioView.Get(); }
+    engine::SceneObject* WorldIconTarget() const;
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnGameInitialized();
+    void OnRaidStatusChanged();
+    void OnScenarioReset();
+    void UpdateLocked();
+    // A new instance of the node scenario's template under the container.
+    void ShowScenario();
+    void LinkEntitiesToViews();
+    void Unlink();
+
+    engine::Handle<engine::SceneObject> fog;
+    std::vector<const RaidScenarioType*> scenarios;
+    engine::Handle<engine::SceneObject> worldIconTarget;
+    engine::Handle<engine::SceneObject> scenarioContainer;
+    std::shared_ptr<RaidNode> node;
+    engine::Handle<RaidScenarioView> scenarioView;
+    bool listeningToGame = false;
+    bool listeningToNode = false;
+    // The raid whose status this view follows, while it lives.
+    std::weak_ptr<Raid> listenedRaid;
+
+    static inline std::map<const RaidNode*, RaidNodeView*> viewDictionary;
+};
+
+}  // namespace canopy

@@ -1,0 +1,59 @@
+#pragma once
+// A raid authored in an area scene: its guid, the raid types it picks from,
+// and its node views below it, in order. At start-up the saved raid of the
+// same guid is linked to it; every view keeps a lookup from raid to view.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "game/world/ProgressionKey.h"
+
+namespace canopy {
+
+class Raid;
+class RaidNodeView;
+class RaidType;
+
+class RaidView : public engine::Component {
+public:
+    // The view linked to the raid; logs a warning and gives none without one.
+    static RaidView* FindView(const Raid* raid);
+
+    // Links every node view to its node, in order; false, without
+    // registering, at the first node view that refuses.
+    bool TryLinkModel(std::shared_ptr<canopy::Raid> raid);
+
+    const std::string& Guid() const { return guid; }
+    canopy::Raid* Raid() const { return raid.get(); }
+    const std::vector<RaidNodeView*>& Nodes() const { return nodes; }
+    engine::SceneObject* WorldIconTarget() const;
+    const std::vector<const RaidType*>& RaidTypes() const { return raidTypes; }
+    const ProgressionKey& SetKeyOnCompletion() const { return setKeyOnCompletion; }
+    // The world holds the unlock key; an empty key counts as held.
+    bool IsUnlocked() const;
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Unregister();
+
+    std::string guid;
+    std::vector<const RaidType*> raidTypes;
+    engine::Handle<engine::SceneObject> worldIconTarget;
+    ProgressionKey unlockKey;
+    ProgressionKey setKeyOnCompletion;
+    std::vector<RaidNodeView*> nodes;
+    std::shared_ptr<canopy::Raid> raid;
+
+    static inline std::map<const canopy::Raid*, RaidView*> viewDictionary;
+};
+
+}  // namespace canopy

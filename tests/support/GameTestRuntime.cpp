@@ -7,6 +7,8 @@
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
+#include "game/services/Localization.h"
+#include "game/services/ScreenShowRecorder.h"
 #include "game/ui/AnimatedWidget.h"
 #include "game/world/World.h"
 
@@ -20,6 +22,10 @@ void ResetGameGlobals() {
     canopy::InAppPurchasing::ResetForRestart();
     canopy::WrenBuilder::WrenBuilderConfigurations::ClearTemporaryParameters();
     canopy::Analytics::SetService(nullptr);
+    canopy::Analytics::SetDataFolder({});
+    canopy::Localization::Reset();
+    canopy::Localization::SetSystemLocale("");
+    canopy::ScreenShowRecorder::ResetForRestart();
     canopy::Serialization::ResetForRestart();
 }
 

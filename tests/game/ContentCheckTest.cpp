@@ -21,6 +21,7 @@
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/economy/InventorySettings.h"
 #include "game/economy/ItemType.h"
+#include "game/services/AnalyticsConfiguration.h"
 #include "game/services/Localization.h"
 #include "game/services/LocalizationTerms.h"
 #include "game/world/IFactable.h"
@@ -168,6 +169,19 @@ TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
                 missing += "\n  " + term + " (" + where + ")";
         EXPECT_TRUE(missing.empty()) << "Texts/" << language.Name << ".json lacks:" << missing;
     }
+}
+
+// Our analytics keep their events on the device: the configuration we ship
+// reads cleanly and holds no keys, endpoints or secret.
+TEST_F(ContentCheck, TheAnalyticsConfigurationHoldsNoKeysOrSecret) {
+    const auto configuration =
+        canopy::AnalyticsConfiguration::Load(std::filesystem::path(CANOPY_CONTENT_DIR) / "Resources");
+    EXPECT_TRUE(configuration.FromResource) << "Resources/analytics_configuration.xml is missing or unreadable";
+    EXPECT_EQ(configuration.EnvironmentKeyDev, "");
+    EXPECT_EQ(configuration.EnvironmentKeyLive, "");
+    EXPECT_EQ(configuration.CollectUrl, "");
+    EXPECT_EQ(configuration.EngageUrl, "");
+    EXPECT_EQ(configuration.HashSecret, "");
 }
 
 // The term scan itself, on a small file of its own.

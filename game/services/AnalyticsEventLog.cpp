@@ -12,6 +12,9 @@ void AnalyticsEventLog::Start(std::string id, std::string environmentName) {
     environment = std::move(environmentName);
     started = true;
     if (folder.empty()) return;
+    std::error_code error;
+    if (std::filesystem::file_size(File(), error) > MAX_FILE_BYTES && !error)
+        std::filesystem::rename(File(), folder / PREVIOUS_FILE_NAME, error);
     out.open(File(), std::ios::app);
     if (!out) engine::Log::Warning("Analytics: cannot open the event log " + File().string());
 }

@@ -5,6 +5,7 @@
 // A line: {"time", "userId", "environment", then "event" and "parameters", or
 // "transaction"}. The configuration's keys and secret are never written.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,11 @@ namespace canopy {
 class AnalyticsEventLog {
 public:
     static constexpr const char* FILE_NAME = "AnalyticsEvents.jsonl";
+    // A file grown past this at the start of a run is kept as the previous
+    // one (replacing the one before) and a new file begun, so the log never
+    // takes more than about twice this of the player's storage.
+    static constexpr const char* PREVIOUS_FILE_NAME = "AnalyticsEvents.previous.jsonl";
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4 * 1024 * 1024;
 
     // An empty folder keeps no file (events are then only logged).
     explicit AnalyticsEventLog(std::filesystem::path folder);

@@ -270,6 +270,16 @@ TEST_F(LocalAnalytics, KeepsItsUserIdBetweenRuns) {
     EXPECT_EQ(Start()->EventLog().UserId(), first);
 }
 
+TEST_F(LocalAnalytics, ALogGrownTooLargeIsKeptAsThePreviousOneAndANewOneBegun) {
+    const auto file = folder.Path() / LocalAnalyticsService::EventLogFileName();
+    std::ofstream(file) << std::string(canopy::AnalyticsEventLog::MAX_FILE_BYTES + 1, 'x');
+    auto service = Start();
+    service->DispatchGameEnded();
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / canopy::AnalyticsEventLog::PREVIOUS_FILE_NAME),
+              canopy::AnalyticsEventLog::MAX_FILE_BYTES + 1);
+}
+
 TEST(AnalyticsFacade, InitializeTwiceKeepsTheFirstServiceAndWritesIntoTheDataFolder) {
     testing_support::GameTestRuntime t;
     testing_support::TempFolder data;

@@ -10,6 +10,7 @@
 #include "engine/render/RenderComponents.h"
 #include "game/core/GameInitializer.h"
 #include "game/core/GameTypes.h"
+#include "game/services/Analytics.h"
 #include "game/world/World.h"
 
 namespace canopy::app {
@@ -48,6 +49,8 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
     runtimeOptions.contentRoot = options.contentDir;
     runtimeOptions.clock = std::move(clock);
     runtimeOptions.preferences = std::make_shared<engine::SqlitePreferences>(options.dataDir / "preferences.db");
+    // The analytics event log lives next to the preferences.
+    Analytics::SetDataFolder(options.dataDir);
     return runtimeOptions;
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/Analytics.h"
 
+#include "game/services/DummyAnalyticsService.h"
 #include "game/services/LocalAnalyticsService.h"
 
 namespace canopy {
@@ -10,19 +11,30 @@ std::shared_ptr<IAnalyticsService>& Live() {
     return live;
 }
 
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 }  // namespace
 
 void Analytics::Initialize() {
     if (Live()) return;
-    Live() = std::make_shared<LocalAnalyticsService>();
+    Live() = std::make_shared<LocalAnalyticsService>(Folder());
     Live()->Initialize();
 }
 
+void Analytics::Prewarm() { Service().Prewarm(); }
+
 IAnalyticsService& Analytics::Service() {
-    static NullAnalyticsService none;
+    static DummyAnalyticsService none;
     return Live() ? *Live() : none;
 }
 
 void Analytics::SetService(std::shared_ptr<IAnalyticsService> service) { Live() = std::move(service); }
+
+void Analytics::SetDataFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
+
+const std::filesystem::path& Analytics::DataFolder() { return Folder(); }
 
 }  // namespace canopy

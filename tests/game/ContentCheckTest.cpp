@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,10 @@
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/economy/InventorySettings.h"
 #include "game/economy/ItemType.h"
+#include "game/services/AnalyticsConfiguration.h"
+#include "game/services/Localization.h"
+#include "game/services/LocalizationTerms.h"
+#include "game/world/IFactable.h"
 #include "support/GameTestRuntime.h"
 
 namespace {
@@ -132,6 +137,66 @@ TEST_F(ContentCheck, TheEconomyIsComplete) {
     ASSERT_NE(balancing, nullptr);
     EXPECT_EQ(balancing->StartUpHardCurrency, 25);
     EXPECT_GT(balancing->FactablesCollectionReward, 0);
+}
+
+// Every term that content or code names has a text in every language's table.
+TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
+    std::map<std::string, std::string> terms;  // term -> where it is named
+    const std::filesystem::path root = CANOPY_CONTENT_DIR;
+    for (const char* folder : {"Resources", "Scenes", "Templates"}) {
+        if (!std::filesystem::exists(root / folder)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const auto data = nlohmann::json::parse(in, nullptr, false);
+            for (const std::string& term : canopy::LocalizationTerms::TermsIn(data))
+                terms.emplace(term, std::filesystem::relative(entry.path(), root).string());
+        }
+    }
+    for (const engine::Asset* asset : assets)
+        if (const auto* factable = dynamic_cast<const canopy::IFactable*>(asset))
+            for (const std::string& term : factable->FactTerms()) terms.emplace(term, asset->ResourcePath() + " facts");
+    for (const std::string& term : canopy::LocalizationTerms::UsedByCode()) terms.emplace(term, "code");
+
+    const auto languages = canopy::Localization::AllLanguages();
+    ASSERT_GE(languages.size(), 2u) << "Texts/Languages.json lists the languages";
+    for (const auto& language : languages) {
+        const auto& table = canopy::Localization::TableOf(language.Name);
+        EXPECT_FALSE(table.empty()) << "Texts/" << language.Name << ".json is missing or empty";
+        std::string missing;
+        for (const auto& [term, where] : terms)
+            if (const auto found = table.find(term); found == table.end() || found->second.empty())
+                missing += "\n  " + term + " (" + where + ")";
+        EXPECT_TRUE(missing.empty()) << "Texts/" << language.Name << ".json lacks:" << missing;
+    }
+}
+
+// Our analytics keep their events on the device: the configuration we ship
+// reads cleanly and holds no keys, endpoints or secret.
+TEST_F(ContentCheck, TheAnalyticsConfigurationHoldsNoKeysOrSecret) {
+    const auto configuration =
+        canopy::AnalyticsConfiguration::Load(std::filesystem::path(CANOPY_CONTENT_DIR) / "Resources");
+    EXPECT_TRUE(configuration.FromResource) << "Resources/analytics_configuration.xml is missing or unreadable";
+    EXPECT_EQ(configuration.EnvironmentKeyDev, "");
+    EXPECT_EQ(configuration.EnvironmentKeyLive, "");
+    EXPECT_EQ(configuration.CollectUrl, "");
+    EXPECT_EQ(configuration.EngageUrl, "");
+    EXPECT_EQ(configuration.HashSecret, "");
+}
+
+// The term scan itself, on a small file of its own.
+TEST(ContentCheckTerms, FindsTermsInFieldsNestedRecordsAndDerivedPatterns) {
+    const nlohmann::json data = {{"$type", "CharacterType"},
+                                 {"Title", "Characters/Coco"},
+                                 {"Orders", {{{"descriptions", {"Orders/A", ""}}}}},
+                                 {"Jobs", {{{"$type", "JobType"}, {"LocalizationTermRoot", "Grow"}}}},
+                                 {"Sound", "event:/x"}};
+    auto terms = canopy::LocalizationTerms::TermsIn(data);
+    std::sort(terms.begin(), terms.end());
+    EXPECT_EQ(terms,
+              (std::vector<std::string>{"Characters/Coco", "Characters/Coco/Description", "Jobs/Grow/Progress/Description",
+                                        "Jobs/Grow/Progress/Title", "Jobs/Grow/Start/Description",
+                                        "Jobs/Grow/Start/Title", "Orders/A"}));
 }
 
 // The cycle check itself, on a small fixture of its own.

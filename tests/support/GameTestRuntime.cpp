@@ -8,6 +8,8 @@
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
+#include "game/services/Localization.h"
+#include "game/services/ScreenShowRecorder.h"
 #include "game/ui/AnimatedWidget.h"
 #include "game/world/World.h"
 
@@ -22,6 +24,10 @@ void ResetGameGlobals() {
     canopy::InAppPurchasing::ResetForRestart();
     canopy::WrenBuilder::WrenBuilderConfigurations::ClearTemporaryParameters();
     canopy::Analytics::SetService(nullptr);
+    canopy::Analytics::SetDataFolder({});
+    canopy::Localization::Reset();
+    canopy::Localization::SetSystemLocale("");
+    canopy::ScreenShowRecorder::ResetForRestart();
     canopy::Serialization::ResetForRestart();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// Keeps every report in order, to assert what the game told analytics.
+// Keeps every report in order, to assert what the game told analytics: the
+// event names in events, item gains and losses with their arguments, and the
+// screens reported as opened.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/services/IAnalyticsService.h"
@@ -18,7 +21,6 @@ public:
 
     void Initialize() override { events.push_back("initialize"); }
     void Prewarm() override { events.push_back("prewarm"); }
-    void DispatchGameInitialized() override { events.push_back("gameInitialized"); }
     void DispatchItemPickup(const canopy::ItemType* type, int amount, canopy::ItemSource source) override {
         events.push_back("itemPickup");
         pickups.push_back({type, amount, source});
@@ -27,30 +29,110 @@ public:
         events.push_back("itemSpend");
         spends.push_back({type, amount, source});
     }
-    void DispatchInventoryFull(canopy::ItemSource) override { events.push_back("inventoryFull"); }
-    void DispatchInventoryExpansionBought() override { events.push_back("inventoryExpansionBought"); }
-    void DispatchInventoryExpansionMissingResourcesBought(int, const std::vector<canopy::ItemReward>&) override {
-        events.push_back("inventoryExpansionMissingResourcesBought");
+    void DispatchUIShopOpened(const std::string& origin) override { events.push_back("uiShopOpened:" + origin); }
+    void DispatchUIScreenOpened(canopy::ScreenCategory category, const std::string& name) override {
+        events.push_back("uiScreenShow");
+        screens.emplace_back(category, name);
     }
-    void DispatchInventoryExpansionNotBoughtInsufficientResources(int,
-                                                                 const std::vector<canopy::ItemReward>&) override {
-        events.push_back("inventoryExpansionNotBoughtInsufficientResources");
+    void DispatchGameFocusChanged(bool focus) override { events.push_back(focus ? "gameFocusIn" : "gameFocusOut"); }
+    void DispatchBrokenEvent(const std::string&) override { events.push_back("brokenEvent"); }
+    void DispatchGameInitialized() override { events.push_back("gameInitialized"); }
+    void DispatchExperienceLevelUp() override { events.push_back("experienceLevelUp"); }
+    void DispatchUIClickedOutOfGame(const std::string&, const std::string&) override { events.push_back("uiClickOut"); }
+    void DispatchSettingChanged(canopy::SettingName, const std::string&) override { events.push_back("settingSet"); }
+    void DispatchProgressionReset() override { events.push_back("progressReset"); }
+    void DispatchGameEnded() override { events.push_back("gameEnded"); }
+    void DispatchJobStarted(const canopy::JobType*) override { events.push_back("jobStarted"); }
+    void DispatchJobSpeeded(const canopy::JobType*) override { events.push_back("jobSpeeded"); }
+    void DispatchJobCompleted(const canopy::JobType*) override { events.push_back("jobCompleted"); }
+    void DispatchJobNotStartedInsufficientResources(const canopy::JobType*, const Items&) override {
+        events.push_back("jobNotStartedInsufficientResources");
+    }
+    void DispatchStartJobMissingResourcesBought(const canopy::JobType*, const Items&) override {
+        events.push_back("jobStartMissingResourcesBought");
+    }
+    void DispatchResourceConverterStarted(canopy::ItemSource, const canopy::ItemType*) override {
+        events.push_back("resourceConverterStarted");
+    }
+    void DispatchResourceConverterSpeeded(canopy::ItemSource, const canopy::ItemType*) override {
+        events.push_back("resourceConverterSpeeded");
+    }
+    void DispatchResourceConverterCompleted(canopy::ItemSource, const canopy::ItemType*) override {
+        events.push_back("resourceConverterCompleted");
+    }
+    void DispatchResourceConverterNotStartedInsufficientResources(canopy::ItemSource, const canopy::ItemType*,
+                                                                  const Items&) override {
+        events.push_back("resourceConverterNotStartedInsufficientResources");
+    }
+    void DispatchResourceConverterStartMissingResourcesBought(canopy::ItemSource, const canopy::ItemType*,
+                                                              const Items&) override {
+        events.push_back("resourcesConverterStartMissingResourcesBought");
+    }
+    void DispatchResourceConverterSlotBought(canopy::ItemSource, int) override {
+        events.push_back("resourceConverterSlotBought");
+    }
+    void DispatchResourceConverterSlotNotBoughtInsufficientResources(canopy::ItemSource, int, const Items&) override {
+        events.push_back("resourceConverterSlotNotBoughtInsufficientResources");
+    }
+    void DispatchResourceConverterSlotMissingResourcesBought(canopy::ItemSource, int, const Items&) override {
+        events.push_back("resourceConverterSlotInsufficientResourcesBought");
     }
     void DispatchOrderComplete(const canopy::Order&) override { events.push_back("orderComplete"); }
-    void DispatchQuestCompleted(const canopy::Quest&) override { events.push_back("questCompleted"); }
-    void DispatchDailyQuestCompleted() override { events.push_back("dailyQuestCompleted"); }
+    void DispatchOrderNotCompleteInsufficientResources(const canopy::Order&, const canopy::OrderItem&) override {
+        events.push_back("orderNotCompleteInsufficientResources");
+    }
+    void DispatchOrderMissingResourcesBought(const canopy::Order&, const canopy::OrderItem&) override {
+        events.push_back("orderCompleteInsufficientResourcesBought");
+    }
+    void DispatchStoreItemBought(canopy::ItemSource, const canopy::StoreItem&) override {
+        events.push_back("storeItemBought");
+    }
+    void DispatchStoreItemNotBoughtInsufficientResources(canopy::ItemSource, const canopy::StoreItem&,
+                                                         const Items&) override {
+        events.push_back("storeItemNotBoughtInsufficientResources");
+    }
+    void DispatchStoreItemMissingResourcesBought(canopy::ItemSource, const canopy::StoreItem&, const Items&) override {
+        events.push_back("storeItemInsufficientResourcesBought");
+    }
+    void DispatchInventoryFull(canopy::ItemSource) override { events.push_back("inventoryFull"); }
+    void DispatchInventoryExpansionBought() override { events.push_back("inventoryExpansionBought"); }
+    void DispatchInventoryExpansionNotBoughtInsufficientResources(int, const Items&) override {
+        events.push_back("inventoryExpansionNotBoughtInsufficientResources");
+    }
+    void DispatchInventoryExpansionMissingResourcesBought(int, const Items&) override {
+        events.push_back("inventoryExpansionInsufficientResourcesBought");
+    }
+    void DispatchAnimalGathered(const canopy::AnimalType*) override { events.push_back("animalGathered"); }
     void DispatchRaidStarted(const canopy::Raid&) override { events.push_back("raidStarted"); }
-    void DispatchRaidNodeSuccess(const canopy::RaidNode&) override { events.push_back("raidNodeSucceeded"); }
     void DispatchRaidFailed(const canopy::RaidNode&) override { events.push_back("raidNodeFailed"); }
+    void DispatchRaidNodeSuccess(const canopy::RaidNode&) override { events.push_back("raidNodeSucceeded"); }
     void DispatchRaidCompleted(const canopy::Raid&) override { events.push_back("raidCompleted"); }
     void DispatchTreeReadyForRetirement(const canopy::TreeType*) override {
         events.push_back("treeReadyForRetirement");
     }
-    void DispatchUIShopOpened(const std::string& origin) override { events.push_back("uiShopOpened:" + origin); }
+    void DispatchTreeRetired(const canopy::TreeType*) override { events.push_back("treeRetired"); }
+    void DispatchDecorationBought(const canopy::DecorationType*, const engine::Vector3&) override {
+        events.push_back("decorationBought");
+    }
+    void DispatchDecorationMissingResourcesBought(canopy::ItemSource, const canopy::DecorationType*,
+                                                  const Items&) override {
+        events.push_back("decorationMissingResourcesBought");
+    }
+    void DispatchDecorationNotBoughtInsufficientResources(canopy::ItemSource, const canopy::DecorationType*,
+                                                          const Items&) override {
+        events.push_back("decorationNotBoughtInsufficientResources");
+    }
+    void DispatchIAPPurchase(const std::string&, int, const canopy::StoreProduct&,
+                             const canopy::ProductReceipt*) override {
+        events.push_back("iapPurchase");
+    }
+    void DispatchQuestCompleted(const canopy::Quest&) override { events.push_back("questCompleted"); }
+    void DispatchDailyQuestCompleted() override { events.push_back("dailyQuestCompleted"); }
 
     std::vector<std::string> events;
     std::vector<ItemEvent> pickups;
     std::vector<ItemEvent> spends;
+    std::vector<std::pair<canopy::ScreenCategory, std::string>> screens;
 };
 
 }  // namespace testing_support

@@ -38,7 +38,7 @@ protected:
         RegisterGameTypes(*runtime);
     }
     ~GoalsContentCheck() override {
-        Localization::SetCurrentLanguage(Localization::DEFAULT_LANGUAGE);
+        Localization::SetLanguage(Localization::DEFAULT_LANGUAGE);
         Localization::Reset();
         runtime.reset();
         testing_support::ResetGameGlobals();
@@ -96,7 +96,7 @@ TEST_F(GoalsContentCheck, EveryAnimalIsInExactlyOneCollection) {
 
 TEST_F(GoalsContentCheck, EveryTermTheGoalsShowHasATextInEachLanguage) {
     for (const char* language : {"English", "German"}) {
-        Localization::SetCurrentLanguage(language);
+        Localization::SetLanguage(language);
         for (const std::string& term : Terms())
             EXPECT_TRUE(Localization::HasTranslation(term)) << language << ": " << term;
     }

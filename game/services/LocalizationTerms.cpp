@@ -1,0 +1,95 @@
+#include "game/services/LocalizationTerms.h"
+
+namespace canopy {
+namespace {
+
+void Append(std::vector<std::string>& out, const std::vector<std::string>& terms) {
+    out.insert(out.end(), terms.begin(), terms.end());
+}
+
+std::vector<std::string> BuildUsedByCode() {
+    std::vector<std::string> terms = {
+        // refusals shown as floating labels
+        "UI/Label/NotEnoughResources",
+        "UI/Label/NoFreeSlots",
+        "UI/Label/InventoryFull",
+        "UI/Label/InternetRequired",
+        // the resource finder when an entity type names no message of its own
+        "ResourceFinder/DefaultMessage",
+    };
+    Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/InventoryFull"));
+    Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/OpenURL"));
+    return terms;
+}
+
+void Collect(const nlohmann::json& data, const std::string& type, std::vector<std::string>& out) {
+    if (data.is_array()) {
+        for (const auto& element : data) Collect(element, type, out);
+        return;
+    }
+    if (!data.is_object()) return;
+    const std::string ownType = data.contains("$type") && data["$type"].is_string() ? data["$type"].get<std::string>()
+                                                                                     : type;
+    for (const auto& [field, value] : data.items()) {
+        for (const LocalizationTerms::TermField& termField : LocalizationTerms::ContentFields()) {
+            if (termField.Field != field || (!termField.Type.empty() && termField.Type != ownType)) continue;
+            const auto add = [&](const nlohmann::json& text) {
+                if (!text.is_string() || text.get<std::string>().empty()) return;
+                for (std::string term : termField.Patterns) {
+                    if (const auto at = term.find("{}"); at != std::string::npos)
+                        term.replace(at, 2, text.get<std::string>());
+                    out.push_back(term);
+                }
+            };
+            if (value.is_array())
+                for (const auto& text : value) add(text);
+            else
+                add(value);
+        }
+        if (value.is_structured()) Collect(value, ownType, out);
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& LocalizationTerms::UsedByCode() {
+    static const std::vector<std::string> terms = BuildUsedByCode();
+    return terms;
+}
+
+const std::vector<LocalizationTerms::TermField>& LocalizationTerms::ContentFields() {
+    static const std::vector<TermField> fields = {
+        {"", "Title"},
+        {"CharacterType", "Title", {"{}/Description"}},
+        {"", "NameKey", {"{}", "{}/Latin"}},
+        {"", "NotificationText"},
+        {"", "findResourceDialog"},
+        {"", "LandmarkName"},
+        {"", "JoblessClickText"},
+        {"", "CharacterTitle"},
+        {"", "CharacterSpeech"},
+        {"", "OverrideTitlePerStage"},
+        {"RaidType", "StartDialog"},
+        {"RaidType", "EndDialog"},
+        {"RaidScenarioView", "Header"},
+        {"RaidScenarioView", "Info"},
+        {"", "descriptions"},
+        {"",
+         "LocalizationTermRoot",
+         {"Jobs/{}/Start/Title", "Jobs/{}/Start/Description", "Jobs/{}/Progress/Title",
+          "Jobs/{}/Progress/Description"}},
+    };
+    return fields;
+}
+
+std::vector<std::string> LocalizationTerms::AlertTerms(const std::string& base) {
+    return {base + "/Title", base + "/Description", base + "/Button"};
+}
+
+std::vector<std::string> LocalizationTerms::TermsIn(const nlohmann::json& data) {
+    std::vector<std::string> terms;
+    Collect(data, "", terms);
+    return terms;
+}
+
+}  // namespace canopy

@@ -6,6 +6,9 @@
 namespace canopy::app {
 namespace {
 
+// A century: far beyond any real absence, and far inside the clock's range.
+constexpr double MAX_TIME_AWAY_SECONDS = 100.0 * 365.0 * 24.0 * 60.0 * 60.0;
+
 bool ReadSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
@@ -18,7 +21,8 @@ bool ReadSeconds(const std::string& text, double& out) {
 
 std::string Usage() {
     return "usage: canopy [--headless | --offscreen] [--seconds N] [--screenshot FILE] [--fallback-headless]\n"
-           "              [--data-dir DIR] [--report FILE] [--content DIR]\n"
+           "              [--data-dir DIR] [--report FILE] [--report-start FILE] [--time-away SECONDS]\n"
+           "              [--content DIR]\n"
            "  (no mode)        play in a window until it is closed\n"
            "  --headless       run without a window, as fast as possible, in fixed 1/60 s frames\n"
            "  --offscreen      draw without a display (SDL's offscreen driver), in fixed 1/60 s frames\n"
@@ -28,6 +32,9 @@ std::string Usage() {
            "  --fallback-headless  play headless when the window or OpenGL cannot start\n"
            "  --data-dir DIR   where preferences and the save live (default: the user's data folder)\n"
            "  --report FILE    write a JSON summary of the world at the end\n"
+           "  --report-start FILE  write the same summary as soon as the game has loaded\n"
+           "  --time-away SECONDS  start the clock that many seconds after now, as if the player\n"
+           "                   came back later: the saved world is advanced by the time away\n"
            "  --content DIR    the content folder (default: the one the program was built with)\n";
 }
 
@@ -77,6 +84,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* text = value("--report");
             if (!text) return std::nullopt;
             line.reportFile = *text;
+        } else if (arg == "--report-start") {
+            const std::string* text = value("--report-start");
+            if (!text) return std::nullopt;
+            line.reportStartFile = *text;
+        } else if (arg == "--time-away") {
+            const std::string* text = value("--time-away");
+            if (!text) return std::nullopt;
+            if (!ReadSeconds(*text, line.timeAway) || line.timeAway > MAX_TIME_AWAY_SECONDS) {
+                error = "--time-away needs a number of seconds from 0 to a century: " + *text;
+                return std::nullopt;
+            }
         } else if (arg == "--content") {
             const std::string* text = value("--content");
             if (!text) return std::nullopt;

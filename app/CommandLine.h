@@ -23,6 +23,11 @@ struct CommandLine {
     std::filesystem::path screenshotFile;
     std::filesystem::path dataDir;
     std::filesystem::path reportFile;
+    // The same summary right after the game has loaded (and applied the time away).
+    std::filesystem::path reportStartFile;
+    // The run's clock starts this many seconds after the real now, as if the
+    // player came back that much later.
+    double timeAway = 0.0;
     std::filesystem::path contentDir;
     bool help = false;
 };

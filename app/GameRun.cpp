@@ -37,9 +37,9 @@ bool PrepareDataDir(const CommandLine& options) {
     return true;
 }
 
-std::shared_ptr<engine::FakeClock> FrameFollowingClock() {
-    auto clock = std::make_shared<engine::FakeClock>(engine::SystemClock().UtcNow(),
-                                                     engine::SystemClock().LocalNow().OffsetMinutes());
+std::shared_ptr<engine::FakeClock> FrameFollowingClock(const CommandLine& options) {
+    const engine::SystemClock shifted(options.timeAway);
+    auto clock = std::make_shared<engine::FakeClock>(shifted.UtcNow(), shifted.LocalNow().OffsetMinutes());
     clock->SetFollowFrames(true);
     return clock;
 }
@@ -47,7 +47,7 @@ std::shared_ptr<engine::FakeClock> FrameFollowingClock() {
 engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::shared_ptr<engine::Clock> clock) {
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.contentRoot = options.contentDir;
-    runtimeOptions.clock = std::move(clock);
+    runtimeOptions.clock = clock ? std::move(clock) : std::make_shared<engine::SystemClock>(options.timeAway);
     runtimeOptions.preferences = std::make_shared<engine::SqlitePreferences>(options.dataDir / "preferences.db");
     // The analytics event log lives next to the preferences.
     Analytics::SetDataFolder(options.dataDir);
@@ -60,6 +60,15 @@ void RegisterTypes(engine::Runtime& runtime) {
 }
 
 void StartGame(engine::Runtime& runtime) { runtime.Scenes().LoadSceneAsync(STARTUP_SCENE); }
+
+void StartReport::AfterFrame(engine::Runtime& runtime) {
+    if (done || file.empty() || !GameInitializer::IsGameLoaded()) return;
+    done = true;
+    if (!WriteReport(file, BuildWorldReport(World::Instance().get(), true, runtime.Time()))) {
+        std::fprintf(stderr, "canopy: cannot write the report %s\n", file.c_str());
+        failed = true;
+    }
+}
 
 int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
     const bool loaded = GameInitializer::IsGameLoaded();

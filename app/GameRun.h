@@ -16,10 +16,12 @@ constexpr float FIXED_FRAME_SECONDS = 1.0f / 60.0f;
 // False, with a message on stderr, when the data folder cannot be made.
 bool PrepareDataDir(const CommandLine& options);
 
-// A clock that follows the frames, so two minutes of fixed frames see two minutes pass.
-std::shared_ptr<engine::FakeClock> FrameFollowingClock();
+// A clock that follows the frames, so two minutes of fixed frames see two
+// minutes pass; it starts the time away after the real now.
+std::shared_ptr<engine::FakeClock> FrameFollowingClock(const CommandLine& options);
 
-// Content, preferences in the data folder, and the clock (the device's when null).
+// Content, preferences in the data folder, and the clock (the device's,
+// shifted by the time away, when null).
 engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::shared_ptr<engine::Clock> clock);
 
 // The game's and the engine's component and asset classes.
@@ -27,6 +29,22 @@ void RegisterTypes(engine::Runtime& runtime);
 
 // Loads the scene "Startup".
 void StartGame(engine::Runtime& runtime);
+
+// The report asked for with --report-start: written after the frame in
+// which the game finished loading, before any frame has ticked the world.
+class StartReport {
+public:
+    explicit StartReport(const CommandLine& options) : file(options.reportStartFile) {}
+    // Call after every frame.
+    void AfterFrame(engine::Runtime& runtime);
+    // The exit code of FinishRun, or 2 when the start report could not be written.
+    int Finish(int exitCode) const { return failed && exitCode == 0 ? 2 : exitCode; }
+
+private:
+    std::filesystem::path file;
+    bool done = false;
+    bool failed = false;
+};
 
 // Quits, saves, writes the report when asked; the process exit code: 0 when
 // the game loaded, 1 when it did not, 2 when the report could not be written.

@@ -12,15 +12,19 @@ namespace canopy::app {
 int RunHeadless(const CommandLine& options) {
     if (!PrepareDataDir(options)) return 2;
 
-    engine::Runtime runtime(GameRuntimeOptions(options, FrameFollowingClock()));
+    engine::Runtime runtime(GameRuntimeOptions(options, FrameFollowingClock(options)));
     RegisterTypes(runtime);
     // The whole render path runs, recorded instead of drawn.
     runtime.Rendering().SetRenderer(std::make_unique<engine::NullRenderer>());
 
     StartGame(runtime);
+    StartReport start(options);
     const auto frames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
-    for (long long frame = 0; frame < frames; ++frame) runtime.RunFrame(FIXED_FRAME_SECONDS);
-    return FinishRun(runtime, options);
+    for (long long frame = 0; frame < frames; ++frame) {
+        runtime.RunFrame(FIXED_FRAME_SECONDS);
+        start.AfterFrame(runtime);
+    }
+    return start.Finish(FinishRun(runtime, options));
 }
 
 }  // namespace canopy::app

@@ -67,10 +67,11 @@ int RunWindow(const CommandLine& options) {
 
     // Offscreen runs are repeatable like headless ones: fixed frames, and a
     // clock that follows them. A window plays in real time.
-    engine::Runtime runtime(GameRuntimeOptions(options, options.offscreen ? FrameFollowingClock() : nullptr));
+    engine::Runtime runtime(GameRuntimeOptions(options, options.offscreen ? FrameFollowingClock(options) : nullptr));
     RegisterTypes(runtime);
     runtime.Rendering().SetRenderer(std::move(renderer));
     StartGame(runtime);
+    StartReport start(options);
 
     bool standInDecided = false;
     const long long fixedFrames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
@@ -89,6 +90,7 @@ int RunWindow(const CommandLine& options) {
         }
         AddStandInWhenNeeded(runtime, standInDecided);
         runtime.RunFrame(seconds);
+        start.AfterFrame(runtime);
 
         if (!options.offscreen && !window->HasVsync()) {
             // Without vsync, keep to the frame rate the game asks for.
@@ -105,7 +107,7 @@ int RunWindow(const CommandLine& options) {
         else
             screenshotFailed = 2;
     }
-    const int result = FinishRun(runtime, options);
+    const int result = start.Finish(FinishRun(runtime, options));
     runtime.Rendering().SetRenderer(nullptr);
     return result != 0 ? result : screenshotFailed;
 }

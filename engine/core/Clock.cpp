@@ -25,7 +25,10 @@ int LocalOffsetMinutes() {
 
 }  // namespace
 
-DateTime SystemClock::UtcNow() const { return DateTime::FromTicks(NowTicks(), DateTimeKind::Utc); }
+DateTime SystemClock::UtcNow() const {
+    const DateTime now = DateTime::FromTicks(NowTicks(), DateTimeKind::Utc);
+    return aheadSeconds == 0.0 ? now : now.AddSeconds(aheadSeconds);
+}
 
 DateTime SystemClock::LocalNow() const { return UtcNow().ToLocal(LocalOffsetMinutes()); }
 

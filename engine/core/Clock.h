@@ -1,7 +1,8 @@
 #pragma once
 // Where the game reads the date and time of day.
 //
-// SystemClock reads the device. FakeClock is set by hand (tests) or, with
+// SystemClock reads the device, optionally shifted ahead (a run that plays as
+// if the player came back later). FakeClock is set by hand (tests) or, with
 // FollowFrames, advances by every frame's unscaled time: a headless run that
 // plays two minutes in half a second then sees two minutes of clock pass.
 
@@ -20,8 +21,13 @@ public:
 
 class SystemClock : public Clock {
 public:
+    explicit SystemClock(double aheadSeconds = 0.0) : aheadSeconds(aheadSeconds) {}
+
     DateTime UtcNow() const override;
     DateTime LocalNow() const override;
+
+private:
+    double aheadSeconds;
 };
 
 class FakeClock : public Clock {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/economy/AnimalHintReward.h"
 #include "game/economy/ItemType.h"
 #include "game/economy/OrderDescription.h"
 #include "game/world/Entity.h"
@@ -64,6 +65,8 @@ bool Order::ValidateDeserialization() const {
 
 void Order::OnDeserialized() {
     if (!ExperienceReward) ExperienceReward = std::make_shared<canopy::ExperienceReward>(0);
+    // Animal orders of old builds paid a fact; the fact now comes from completing the order.
+    if (dynamic_cast<const AnimalHintReward*>(Reward.get())) Reward = nullptr;
 }
 
 }  // namespace canopy

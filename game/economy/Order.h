@@ -53,7 +53,8 @@ public:
     // A loaded order is usable: it has a speaker, every line its item type,
     // and an entity.
     bool ValidateDeserialization() const;
-    // Save hook after reading: a missing experience reward pays 0.
+    // Save hook after reading: a missing experience reward pays 0, and the
+    // obsolete animal hint reward is dropped.
     void OnDeserialized();
 
     // saved: Items, Reward, ExperienceReward, Entity, Character, Text

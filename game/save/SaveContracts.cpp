@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/creatures/AnimalType.h"
+#include "game/economy/AnimalHintReward.h"
 #include "game/economy/Collectable.h"
 #include "game/economy/CollectableGroup.h"
 #include "game/economy/ExperienceReward.h"
@@ -126,6 +127,11 @@ void SaveContracts::RegisterRewards(SaveTypeRegistry& registry) {
         .Property<int>(
             "amount", [](const ExperienceReward& reward) { return reward.Amount(); },
             [](ExperienceReward& reward, int value) { reward.SetAmount(value); });
+    // Only old saves hold it; an order read with one drops it.
+    SaveClassBuilder<AnimalHintReward>(registry, "Canopy.AnimalHintReward")
+        .Base<IReward>()
+        .Field("animalType", &AnimalHintReward::animalType)
+        .Field("amount", &AnimalHintReward::amount);
     SaveClassBuilder<RewardCollection>(registry, "Canopy.RewardCollection")
         .Property<std::vector<ItemReward>>(
             "itemRewards", [](const RewardCollection& rewards) -> const auto& { return rewards.ItemRewards(); },

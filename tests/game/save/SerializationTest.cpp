@@ -7,6 +7,8 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/EventBus.h"
 #include "game/core/WrenBuilderConfigurations.h"
+#include "game/creatures/AnimalType.h"
+#include "game/economy/AnimalHintReward.h"
 #include "game/economy/OrdererEntity.h"
 #include "game/economy/OrdererEntityType.h"
 #include "game/economy/ResourceConverterEntity.h"
@@ -352,6 +354,29 @@ TEST_F(SerializationTest, TradingBuildingsKeepTheirOwnState) {
     EXPECT_TRUE(kitchenRecovered->converterQueue[0].IsEmpty());
     EXPECT_EQ(kitchenRecovered->ViewGuid, "kitchen");
     EXPECT_EQ(recovered->World->Forests()[0]->Entities().size(), 5u);
+}
+
+TEST_F(SerializationTest, AnOrderOfAnOldBuildDropsItsAnimalHintReward) {
+    constexpr const char* TURTLE = "eeeeeeee-0000-4000-8000-0000000000d4";
+    t.AddResource("Animals/Turtle", {{"$type", "AnimalType"}, {"guid", TURTLE}});
+    const std::shared_ptr<World> world = t.RichWorld();
+    const auto* turtle = t.Find<AnimalType>(TURTLE);
+    ASSERT_TRUE(turtle);
+    Order& order = *world->OrderManager.ActiveOrders.at(0);
+    order.Reward = std::make_shared<AnimalHintReward>(turtle);
+
+    std::string text;
+    const auto back = RoundTrip(world, &text);
+    EXPECT_NE(text.find("Canopy.AnimalHintReward"), std::string::npos) << "written as old builds wrote it";
+    ASSERT_EQ(back->World->OrderManager.ActiveOrders.size(), 1u) << "the order itself loads";
+    const Order& loaded = *back->World->OrderManager.ActiveOrders[0];
+    EXPECT_EQ(loaded.Reward, nullptr);
+    EXPECT_EQ(loaded.Items.size(), 1u);
+
+    // Should one be paid, it is one more fact, never past the animal's count.
+    AnimalHintReward hint(turtle);
+    for (int i = 0; i < 6; ++i) hint.Collect();
+    EXPECT_EQ(world->AnimalFactTracker.GetAmount(turtle), turtle->factsAmount);
 }
 
 // Kinds the save does not list yet.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,7 +71,7 @@ TEST(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewSave) {
     t.AddGameScenes();
     const std::filesystem::path file = t.content_.Path() / "data" / "preferences.db";
     std::mt19937 random(20260314);
-    std::uniform_int_distribution<int> delayMs(0, 60);
+    std::uniform_int_distribution<int> delayMs(0, 20);
     int onDisk = 0;
     int savesSeen = 0;
 
@@ -85,13 +86,17 @@ TEST(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewSave) {
             PlayAndSave(t, file, pipeFds[1]);
         }
         close(pipeFds[1]);
+        // The kill comes only once the child saves in a loop: its start-up
+        // takes longer on a loaded machine or under a sanitizer.
+        int reported = onDisk, value = 0;
+        pollfd firstSave{pipeFds[0], POLLIN, 0};
+        if (poll(&firstSave, 1, 60000) == 1 && read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ran until it was killed";
 
-        int reported = onDisk, value = 0;
         while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
         close(pipeFds[0]);
 

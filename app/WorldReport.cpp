@@ -13,6 +13,10 @@
 #include "game/economy/OrdererEntityType.h"
 #include "game/economy/ResourceConverterEntity.h"
 #include "game/economy/StoreEntity.h"
+#include "game/goals/DailyQuest.h"
+#include "game/goals/Quest.h"
+#include "game/goals/QuestRequirement.h"
+#include "game/goals/QuestType.h"
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
@@ -180,6 +184,39 @@ nlohmann::json StoresReport(const World& world) {
     return stores;
 }
 
+nlohmann::json RequirementsReport(const AbstractQuest& quest) {
+    nlohmann::json requirements = nlohmann::json::array();
+    for (const auto& requirement : quest.Requirements)
+        if (requirement) requirements.push_back({{"requirement", requirement->ToString()}, {"met", requirement->IsCompleted()}});
+    return requirements;
+}
+
+// Running quests with their requirements, and every quest type whose
+// completion is recorded (collected or skipped).
+nlohmann::json QuestsReport(const World& world) {
+    nlohmann::json running = nlohmann::json::array();
+    for (const auto& quest : world.Quests) {
+        if (!quest) continue;
+        running.push_back({{"quest", quest->QuestType ? quest->QuestType->Name() : "None"},
+                           {"completable", quest->CanBeCompleted()},
+                           {"rewardCollected", quest->IsRewardCollected},
+                           {"requirements", RequirementsReport(*quest)}});
+    }
+    nlohmann::json completed = nlohmann::json::array();
+    for (const QuestType* type : QuestType::All())
+        if (world.Progression.HasKey(type->CompletedProgressionKey())) completed.push_back(type->Name());
+    return {{"running", running}, {"completed", completed}};
+}
+
+nlohmann::json DailyQuestReport(const World& world) {
+    if (!world.DailyQuest) return nullptr;
+    const DailyQuest& quest = *world.DailyQuest;
+    return {{"completable", quest.CanBeCompleted()},
+            {"collected", quest.IsCompleted},
+            {"timeLimit", quest.TimeLimitDate.ToIso8601()},
+            {"requirements", RequirementsReport(quest)}};
+}
+
 }  // namespace
 
 nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engine::FrameTime& time) {
@@ -219,6 +256,8 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["converters"] = ConvertersReport(*world);
     report["stores"] = StoresReport(*world);
     report["progressionKeys"] = keys;
+    report["quests"] = QuestsReport(*world);
+    report["dailyQuest"] = DailyQuestReport(*world);
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();
     return report;

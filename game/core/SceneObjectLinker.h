@@ -36,6 +36,10 @@ public:
     // already, are dropped with a warning; the rest rebind their jobs.
     void InitializeCharacters();
     void RefreshFertilityDisplays();
+    // Saved quests whose type is gone, overtaken, unavailable, changed since
+    // the save or already paid are dropped without a word; the rest start
+    // listening again.
+    void InitializeQuests();
 
 private:
     World& world;

@@ -10,8 +10,9 @@
 //                                  obstacles, holes, landmarks...)
 //   JobType and every kind         "Jobs"
 //   LandmarkType                   "Landmarks"
+//   QuestType                      "Quests"
 //
-// Rows for raid, achievement, quest and decoration assets come with those
+// Rows for raid, achievement and decoration assets come with those
 // features. A null or empty guid reads as none without a word; a guid that
 // no asset of the row's class under its folder bears reads as none with the
 // error "AssetConverter: Could not find type of <row class> with guid <guid>".
@@ -23,6 +24,7 @@
 #include "engine/assets/Asset.h"
 #include "game/creatures/AnimalType.h"
 #include "game/economy/ItemType.h"
+#include "game/goals/QuestType.h"
 #include "game/world/CharacterType.h"
 #include "game/world/EntityType.h"
 #include "game/world/JobType.h"
@@ -48,6 +50,7 @@ public:
         else if constexpr (std::is_base_of_v<EntityType, A>) return Row<EntityType>("EntityType", "Entities");
         else if constexpr (std::is_base_of_v<JobType, A>) return Row<JobType>("JobType", "Jobs");
         else if constexpr (std::is_base_of_v<LandmarkType, A>) return Row<LandmarkType>("LandmarkType", "Landmarks");
+        else if constexpr (std::is_base_of_v<QuestType, A>) return Row<QuestType>("QuestType", "Quests");
         else static_assert(sizeof(A) == 0, "no asset converter row accepts this class");
     }
 

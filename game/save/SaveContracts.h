@@ -20,6 +20,7 @@ private:
     static void RegisterOrders(SaveTypeRegistry& registry);
     static void RegisterEntities(SaveTypeRegistry& registry);
     static void RegisterGoals(SaveTypeRegistry& registry);
+    static void RegisterQuests(SaveTypeRegistry& registry);
     static void RegisterWorld(SaveTypeRegistry& registry);
 };
 

@@ -30,6 +30,7 @@ class FactablesCollectionData;
 class Forest;
 class JobEntity;
 class Quest;
+class QuestType;
 class Raid;
 class StaticEntity;
 
@@ -87,8 +88,16 @@ public:
     float ExperienceLevelWithProgress() const;
 
     // goals, run by Tick
+    // Starts the quest types whose conditions hold, marks the ones that are
+    // overtaken as completed without a quest, and force-completes running
+    // quests whose goal the world already meets.
     virtual void UpdateQuests();
+    // Makes the first daily quest from level 4 on and replaces an expired one.
     virtual void UpdateDailyQuestTimer();
+    // A fresh daily quest replaces the current one.
+    void NewDailyQuest();
+    // The first running quest of the type, or none.
+    Quest* GetQuest(const QuestType* type) const;
 
     // saved state
     bool IsCameraPositionSet = false;

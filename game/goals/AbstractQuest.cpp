@@ -8,6 +8,11 @@
 
 namespace canopy {
 
+AbstractQuest::~AbstractQuest() {
+    for (const auto& requirement : Requirements)
+        if (requirement) requirement->Dispose();
+}
+
 void AbstractQuest::Dispose(World&) {
     for (const auto& requirement : Requirements)
         if (requirement) requirement->Dispose();

@@ -15,7 +15,9 @@ class World;
 
 class AbstractQuest {
 public:
-    virtual ~AbstractQuest() = default;
+    // A quest dropped without being disposed must not leave its
+    // requirements listening.
+    virtual ~AbstractQuest();
 
     // What the quest pays.
     virtual const ItemReward* Reward() const = 0;

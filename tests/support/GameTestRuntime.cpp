@@ -1,6 +1,7 @@
 #include "support/GameTestRuntime.h"
 
 #include "game/core/EventBus.h"
+#include "game/raids/RaidSignals.h"
 #include "game/core/GameTypes.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/save/Serialization.h"
@@ -14,6 +15,8 @@ namespace testing_support {
 
 void ResetGameGlobals() {
     canopy::EventBus::ResetAllSignals();
+    canopy::RaidSignals::RaidNodeCompletedSignal.RemoveAllListeners();
+    canopy::RaidSignals::RaidCompletedSignal.RemoveAllListeners();
     canopy::World::SetInstance(nullptr);
     canopy::AnimatedWidget::ClearAnimating();
     canopy::CloudSave::ResetForRestart();

@@ -1,6 +1,8 @@
 #include "game/services/LocalAnalyticsService.h"
 
 #include "engine/core/Log.h"
+#include "game/goals/Quest.h"
+#include "game/goals/QuestType.h"
 #include "game/economy/ItemType.h"
 
 namespace canopy {
@@ -44,7 +46,10 @@ void LocalAnalyticsService::DispatchInventoryExpansionNotBoughtInsufficientResou
 }
 
 void LocalAnalyticsService::DispatchOrderComplete(const Order&) { Send("orderComplete"); }
-void LocalAnalyticsService::DispatchQuestCompleted(const Quest&) { Send("questCompleted"); }
+void LocalAnalyticsService::DispatchQuestCompleted(const Quest& quest) {
+    const QuestType* type = quest.QuestType;
+    Send("questCompleted", {{"questName", type ? type->Name() : ""}, {"questGuid", type ? type->Guid() : ""}});
+}
 void LocalAnalyticsService::DispatchDailyQuestCompleted() { Send("dailyQuestCompleted"); }
 void LocalAnalyticsService::DispatchRaidStarted(const Raid&) { Send("raidStarted"); }
 void LocalAnalyticsService::DispatchRaidNodeSuccess(const RaidNode&) { Send("raidNodeSucceeded"); }

@@ -18,6 +18,9 @@
 #include "game/goals/RaidQuestRequirement.h"
 #include "game/goals/WorldOrderQuestRequirement.h"
 #include "game/economy/OrdererEntity.h"
+#include "game/save/Serialization.h"
+#include "game/save/Snapshot.h"
+#include "game/save/SnapshotMigrator.h"
 #include "tests/game/goals/QuestFixture.h"
 
 namespace goals_test {
@@ -247,6 +250,32 @@ TEST_F(DailyQuestFixture, AnUnfinishedQuestThatExpiresIsReplacedWithoutItsReward
     world->UpdateDailyQuestTimer();
     EXPECT_NE(world->DailyQuest, first);
     EXPECT_EQ(world->Inventory.GetAmount(suns), 0);
+}
+
+TEST_F(DailyQuestFixture, ASavedDailyQuestComesBackWithItsCountersAndLimitAndListensOnceInitialized) {
+    FourDailyItems();
+    world->NewDailyQuest();
+    auto* item = dynamic_cast<ItemQuestRequirement*>(world->DailyQuest->Requirements.front().get());
+    world->Inventory.Add(item->ItemType, 3, canopy::ItemSource::Debug);
+    world->DailyQuest->IsCompleted = true;
+
+    const canopy::Snapshot snapshot(world, canopy::SnapshotMigrator::CURRENT_MIGRATION_VERSION);
+    const auto loaded = canopy::Serialization::DeserializeSnapshot(canopy::Serialization::Serialize(snapshot));
+    ASSERT_TRUE(loaded && loaded->World && loaded->World->DailyQuest);
+    const DailyQuest& back = *loaded->World->DailyQuest;
+    EXPECT_TRUE(back.IsCompleted);
+    EXPECT_EQ(back.TimeLimitDate, world->DailyQuest->TimeLimitDate);
+    ASSERT_EQ(back.Requirements.size(), 4u);
+    auto* counter = dynamic_cast<ItemQuestRequirement*>(back.Requirements.front().get());
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->ItemType, item->ItemType);
+    EXPECT_EQ(counter->CurrentAmount(), 3);
+
+    world->Dispose();
+    canopy::World::SetInstance(loaded->World);
+    loaded->World->Initialize();
+    loaded->World->Inventory.Add(counter->ItemType, 2, canopy::ItemSource::Debug);
+    EXPECT_EQ(counter->CurrentAmount(), 5);
 }
 
 }  // namespace

@@ -24,16 +24,9 @@ void BuyFromStoreQuestRequirement::Read(const nlohmann::json& data, engine::Asse
     reader.Reference(data, "StoreEntityType", StoreEntityType);
 }
 
-void BuyFromStoreQuestRequirement::OnInitialize() {
-    if (listening) return;
-    listening = true;
-    EventBus::StoreItemBoughtSignal.AddListener(this, &BuyFromStoreQuestRequirement::OnItemBought);
-}
+void BuyFromStoreQuestRequirement::OnInitialize() { Listen(EventBus::StoreItemBoughtSignal, this, &BuyFromStoreQuestRequirement::OnItemBought); }
 
-void BuyFromStoreQuestRequirement::OnDispose() {
-    listening = false;
-    EventBus::StoreItemBoughtSignal.RemoveListener(this, &BuyFromStoreQuestRequirement::OnItemBought);
-}
+void BuyFromStoreQuestRequirement::OnDispose() { StopListening(EventBus::StoreItemBoughtSignal, this, &BuyFromStoreQuestRequirement::OnItemBought); }
 
 std::shared_ptr<QuestRequirement> BuyFromStoreQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<BuyFromStoreQuestRequirement>();

@@ -26,8 +26,6 @@ protected:
 
 private:
     void OnItemBought(StoreEntity* store, const StoreItem* offer);
-
-    bool listening = false;
 };
 
 }  // namespace canopy

@@ -35,16 +35,9 @@ void CompleteJobListQuestRequirement::Read(const nlohmann::json& data, engine::A
     if (JobTypes.empty()) reader.Error("JobTypes", "lists no job type to complete");
 }
 
-void CompleteJobListQuestRequirement::OnInitialize() {
-    if (listening) return;
-    listening = true;
-    EventBus::JobCompletedSignal.AddListener(this, &CompleteJobListQuestRequirement::OnJobCompleted);
-}
+void CompleteJobListQuestRequirement::OnInitialize() { Listen(EventBus::JobCompletedSignal, this, &CompleteJobListQuestRequirement::OnJobCompleted); }
 
-void CompleteJobListQuestRequirement::OnDispose() {
-    listening = false;
-    EventBus::JobCompletedSignal.RemoveListener(this, &CompleteJobListQuestRequirement::OnJobCompleted);
-}
+void CompleteJobListQuestRequirement::OnDispose() { StopListening(EventBus::JobCompletedSignal, this, &CompleteJobListQuestRequirement::OnJobCompleted); }
 
 std::shared_ptr<QuestRequirement> CompleteJobListQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<CompleteJobListQuestRequirement>();

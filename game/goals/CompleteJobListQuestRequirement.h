@@ -32,8 +32,6 @@ private:
     bool Lists(const JobType* type) const;
     const JobType* FirstType() const { return JobTypes.empty() ? nullptr : JobTypes.front(); }
     void OnJobCompleted(Job* job);
-
-    bool listening = false;
 };
 
 }  // namespace canopy

@@ -26,16 +26,9 @@ void CompleteJobQuestRequirement::Read(const nlohmann::json& data, engine::Asset
     reader.Reference(data, "JobType", JobType);
 }
 
-void CompleteJobQuestRequirement::OnInitialize() {
-    if (listening) return;
-    listening = true;
-    EventBus::JobCompletedSignal.AddListener(this, &CompleteJobQuestRequirement::OnJobCompleted);
-}
+void CompleteJobQuestRequirement::OnInitialize() { Listen(EventBus::JobCompletedSignal, this, &CompleteJobQuestRequirement::OnJobCompleted); }
 
-void CompleteJobQuestRequirement::OnDispose() {
-    listening = false;
-    EventBus::JobCompletedSignal.RemoveListener(this, &CompleteJobQuestRequirement::OnJobCompleted);
-}
+void CompleteJobQuestRequirement::OnDispose() { StopListening(EventBus::JobCompletedSignal, this, &CompleteJobQuestRequirement::OnJobCompleted); }
 
 std::shared_ptr<QuestRequirement> CompleteJobQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<CompleteJobQuestRequirement>();

@@ -27,8 +27,6 @@ protected:
 
 private:
     void OnJobCompleted(Job* job);
-
-    bool listening = false;
 };
 
 }  // namespace canopy

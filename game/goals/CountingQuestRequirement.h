@@ -30,8 +30,21 @@ protected:
         clone->amountNeeded = amountNeeded;
         return clone;
     }
+    // The kind's one event, listened to at most once at a time.
+    template <class S, class C, class M> void Listen(S& signal, C* self, M method) {
+        if (listening) return;
+        listening = true;
+        signal.AddListener(self, method);
+    }
+    template <class S, class C, class M> void StopListening(S& signal, C* self, M method) {
+        listening = false;
+        signal.RemoveListener(self, method);
+    }
     // A kind's label term with "{amount}" and one more placeholder filled in.
     std::string TermLabel(const char* term, const char* key = nullptr, const std::string& value = {}) const;
+
+private:
+    bool listening = false;
 };
 
 }  // namespace canopy

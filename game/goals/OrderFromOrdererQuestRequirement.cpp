@@ -26,16 +26,9 @@ void OrderFromOrdererQuestRequirement::Read(const nlohmann::json& data, engine::
     reader.Reference(data, "OrdererEntityType", OrdererEntityType);
 }
 
-void OrderFromOrdererQuestRequirement::OnInitialize() {
-    if (listening) return;
-    listening = true;
-    EventBus::OrderCompletedSignal.AddListener(this, &OrderFromOrdererQuestRequirement::OnOrderCompleted);
-}
+void OrderFromOrdererQuestRequirement::OnInitialize() { Listen(EventBus::OrderCompletedSignal, this, &OrderFromOrdererQuestRequirement::OnOrderCompleted); }
 
-void OrderFromOrdererQuestRequirement::OnDispose() {
-    listening = false;
-    EventBus::OrderCompletedSignal.RemoveListener(this, &OrderFromOrdererQuestRequirement::OnOrderCompleted);
-}
+void OrderFromOrdererQuestRequirement::OnDispose() { StopListening(EventBus::OrderCompletedSignal, this, &OrderFromOrdererQuestRequirement::OnOrderCompleted); }
 
 std::shared_ptr<QuestRequirement> OrderFromOrdererQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<OrderFromOrdererQuestRequirement>();

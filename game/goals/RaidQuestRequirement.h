@@ -1,24 +1,17 @@
 #pragma once
 // Complete raids, any of them.
 
-#include "game/goals/CountingQuestRequirement.h"
+#include "game/goals/RaidFlowQuestRequirement.h"
 
 namespace canopy {
 
-class RaidQuestRequirement : public CountingQuestRequirement {
+class RaidQuestRequirement : public RaidFlowQuestRequirement {
 public:
+    RaidQuestRequirement();
     std::string Label() const override;
-    std::string Icon() const override;
 
 protected:
-    void OnInitialize() override;
-    void OnDispose() override;
-    std::shared_ptr<QuestRequirement> CreateClone() const override;
-
-private:
-    void OnCompleted() { Count(1); }
-
-    bool listening = false;
+    std::shared_ptr<QuestRequirement> CreateClone() const override { return CloneCounter<RaidQuestRequirement>(); }
 };
 
 }  // namespace canopy

@@ -31,17 +31,9 @@ void RemoveDestructableEntityQuestRequirement::Read(const nlohmann::json& data, 
     if (DestructableTypes.empty()) reader.Error("DestructableTypes", "lists no obstacle type to clear");
 }
 
-void RemoveDestructableEntityQuestRequirement::OnInitialize() {
-    if (listening) return;
-    listening = true;
-    EventBus::DestructableRemovedSignal.AddListener(this, &RemoveDestructableEntityQuestRequirement::OnDestructableRemoved);
-}
+void RemoveDestructableEntityQuestRequirement::OnInitialize() { Listen(EventBus::DestructableRemovedSignal, this, &RemoveDestructableEntityQuestRequirement::OnDestructableRemoved); }
 
-void RemoveDestructableEntityQuestRequirement::OnDispose() {
-    listening = false;
-    EventBus::DestructableRemovedSignal.RemoveListener(this,
-                                                       &RemoveDestructableEntityQuestRequirement::OnDestructableRemoved);
-}
+void RemoveDestructableEntityQuestRequirement::OnDispose() { StopListening(EventBus::DestructableRemovedSignal, this, &RemoveDestructableEntityQuestRequirement::OnDestructableRemoved); }
 
 std::shared_ptr<QuestRequirement> RemoveDestructableEntityQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<RemoveDestructableEntityQuestRequirement>();

@@ -31,8 +31,6 @@ protected:
 private:
     bool Lists(const canopy::EntityType* type) const;
     void OnDestructableRemoved(DestructableEntity* entity);
-
-    bool listening = false;
 };
 
 }  // namespace canopy

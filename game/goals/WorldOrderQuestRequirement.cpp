@@ -22,16 +22,9 @@ Entity* WorldOrderQuestRequirement::GetRequirementEntity() const {
     return nullptr;
 }
 
-void WorldOrderQuestRequirement::OnInitialize() {
-    if (listening) return;
-    listening = true;
-    EventBus::OrderCompletedSignal.AddListener(this, &WorldOrderQuestRequirement::OnOrderCompleted);
-}
+void WorldOrderQuestRequirement::OnInitialize() { Listen(EventBus::OrderCompletedSignal, this, &WorldOrderQuestRequirement::OnOrderCompleted); }
 
-void WorldOrderQuestRequirement::OnDispose() {
-    listening = false;
-    EventBus::OrderCompletedSignal.RemoveListener(this, &WorldOrderQuestRequirement::OnOrderCompleted);
-}
+void WorldOrderQuestRequirement::OnDispose() { StopListening(EventBus::OrderCompletedSignal, this, &WorldOrderQuestRequirement::OnOrderCompleted); }
 
 std::shared_ptr<QuestRequirement> WorldOrderQuestRequirement::CreateClone() const {
     return CloneCounter<WorldOrderQuestRequirement>();

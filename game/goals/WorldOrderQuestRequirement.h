@@ -25,8 +25,6 @@ protected:
 
 private:
     void OnOrderCompleted(Order* order);
-
-    bool listening = false;
 };
 
 }  // namespace canopy

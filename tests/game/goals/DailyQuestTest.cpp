@@ -139,9 +139,11 @@ TEST_P(DailyQuestFallbackTest, EachStepAsksForWhatTheWorldOffersOrFallsBackToAnI
         const int count = c.kindCount(*quest);
         EXPECT_LE(count, 1);
         withKind += count;
-        for (const auto& requirement : quest->Requirements)
-            if (const auto* counting = dynamic_cast<const canopy::CountingQuestRequirement*>(requirement.get()))
-                EXPECT_GE(counting->AmountNeeded(), 1);
+        for (const auto& requirement : quest->Requirements) {
+            const auto* counting = dynamic_cast<const canopy::CountingQuestRequirement*>(requirement.get());
+            ASSERT_NE(counting, nullptr);
+            EXPECT_GE(counting->AmountNeeded(), 1);
+        }
     }
     switch (c.seen) {
         case Seen::Always: EXPECT_EQ(withKind, QUESTS); break;

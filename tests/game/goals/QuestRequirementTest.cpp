@@ -15,6 +15,7 @@
 #include "game/goals/StaticEntityIsHiddenQuestRequirement.h"
 #include "game/goals/StaticEntityStageQuestRequirement.h"
 #include "game/raids/RaidSignals.h"
+#include "game/services/Localization.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
 #include "game/world/Job.h"
@@ -220,6 +221,43 @@ TEST_F(QuestFixture, AStaticEntityRequirementFindsItsEntityByTypeOrViewAndWarnsW
     EXPECT_EQ(missing.GetRequirementEntity(), nullptr);
     EXPECT_FALSE(missing.IsCompleted());
     EXPECT_TRUE(log.Contains("Could not find static entity of type Tower"));
+}
+
+TEST_F(QuestFixture, LabelsFillTheirTermsAndIconsFallBackToTheInspectIcon) {
+    canopy::Localization::Reset();
+    t.content_.Write("Texts/English.json", {{"Quests/Description/CollectItem", "Collect {amount} {item}"},
+                                            {"Quests/Description/RemoveDestructable", "Clear {amount} x {type}"},
+                                            {"Items/Fig", "figs"},
+                                            {"Entities/Rock", "rocks"},
+                                            {"Jobs/Build/Start/Title", "Build the hut"},
+                                            {"Quests/Override", "Do it {amount} times"}});
+    t.AddResource("AssetReferences", {{"$type", "AssetReferences"},
+                                      {"guid", "aaaaaaaa-0000-4000-8000-000000000003"},
+                                      {"InspectIcon", "Icons/Inspect"}});
+    const auto* fig = Item("Fig", {{"Title", "Items/Fig"}, {"Sprite", "Icons/Fig"}});
+    const auto* rock = Asset<canopy::DestructableType>("Entities/Rock", "DestructableType", {{"Title", "Entities/Rock"}});
+    const auto* build = Asset<canopy::JobType>("Jobs/Build", "JobType", {{"LocalizationTermRoot", "Build"}});
+    const canopy::QuestType* type = AuthorQuest(
+        "Q", {{"requirements",
+               {CollectItem(fig, 6),
+                {{"$type", "RemoveDestructableEntityQuestRequirement"}, {"DestructableTypes", {rock->Guid()}}, {"AmountNeeded", 2}},
+                {{"$type", "CompleteJobQuestRequirement"}, {"JobType", build->Guid()}, {"AmountNeeded", 1}},
+                {{"$type", "CompleteJobQuestRequirement"},
+                 {"JobType", build->Guid()},
+                 {"AmountNeeded", 3},
+                 {"useTitleOverride", true},
+                 {"titleOverride", "Quests/Override"}}}}});
+    const auto& rows = type->Requirements();
+    ASSERT_EQ(rows.size(), 4u);
+    const std::pair<std::string, std::string> expected[] = {{"Collect 6 figs", "Icons/Fig"},
+                                                            {"Clear 2 x rocks", "Icons/Inspect"},
+                                                            {"Build the hut", "Icons/Inspect"},
+                                                            {"Do it 3 times", "Icons/Inspect"}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->Label(), expected[i].first) << i;
+        EXPECT_EQ(rows[i]->Icon(), expected[i].second) << i;
+    }
+    canopy::Localization::Reset();
 }
 
 }  // namespace

@@ -156,8 +156,16 @@ Quest* World::GetQuest(const QuestType* type) const {
     return nullptr;
 }
 
+const std::vector<const QuestType*>& World::QuestTypes() {
+    if (!questTypesRead) {
+        questTypes = QuestType::All();
+        questTypesRead = true;
+    }
+    return questTypes;
+}
+
 void World::UpdateQuests() {
-    for (const QuestType* type : QuestType::All()) {
+    for (const QuestType* type : QuestTypes()) {
         if (!type->IsAvailable() || GetQuest(type)) continue;
         const auto& overtakers = type->DontStartAfterQuestsCompleted;
         const bool overtaken = std::any_of(overtakers.begin(), overtakers.end(), [](const QuestType* other) {

@@ -135,11 +135,16 @@ private:
     friend class SaveContracts;
 
     int ProcessRainClock(const engine::DateTime& now);
+    // The quest types, read from their folder at the first update: walking
+    // the folder every frame would cost more than the rest of the tick.
+    const std::vector<const QuestType*>& QuestTypes();
 
     std::vector<std::shared_ptr<Character>> characters;
     std::vector<std::shared_ptr<Forest>> forests;
     std::vector<std::shared_ptr<StaticEntity>> staticEntities;
     engine::DateTime nextRainDateTime;
+    std::vector<const QuestType*> questTypes;
+    bool questTypesRead = false;
 };
 
 }  // namespace canopy

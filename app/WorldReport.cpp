@@ -23,6 +23,10 @@
 #include "game/raids/RaidScenarioType.h"
 #include "game/raids/RaidType.h"
 #include "game/raids/RaidUnitEntity.h"
+#include "game/goals/DailyQuest.h"
+#include "game/goals/Quest.h"
+#include "game/goals/QuestRequirement.h"
+#include "game/goals/QuestType.h"
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
@@ -264,6 +268,39 @@ nlohmann::json RaidsReport(const World& world) {
     return raids;
 }
 
+nlohmann::json RequirementsReport(const AbstractQuest& quest) {
+    nlohmann::json requirements = nlohmann::json::array();
+    for (const auto& requirement : quest.Requirements)
+        if (requirement) requirements.push_back({{"requirement", requirement->ToString()}, {"met", requirement->IsCompleted()}});
+    return requirements;
+}
+
+// Running quests with their requirements, and every quest type whose
+// completion is recorded (collected or skipped).
+nlohmann::json QuestsReport(const World& world) {
+    nlohmann::json running = nlohmann::json::array();
+    for (const auto& quest : world.Quests) {
+        if (!quest) continue;
+        running.push_back({{"quest", quest->QuestType ? quest->QuestType->Name() : "None"},
+                           {"completable", quest->CanBeCompleted()},
+                           {"rewardCollected", quest->IsRewardCollected},
+                           {"requirements", RequirementsReport(*quest)}});
+    }
+    nlohmann::json completed = nlohmann::json::array();
+    for (const QuestType* type : QuestType::All())
+        if (world.Progression.HasKey(type->CompletedProgressionKey())) completed.push_back(type->Name());
+    return {{"running", running}, {"completed", completed}};
+}
+
+nlohmann::json DailyQuestReport(const World& world) {
+    if (!world.DailyQuest) return nullptr;
+    const DailyQuest& quest = *world.DailyQuest;
+    return {{"completable", quest.CanBeCompleted()},
+            {"collected", quest.IsCompleted},
+            {"timeLimit", quest.TimeLimitDate.ToIso8601()},
+            {"requirements", RequirementsReport(quest)}};
+}
+
 }  // namespace
 
 nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engine::FrameTime& time) {
@@ -306,6 +343,8 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["facts"] = FactsReport();
     report["raids"] = RaidsReport(*world);
     report["progressionKeys"] = keys;
+    report["quests"] = QuestsReport(*world);
+    report["dailyQuest"] = DailyQuestReport(*world);
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();
     return report;

@@ -45,6 +45,18 @@
 #include "game/raids/RaidUnitEntityType.h"
 #include "game/raids/RaidUnitEntityView.h"
 #include "game/raids/RaidView.h"
+#include "game/goals/BuyFromStoreQuestRequirement.h"
+#include "game/goals/CompleteJobListQuestRequirement.h"
+#include "game/goals/CompleteJobQuestRequirement.h"
+#include "game/goals/ItemQuestRequirement.h"
+#include "game/goals/OrderFromOrdererQuestRequirement.h"
+#include "game/goals/QuestType.h"
+#include "game/goals/RaidNodeQuestRequirement.h"
+#include "game/goals/RaidQuestRequirement.h"
+#include "game/goals/RemoveDestructableEntityQuestRequirement.h"
+#include "game/goals/StaticEntityIsHiddenQuestRequirement.h"
+#include "game/goals/StaticEntityStageQuestRequirement.h"
+#include "game/goals/WorldOrderQuestRequirement.h"
 #include "game/save/SaveView.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
@@ -142,6 +154,20 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     assets.Register<RaidType>("RaidType");
     assets.Register<RaidScenarioType>("RaidScenarioType");
     assets.Register<RaidUnitEntityType>("RaidUnitEntityType");
+    assets.Register<QuestType>("QuestType");
+
+    // The requirement kinds a quest type's records may name.
+    QuestRequirement::Register<ItemQuestRequirement>("ItemQuestRequirement");
+    QuestRequirement::Register<OrderFromOrdererQuestRequirement>("OrderFromOrdererQuestRequirement");
+    QuestRequirement::Register<BuyFromStoreQuestRequirement>("BuyFromStoreQuestRequirement");
+    QuestRequirement::Register<WorldOrderQuestRequirement>("WorldOrderQuestRequirement");
+    QuestRequirement::Register<RaidNodeQuestRequirement>("RaidNodeQuestRequirement");
+    QuestRequirement::Register<RaidQuestRequirement>("RaidQuestRequirement");
+    QuestRequirement::Register<RemoveDestructableEntityQuestRequirement>("RemoveDestructableEntityQuestRequirement");
+    QuestRequirement::Register<CompleteJobQuestRequirement>("CompleteJobQuestRequirement");
+    QuestRequirement::Register<CompleteJobListQuestRequirement>("CompleteJobListQuestRequirement");
+    QuestRequirement::Register<StaticEntityIsHiddenQuestRequirement>("StaticEntityIsHiddenQuestRequirement");
+    QuestRequirement::Register<StaticEntityStageQuestRequirement>("StaticEntityStageQuestRequirement");
 }
 
 }  // namespace canopy

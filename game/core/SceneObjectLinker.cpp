@@ -21,6 +21,8 @@
 #include "game/views/GridEntityView.h"
 #include "game/views/StaticEntityView.h"
 #include "game/views/WorldView.h"
+#include "game/goals/Quest.h"
+#include "game/goals/QuestType.h"
 #include "game/services/Localization.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
@@ -62,6 +64,7 @@ void SceneObjectLinker::Link() {
     DropStaticEntitiesWithoutView();
     InitializeCharacters();
     RefreshFertilityDisplays();
+    InitializeQuests();
 }
 
 void SceneObjectLinker::CreateMissingAchievements() {
@@ -271,6 +274,18 @@ void SceneObjectLinker::InitializeCharacters() {
 void SceneObjectLinker::RefreshFertilityDisplays() {
     for (const auto& forest : world.Forests())
         if (ForestView* view = ViewWithGuid(forest->Guid)) view->RefreshFertilityTilemap(true);
+}
+
+void SceneObjectLinker::InitializeQuests() {
+    for (const std::shared_ptr<Quest>& quest : std::vector<std::shared_ptr<Quest>>(world.Quests)) {
+        const QuestType* type = quest ? quest->QuestType : nullptr;
+        const bool dropped = !type || type->CanBeAutoCompleted() || !type->IsAvailable() ||
+                             !quest->HasSameRequirementsAtQuestType() || quest->IsRewardCollected;
+        if (dropped)
+            std::erase(world.Quests, quest);
+        else
+            quest->Initialize();
+    }
 }
 
 }  // namespace canopy

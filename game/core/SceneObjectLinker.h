@@ -60,6 +60,10 @@ public:
     // already, are dropped with a warning; the rest rebind their jobs.
     void InitializeCharacters();
     void RefreshFertilityDisplays();
+    // Saved quests whose type is gone, overtaken, unavailable, changed since
+    // the save or already paid are dropped without a word; the rest start
+    // listening again.
+    void InitializeQuests();
 
 private:
     // Replaces the raid in the world's list by a new one for the view.

@@ -11,10 +11,11 @@
 //   JobType and every kind         "Jobs"
 //   LandmarkType                   "Landmarks"
 //   AchievementType and every kind "Achievements"
+//   QuestType                      "Quests"
 //   RaidScenarioType               "Raids/Scenarios"
 //   RaidType                       "Raids"
 //
-// Rows for quest and decoration assets come with those
+// Rows for decoration assets come with that
 // features. A null or empty guid reads as none without a word; a guid that
 // no asset of the row's class under its folder bears reads as none with the
 // error "AssetConverter: Could not find type of <row class> with guid <guid>".
@@ -29,6 +30,7 @@
 #include "game/goals/AchievementType.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/raids/RaidType.h"
+#include "game/goals/QuestType.h"
 #include "game/world/CharacterType.h"
 #include "game/world/EntityType.h"
 #include "game/world/JobType.h"
@@ -57,6 +59,7 @@ public:
         else if constexpr (std::is_base_of_v<AchievementType, A>) return Row<AchievementType>("AchievementType", "Achievements");
         else if constexpr (std::is_base_of_v<RaidScenarioType, A>) return Row<RaidScenarioType>("RaidScenarioType", "Raids/Scenarios");
         else if constexpr (std::is_base_of_v<RaidType, A>) return Row<RaidType>("RaidType", "Raids");
+        else if constexpr (std::is_base_of_v<QuestType, A>) return Row<QuestType>("QuestType", "Quests");
         else static_assert(sizeof(A) == 0, "no asset converter row accepts this class");
     }
 

@@ -21,9 +21,21 @@
 #include "game/economy/Stats.h"
 #include "game/economy/StatsTracker.h"
 #include "game/goals/Achievement.h"
+#include "game/goals/BuyFromStoreQuestRequirement.h"
+#include "game/goals/CompleteJobListQuestRequirement.h"
+#include "game/goals/CompleteJobQuestRequirement.h"
 #include "game/goals/DailyQuest.h"
 #include "game/goals/FactablesCollectionData.h"
+#include "game/goals/ItemQuestRequirement.h"
+#include "game/goals/OrderFromOrdererQuestRequirement.h"
 #include "game/goals/Quest.h"
+#include "game/goals/QuestType.h"
+#include "game/goals/RaidNodeQuestRequirement.h"
+#include "game/goals/RaidQuestRequirement.h"
+#include "game/goals/RemoveDestructableEntityQuestRequirement.h"
+#include "game/goals/StaticEntityIsHiddenQuestRequirement.h"
+#include "game/goals/StaticEntityStageQuestRequirement.h"
+#include "game/goals/WorldOrderQuestRequirement.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidUnitEntity.h"
@@ -344,9 +356,6 @@ void SaveContracts::RegisterOrders(SaveTypeRegistry& registry) {
 
 void SaveContracts::RegisterGoals(SaveTypeRegistry& registry) {
     // The goals keep no saved state yet; their members come with them.
-    SaveClassBuilder<AbstractQuest>(registry, "Canopy.AbstractQuest").Abstract();
-    SaveClassBuilder<Quest>(registry, "Canopy.Quest").Base<AbstractQuest>();
-    SaveClassBuilder<DailyQuest>(registry, "Canopy.DailyQuest").Base<AbstractQuest>();
     // A record whose type is gone reads with no type; the start-up drops it.
     SaveClassBuilder<Achievement>(registry, "Canopy.Achievement")
         .Field("Type", &Achievement::Type)
@@ -355,6 +364,7 @@ void SaveContracts::RegisterGoals(SaveTypeRegistry& registry) {
     SaveClassBuilder<FactablesCollectionData>(registry, "Canopy.FactablesCollectionData")
         .Field("Guid", &FactablesCollectionData::Guid)
         .Field("IsRewardCollected", &FactablesCollectionData::IsRewardCollected);
+    RegisterQuests(registry);
 }
 
 void SaveContracts::RegisterRaids(SaveTypeRegistry& registry) {
@@ -381,6 +391,83 @@ void SaveContracts::RegisterRaids(SaveTypeRegistry& registry) {
         .Field("Type", &Raid::Type)
         .Field("nodes", &Raid::nodes)
         .Field("HasPendingReward", &Raid::HasPendingReward);
+}
+
+void SaveContracts::RegisterQuests(SaveTypeRegistry& registry) {
+    SaveClassBuilder<QuestRequirement>(registry, "Canopy.QuestRequirement")
+        .Abstract()
+        .Field("autoCompleteQuest", &QuestRequirement::autoCompleteQuest)
+        .Field("useTitleOverride", &QuestRequirement::useTitleOverride)
+        .Field("titleOverride", &QuestRequirement::titleOverride)
+        .Field("forcedCompletion", &QuestRequirement::forcedCompletion);
+    // The counting kinds: their own fields, then the target and the count.
+    SaveClassBuilder<ItemQuestRequirement>(registry, "Canopy.ItemQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field("ItemType", &ItemQuestRequirement::ItemType)
+        .Field<int>("AmountNeeded", &ItemQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &ItemQuestRequirement::currentAmount);
+    SaveClassBuilder<OrderFromOrdererQuestRequirement>(registry, "Canopy.OrderFromOrdererQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field("OrdererEntityType", &OrderFromOrdererQuestRequirement::OrdererEntityType)
+        .Field<int>("AmountNeeded", &OrderFromOrdererQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &OrderFromOrdererQuestRequirement::currentAmount);
+    SaveClassBuilder<BuyFromStoreQuestRequirement>(registry, "Canopy.BuyFromStoreQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field("StoreEntityType", &BuyFromStoreQuestRequirement::StoreEntityType)
+        .Field<int>("AmountNeeded", &BuyFromStoreQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &BuyFromStoreQuestRequirement::currentAmount);
+    SaveClassBuilder<WorldOrderQuestRequirement>(registry, "Canopy.WorldOrderQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field<int>("AmountNeeded", &WorldOrderQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &WorldOrderQuestRequirement::currentAmount);
+    SaveClassBuilder<RaidNodeQuestRequirement>(registry, "Canopy.RaidNodeQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field<int>("AmountNeeded", &RaidNodeQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &RaidNodeQuestRequirement::currentAmount);
+    SaveClassBuilder<RaidQuestRequirement>(registry, "Canopy.RaidQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field<int>("AmountNeeded", &RaidQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &RaidQuestRequirement::currentAmount);
+    SaveClassBuilder<RemoveDestructableEntityQuestRequirement>(registry,
+                                                               "Canopy.RemoveDestructableEntityQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field("DestructableTypes", &RemoveDestructableEntityQuestRequirement::DestructableTypes)
+        .Field<int>("AmountNeeded", &RemoveDestructableEntityQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &RemoveDestructableEntityQuestRequirement::currentAmount);
+    SaveClassBuilder<CompleteJobQuestRequirement>(registry, "Canopy.CompleteJobQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field("JobType", &CompleteJobQuestRequirement::JobType)
+        .Field<int>("AmountNeeded", &CompleteJobQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &CompleteJobQuestRequirement::currentAmount);
+    SaveClassBuilder<CompleteJobListQuestRequirement>(registry, "Canopy.CompleteJobListQuestRequirement")
+        .Base<QuestRequirement>()
+        .Field("JobTypes", &CompleteJobListQuestRequirement::JobTypes)
+        .Field<int>("AmountNeeded", &CompleteJobListQuestRequirement::amountNeeded)
+        .Field<int>("CurrentAmount", &CompleteJobListQuestRequirement::currentAmount);
+    SaveClassBuilder<StaticEntityQuestRequirement>(registry, "Canopy.StaticEntityQuestRequirement")
+        .Base<QuestRequirement>()
+        .Abstract()
+        .Field("StaticEntityType", &StaticEntityQuestRequirement::StaticEntityType)
+        .Field("StaticEntityViewGuid", &StaticEntityQuestRequirement::StaticEntityViewGuid);
+    SaveClassBuilder<StaticEntityIsHiddenQuestRequirement>(registry, "Canopy.StaticEntityIsHiddenQuestRequirement")
+        .Base<StaticEntityQuestRequirement>();
+    SaveClassBuilder<StaticEntityStageQuestRequirement>(registry, "Canopy.StaticEntityStageQuestRequirement")
+        .Base<StaticEntityQuestRequirement>()
+        .Field("TargetStageIndex", &StaticEntityStageQuestRequirement::TargetStageIndex);
+
+    SaveClassBuilder<AbstractQuest>(registry, "Canopy.AbstractQuest")
+        .Abstract()
+        .Field("Requirements", &AbstractQuest::Requirements)
+        .Field("IsCompletionShowed", &AbstractQuest::IsCompletionShowed);
+    SaveClassBuilder<Quest>(registry, "Canopy.Quest")
+        .Base<AbstractQuest>()
+        .Field("QuestType", &Quest::QuestType)
+        .Field("IsNew", &Quest::IsNew)
+        .Field("IsRewardCollected", &Quest::IsRewardCollected);
+    SaveClassBuilder<DailyQuest>(registry, "Canopy.DailyQuest")
+        .Base<AbstractQuest>()
+        .Field("IsCompleted", &DailyQuest::IsCompleted)
+        .Field("TimeLimitDate", &DailyQuest::TimeLimitDate);
 }
 
 void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {

@@ -21,6 +21,7 @@ private:
     static void RegisterEntities(SaveTypeRegistry& registry);
     static void RegisterGoals(SaveTypeRegistry& registry);
     static void RegisterRaids(SaveTypeRegistry& registry);
+    static void RegisterQuests(SaveTypeRegistry& registry);
     static void RegisterWorld(SaveTypeRegistry& registry);
 };
 

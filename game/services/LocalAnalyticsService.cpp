@@ -11,6 +11,12 @@
 #include "game/creatures/AnimalType.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/ItemReward.h"
+#include "game/goals/Quest.h"
+#include "game/goals/QuestType.h"
+#include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
+#include "game/raids/RaidScenarioType.h"
+#include "game/raids/RaidType.h"
 #include "game/economy/ItemType.h"
 #include "game/economy/Order.h"
 #include "game/economy/OrderItem.h"
@@ -366,10 +372,30 @@ void LocalAnalyticsService::DispatchAnimalGathered(const AnimalType* animalType)
 
 // The raid, its nodes, quests and decorations do not name their types yet:
 // these events go without those names until they do.
-void LocalAnalyticsService::DispatchRaidStarted(const Raid&) { SendEvent(AnalyticsEvent("raidStarted")); }
-void LocalAnalyticsService::DispatchRaidFailed(const RaidNode&) { SendEvent(AnalyticsEvent("raidNodeFailed")); }
-void LocalAnalyticsService::DispatchRaidNodeSuccess(const RaidNode&) { SendEvent(AnalyticsEvent("raidNodeSucceeded")); }
-void LocalAnalyticsService::DispatchRaidCompleted(const Raid&) { SendEvent(AnalyticsEvent("raidCompleted")); }
+namespace {
+
+std::string RaidName(const Raid* raid) { return raid && raid->Type ? raid->Type->Name() : std::string(); }
+
+AnalyticsEvent RaidNodeEvent(const char* name, const RaidNode& node) {
+    AnalyticsEvent event(name);
+    event.Add("raidName", RaidName(node.Raid()))
+        .Add("raidScenario", node.Scenario ? node.Scenario->Name() : std::string())
+        .Add("raidNodeIndex", node.IndexInRaid());
+    return event;
+}
+
+}  // namespace
+
+void LocalAnalyticsService::DispatchRaidStarted(const Raid& raid) {
+    SendEvent(std::move(AnalyticsEvent("raidStarted").Add("raidName", RaidName(&raid))));
+}
+void LocalAnalyticsService::DispatchRaidFailed(const RaidNode& node) { SendEvent(RaidNodeEvent("raidNodeFailed", node)); }
+void LocalAnalyticsService::DispatchRaidNodeSuccess(const RaidNode& node) {
+    SendEvent(RaidNodeEvent("raidNodeSucceeded", node));
+}
+void LocalAnalyticsService::DispatchRaidCompleted(const Raid& raid) {
+    SendEvent(std::move(AnalyticsEvent("raidCompleted").Add("raidName", RaidName(&raid))));
+}
 
 void LocalAnalyticsService::DispatchTreeReadyForRetirement(const TreeType* treeType) {
     SendEvent(std::move(AnalyticsEvent("treeReadyForRetirement").Add("treeTypeName", NameOf(treeType))));
@@ -418,7 +444,12 @@ void LocalAnalyticsService::DispatchIAPPurchase(const std::string& productName, 
     eventLog.RecordTransaction(transaction);
 }
 
-void LocalAnalyticsService::DispatchQuestCompleted(const Quest&) { SendEvent(AnalyticsEvent("questCompleted")); }
+void LocalAnalyticsService::DispatchQuestCompleted(const Quest& quest) {
+    const QuestType* type = quest.QuestType;
+    SendEvent(std::move(AnalyticsEvent("questCompleted")
+                            .Add("questName", type ? type->Name() : std::string())
+                            .Add("questGuid", type ? type->Guid() : std::string())));
+}
 
 void LocalAnalyticsService::DispatchDailyQuestCompleted() { SendEvent(AnalyticsEvent("dailyQuestCompleted")); }
 

@@ -113,6 +113,9 @@ void JobEntity::ReleaseCharactersFromJob() {
 
 void JobEntity::CompleteJob() {
     if (!CurrentJob) return;
+    // Completing an obstacle's job takes it out of its area, which may have
+    // held it alone; it still announces the completion afterwards.
+    const std::shared_ptr<Entity> keepAlive = weak_from_this().lock();
     const std::shared_ptr<Job> job = CurrentJob;
     const JobType& type = *job->Type;
     ReleaseCharactersFromJob();

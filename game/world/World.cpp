@@ -8,8 +8,12 @@
 #include "game/dialogs/DialogComponent.h"
 #include "game/dialogs/TriggerDialogComponent.h"
 #include "game/goals/Achievement.h"
+#include "game/core/EventBus.h"
 #include "game/goals/DailyQuest.h"
+#include "game/goals/DailyQuestMaker.h"
 #include "game/goals/Quest.h"
+#include "game/goals/QuestRequirement.h"
+#include "game/goals/QuestType.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidUnitEntity.h"
@@ -152,9 +156,59 @@ void World::UpdateDialogQueue(const std::vector<const DialogComponent*>& dialogs
 
 engine::DateTime World::ServerDate() const { return LocalNow(); }
 
-void World::UpdateQuests() {}
+Quest* World::GetQuest(const QuestType* type) const {
+    for (const auto& quest : Quests)
+        if (quest && quest->QuestType == type) return quest.get();
+    return nullptr;
+}
 
-void World::UpdateDailyQuestTimer() {}
+const std::vector<const QuestType*>& World::QuestTypes() {
+    if (!questTypesRead) {
+        questTypes = QuestType::All();
+        questTypesRead = true;
+    }
+    return questTypes;
+}
+
+void World::UpdateQuests() {
+    for (const QuestType* type : QuestTypes()) {
+        if (!type->IsAvailable() || GetQuest(type)) continue;
+        const auto& overtakers = type->DontStartAfterQuestsCompleted;
+        const bool overtaken = std::any_of(overtakers.begin(), overtakers.end(), [](const QuestType* other) {
+            return other && (other->IsCompleted() || other->CanBeAutoCompleted());
+        });
+        if (ExperienceLevel < type->DontStartQuestAfterLevel && !overtaken && !type->CanBeAutoCompleted() &&
+            !type->AreAllTemplatesCompleted()) {
+            auto quest = std::make_shared<Quest>(type);
+            Quests.push_back(quest);
+            quest->Initialize();
+            EventBus::OnQuestAddedSignal.Dispatch(quest.get());
+        } else {
+            Progression.SetKey(type->CompletedProgressionKey());
+        }
+    }
+    for (const auto& quest : std::vector<std::shared_ptr<Quest>>(Quests)) {
+        if (!quest->QuestType || quest->CanBeCompleted() || !quest->QuestType->CanBeAutoCompleted()) continue;
+        for (const auto& requirement : quest->Requirements)
+            if (requirement) requirement->ForceComplete();
+    }
+}
+
+void World::UpdateDailyQuestTimer() {
+    if (DailyQuest) {
+        if (LocalNow() >= DailyQuest->TimeLimitDate) NewDailyQuest();
+        return;
+    }
+    if (ExperienceLevel > 3) NewDailyQuest();
+}
+
+void World::NewDailyQuest() {
+    std::shared_ptr<canopy::DailyQuest> next = DailyQuestMaker::CreateQuest();
+    if (DailyQuest) DailyQuest->Dispose(*this);
+    DailyQuest = next;
+    DailyQuest->Initialize();
+    EventBus::OnNewDailyQuestSignal.Dispatch();
+}
 
 Achievement* World::GetAchievement(const AchievementType* type) const {
     if (!type) return nullptr;

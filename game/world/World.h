@@ -31,6 +31,7 @@ class FactablesCollectionData;
 class Forest;
 class JobEntity;
 class Quest;
+class QuestType;
 class Raid;
 class StaticEntity;
 
@@ -88,10 +89,18 @@ public:
     float ExperienceLevelWithProgress() const;
 
     // goals, run by Tick
+    // Starts the quest types whose conditions hold, marks the ones that are
+    // overtaken as completed without a quest, and force-completes running
+    // quests whose goal the world already meets.
     virtual void UpdateQuests();
+    // Makes the first daily quest from level 4 on and replaces an expired one.
     virtual void UpdateDailyQuestTimer();
     // The first achievement record of the type, or none.
     Achievement* GetAchievement(const AchievementType* type) const;
+    // A fresh daily quest replaces the current one.
+    void NewDailyQuest();
+    // The first running quest of the type, or none.
+    Quest* GetQuest(const QuestType* type) const;
 
     // saved state
     bool IsCameraPositionSet = false;
@@ -129,11 +138,16 @@ private:
     friend class SaveContracts;
 
     int ProcessRainClock(const engine::DateTime& now);
+    // The quest types, read from their folder at the first update: walking
+    // the folder every frame would cost more than the rest of the tick.
+    const std::vector<const QuestType*>& QuestTypes();
 
     std::vector<std::shared_ptr<Character>> characters;
     std::vector<std::shared_ptr<Forest>> forests;
     std::vector<std::shared_ptr<StaticEntity>> staticEntities;
     engine::DateTime nextRainDateTime;
+    std::vector<const QuestType*> questTypes;
+    bool questTypesRead = false;
 };
 
 }  // namespace canopy

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "game/core/AssetReferences.h"
 #include "game/core/GameTypes.h"
 #include "game/economy/ExperienceLibrary.h"
 #include "game/economy/HardCurrencyBalancing.h"
@@ -25,6 +26,9 @@
 #include "game/services/Localization.h"
 #include "game/services/LocalizationTerms.h"
 #include "game/world/IFactable.h"
+#include "game/goals/DailyQuestMaker.h"
+#include "game/goals/QuestType.h"
+#include "game/world/World.h"
 #include "support/GameTestRuntime.h"
 
 namespace {
@@ -197,6 +201,39 @@ TEST(ContentCheckTerms, FindsTermsInFieldsNestedRecordsAndDerivedPatterns) {
               (std::vector<std::string>{"Characters/Coco", "Characters/Coco/Description", "Jobs/Grow/Progress/Description",
                                         "Jobs/Grow/Progress/Title", "Jobs/Grow/Start/Description",
                                         "Jobs/Grow/Start/Title", "Orders/A"}));
+}
+
+TEST_F(ContentCheck, EveryQuestAsksSomethingPaysSomethingAndFollowsQuestsThatExist) {
+    const auto quests = AllOf<canopy::QuestType>();
+    EXPECT_GE(quests.size(), 20u);
+    for (const canopy::QuestType* quest : quests) {
+        EXPECT_FALSE(quest->Requirements().empty()) << quest->Name() << " would be skipped at once";
+        EXPECT_NE(quest->Reward.itemType, nullptr) << quest->Name();
+        EXPECT_GT(quest->Reward.amount, 0) << quest->Name();
+        for (const canopy::QuestType* dependency : quest->dependencies)
+            EXPECT_NE(dependency, nullptr) << quest->Name() << " follows a quest that does not exist";
+    }
+}
+
+TEST_F(ContentCheck, TheDailyQuestFindsFourItemsToAskForFromLevelFour) {
+    auto world = std::make_shared<canopy::World>("", std::vector<std::shared_ptr<canopy::Forest>>{},
+                                                 std::vector<std::shared_ptr<canopy::StaticEntity>>{});
+    canopy::World::SetInstance(world);
+    for (int level : {4, 8, 15}) {
+        world->ExperienceLevel = level;
+        const int target = canopy::DailyQuestMaker::TargetValue();
+        int fitting = 0;
+        for (const ItemType* item : ItemType::All()) {
+            const int value = item->HardCurrencyValue();
+            fitting += item->IsAvailable() && item->IncludeInDailyQuest && value >= 1 && value <= target;
+        }
+        EXPECT_GE(fitting, 4) << "at level " << level << " the daily quest repeats its items";
+    }
+    const auto* references = canopy::AssetReferences::Instance();
+    ASSERT_NE(references, nullptr);
+    EXPECT_NE(references->DailyQuestReward.itemType, nullptr);
+    EXPECT_GT(references->DailyQuestReward.amount, 0);
+    EXPECT_FALSE(references->RaidsUnlockedKey.IsEmpty());
 }
 
 // The cycle check itself, on a small fixture of its own.

@@ -1,6 +1,7 @@
 #include "support/GameTestRuntime.h"
 
 #include "game/core/EventBus.h"
+#include "game/raids/RaidSignals.h"
 #include "game/core/GameTypes.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/raids/RaidSignals.h"

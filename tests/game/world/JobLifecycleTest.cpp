@@ -281,6 +281,27 @@ TEST_F(JobLifecycleTest, RemovingAnObstacleLeavesAHoleAndCountsIt) {
     EXPECT_FALSE(t.world->Progression.HasKey(clear->JobDoneProgressionKey())) << "clearing sets no job-done key";
 }
 
+TEST_F(JobLifecycleTest, AnObstacleOnlyItsAreaHoldsStillAnnouncesItsCompletion) {
+    auto* clear = t.Asset<DestructableJobType>(
+        "Jobs/ClearRock", {{"$type", "DestructableJobType"}, {"guid", "dddddddd-0000-4000-8000-00000000000b"}, {"duration", 5}});
+    auto* rock = t.Asset<DestructableType>(
+        "Entities/Destructables/Rock",
+        {{"$type", "DestructableType"}, {"guid", "dddddddd-0000-4000-8000-0000000000b1"}, {"JobType", clear->Guid()}});
+    DestructableEntity* obstacle = nullptr;
+    {
+        auto placed = std::dynamic_pointer_cast<DestructableEntity>(rock->CreateEntity({1, 2}, ""));
+        t.Place(placed);
+        obstacle = placed.get();
+    }
+    int announced = 0;
+    obstacle->JobCompleteSignal.AddListener([&](Job*) { ++announced; });
+    obstacle->AssignJob(clear->CreateJob(obstacle, nullptr));
+    t.world->Tick(5.0f);
+    obstacle->CompleteJob();  // frees the obstacle only once it is done with it
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(t.forest->Entities().empty());
+}
+
 TEST_F(JobLifecycleTest, GrowingSetsNoJobDoneKeyButFruitDoes) {
     auto* fruitItem = t.Asset<ItemType>("Items/Banana", {{"$type", "ItemType"}, {"guid", "dddddddd-0000-4000-8000-0000000000f1"},
                                                           {"InventoryType", "Backpack"}, {"TimeToProduce", 60}});

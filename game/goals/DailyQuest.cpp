@@ -1,0 +1,24 @@
+#include "game/goals/DailyQuest.h"
+
+#include "engine/runtime/Runtime.h"
+#include "game/core/AssetReferences.h"
+#include "game/services/Analytics.h"
+
+namespace canopy {
+
+DailyQuest::DailyQuest(std::vector<std::shared_ptr<QuestRequirement>> requirements)
+    : TimeLimitDate(engine::Runtime::Current().GetClock().LocalNow().AddSeconds(DAILY_QUEST_TIME_INHOURS * 3600.0)) {
+    Requirements = std::move(requirements);
+}
+
+const ItemReward* DailyQuest::Reward() const {
+    const AssetReferences* references = AssetReferences::Instance();
+    return references ? &references->DailyQuestReward : nullptr;
+}
+
+void DailyQuest::Complete() {
+    IsCompleted = true;
+    Analytics::Service().DispatchDailyQuestCompleted();
+}
+
+}  // namespace canopy

@@ -3,8 +3,11 @@
 // gets its view, scene objects the save lacks get models, and saved records
 // that no longer fit the scene are repaired or dropped, each with a log line.
 
+#include <memory>
+
 namespace canopy {
 
+class Character;
 class Forest;
 class World;
 
@@ -33,9 +36,12 @@ public:
     // Saved static entities that no view shows are dropped, with a warning.
     void DropStaticEntitiesWithoutView();
     // Characters whose type is gone, or whose type a later character has
-    // already, are dropped with a warning; the rest rebind their jobs.
+    // already, are dropped with a warning; the rest rebind their jobs and
+    // get their views.
     void InitializeCharacters();
     void RefreshFertilityDisplays();
+    // A view from the character type's template, unless the type has one.
+    void CreateCharacterView(const std::shared_ptr<Character>& character);
 
 private:
     World& world;

@@ -1,16 +1,31 @@
 #include "game/views/JobEntityView.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/world/JobEntity.h"
+#include "game/world/JobType.h"
+#include "game/world/StaticEntity.h"
 
 namespace canopy {
 
 JobEntity* JobEntityView::GetJobEntity() const { return dynamic_cast<JobEntity*>(GetEntity()); }
 
 engine::SceneObject* JobEntityView::JobTarget() const {
-    if (engine::SceneObject* target = jobTarget.Get()) return target;
-    return &GetSceneObject();
+    engine::SceneObject* target = jobTarget.Get();
+    if (!target) return &GetSceneObject();
+    if (const auto* entity = dynamic_cast<const StaticEntity*>(GetEntity())) {
+        const int index = std::min(static_cast<int>(additionalJobTargets.size()), entity->StageIndex) - 1;
+        if (index >= 0) {
+            if (engine::SceneObject* additional = additionalJobTargets[static_cast<std::size_t>(index)].Get())
+                return additional;
+        }
+    }
+    return target;
 }
 
 engine::SceneObject* JobEntityView::CharacterJobTarget() const {
@@ -18,9 +33,32 @@ engine::SceneObject* JobEntityView::CharacterJobTarget() const {
     return &GetSceneObject();
 }
 
+bool JobEntityView::ShowJobAvailableIcon() const {
+    const JobEntity* entity = GetJobEntity();
+    if (!entity || entity->CurrentJob || !entity->HasJobAvailable()) return false;
+    const JobType* available = entity->AvailableJob();
+    return available && available->ShowJobAvailableIcon && IsOutOfFog && IsInteractable() && !IsLocked();
+}
+
+void JobEntityView::Awake() { boxCollider = engine::Handle<engine::BoxCollider>(GetComponent<engine::BoxCollider>()); }
+
+void JobEntityView::OnClickerComponentClicked() {
+    if (AcceptsTap()) EntityView::OnClickerComponentClicked();
+}
+
 void JobEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    EntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "jobTarget", jobTarget);
     context.ReferenceObject(fields, "characterTarget", characterTarget);
+    if (const auto found = fields.find("additionalJobTargets"); found != fields.end() && found->is_array()) {
+        additionalJobTargets.resize(found->size());
+        for (std::size_t i = 0; i < found->size(); ++i) {
+            const nlohmann::json one = {{"additionalJobTargets", (*found)[i]}};
+            context.ReferenceObject(one, "additionalJobTargets", additionalJobTargets[i]);
+        }
+    }
+    if (const auto found = fields.find("BouncingWorldIcon"); found != fields.end() && found->is_boolean())
+        BouncingWorldIcon = found->get<bool>();
 }
 
 }  // namespace canopy

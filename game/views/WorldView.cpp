@@ -48,7 +48,8 @@ void WorldView::DefineMaterials(engine::MaterialLibrary& materials) {
     materials.Get(named(&AssetReferences::TreeRetireMaterial, "TreeRetire"))
         ->SetColor(engine::Material::COLOR, *engine::Color::FromHex("#B8A48C"));
     materials.Get("Ground");
-    materials.Get("Water")->SetColor(engine::Material::COLOR, engine::Vector4(1.0f, 1.0f, 1.0f, 1.0f));
+    // Water reads as a flat calm surface: no shading.
+    materials.Get("Water")->SetShader(std::string(engine::Material::UNLIT));
 }
 
 bool WorldView::IsCacheValid() const {

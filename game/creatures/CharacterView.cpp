@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/views/ViewFields.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/tween/WaitForTween.h"
 #include "game/views/EntityView.h"
@@ -35,8 +36,8 @@ CharacterView* CharacterView::FindView(const CharacterType* type, bool showError
 
 void CharacterView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "renderer", rendererObject);
-    teleportMaterial = fields.value("teleportMaterial", teleportMaterial);
-    walkSpeed = fields.value("walkSpeed", walkSpeed);
+    ViewFields::Read(fields, "teleportMaterial", teleportMaterial);
+    ViewFields::Read(fields, "walkSpeed", walkSpeed);
 }
 
 engine::MeshRenderer* CharacterView::Renderer() const {

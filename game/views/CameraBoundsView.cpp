@@ -4,15 +4,13 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "game/views/ViewFields.h"
 #include "game/world/World.h"
 
 namespace canopy {
 
 void CameraBoundsView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    const auto found = fields.find("unlockAtKey");
-    if (found == fields.end()) return;
-    if (found->is_string()) unlockAtKey = ProgressionKey(found->get<std::string>());
-    if (found->is_object()) unlockAtKey = ProgressionKey(found->value("guid", std::string()));
+    unlockAtKey = ViewFields::ReadKey(fields, "unlockAtKey");
 }
 
 void CameraBoundsView::Awake() { collider = engine::Handle<engine::BoxCollider>(GetComponent<engine::BoxCollider>()); }

@@ -17,6 +17,7 @@
 #include "game/core/GameInitializer.h"
 #include "game/creatures/CharacterView.h"
 #include "game/views/AbstractView.h"
+#include "game/views/ViewFields.h"
 #include "game/world/JobEntity.h"
 #include "game/world/World.h"
 
@@ -26,10 +27,6 @@ namespace {
 constexpr float FLOOR_RAY_LENGTH = 100.0f;
 constexpr float BOUNDS_REACH = 10.0f;
 constexpr float ELASTIC_PUSH = 0.01f;
-
-template <class T> void ReadNumber(const nlohmann::json& fields, const char* name, T& out) {
-    if (const auto found = fields.find(name); found != fields.end() && found->is_number()) out = found->get<T>();
-}
 
 float Lerp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
@@ -53,14 +50,14 @@ void CameraView::ReadFields(const nlohmann::json& fields, engine::SceneReadConte
     context.ReferenceObject(fields, "shakeTransform", shakeTransform);
     // The camera component is looked up at Awake, once the tree is built.
     context.ReferenceObject(fields, "camera", cameraObject);
-    ReadNumber(fields, "cameraBoundsMask", cameraBoundsMask);
-    ReadNumber(fields, "cameraFloorMask", cameraFloorMask);
-    ReadNumber(fields, "maxZoom", maxZoom);
-    ReadNumber(fields, "minZoom", minZoom);
-    ReadNumber(fields, "velocityDeadzone", velocityDeadzone);
-    ReadNumber(fields, "dragVelocityMultiplier", dragVelocityMultiplier);
-    ReadNumber(fields, "pinchMultiplier", pinchMultiplier);
-    ReadNumber(fields, "scrollSensitivity", scrollSensitivity);
+    ViewFields::Read(fields, "cameraBoundsMask", cameraBoundsMask);
+    ViewFields::Read(fields, "cameraFloorMask", cameraFloorMask);
+    ViewFields::Read(fields, "maxZoom", maxZoom);
+    ViewFields::Read(fields, "minZoom", minZoom);
+    ViewFields::Read(fields, "velocityDeadzone", velocityDeadzone);
+    ViewFields::Read(fields, "dragVelocityMultiplier", dragVelocityMultiplier);
+    ViewFields::Read(fields, "pinchMultiplier", pinchMultiplier);
+    ViewFields::Read(fields, "scrollSensitivity", scrollSensitivity);
 }
 
 void CameraView::Awake() {

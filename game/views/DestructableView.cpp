@@ -7,6 +7,7 @@
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
 #include "game/views/BaseDestructionAnimation.h"
+#include "game/views/ViewFields.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
 
@@ -17,7 +18,8 @@ DestructableEntity* DestructableView::Destructable() const { return dynamic_cast
 void DestructableView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     GridEntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "destructionAnimation", destructionAnimationObject);
-    const std::string guid = fields.value("type", std::string());
+    std::string guid;
+    ViewFields::Read(fields, "type", guid);
     if (guid.empty()) {
         context.Error("type", "an obstacle view needs its obstacle type");
         return;

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/views/ViewFields.h"
 #include "game/core/AssetReferences.h"
 #include "game/views/ForestView.h"
 #include "game/world/Forest.h"
@@ -31,7 +32,7 @@ engine::Vector4 ForestGroundView::TileColor(bool fertile, bool areaGreen) {
 }
 
 void ForestGroundView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    material = fields.value("material", material);
+    ViewFields::Read(fields, "material", material);
 }
 
 void ForestGroundView::Build(ForestView& forest) {

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/views/ViewFields.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
@@ -50,15 +51,8 @@ void JobEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadCo
     EntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "jobTarget", jobTarget);
     context.ReferenceObject(fields, "characterTarget", characterTarget);
-    if (const auto found = fields.find("additionalJobTargets"); found != fields.end() && found->is_array()) {
-        additionalJobTargets.resize(found->size());
-        for (std::size_t i = 0; i < found->size(); ++i) {
-            const nlohmann::json one = {{"additionalJobTargets", (*found)[i]}};
-            context.ReferenceObject(one, "additionalJobTargets", additionalJobTargets[i]);
-        }
-    }
-    if (const auto found = fields.find("BouncingWorldIcon"); found != fields.end() && found->is_boolean())
-        BouncingWorldIcon = found->get<bool>();
+    ViewFields::ReadObjects(fields, "additionalJobTargets", additionalJobTargets, context);
+    ViewFields::Read(fields, "BouncingWorldIcon", BouncingWorldIcon);
 }
 
 }  // namespace canopy

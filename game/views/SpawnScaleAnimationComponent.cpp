@@ -5,17 +5,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/views/ViewFields.h"
 
 namespace canopy {
 namespace {
-
-void ReadFloat(const nlohmann::json& fields, const char* name, float& out) {
-    if (const auto found = fields.find(name); found != fields.end() && found->is_number()) out = found->get<float>();
-}
-
-void ReadBool(const nlohmann::json& fields, const char* name, bool& out) {
-    if (const auto found = fields.find(name); found != fields.end() && found->is_boolean()) out = found->get<bool>();
-}
 
 void ReadCurve(const nlohmann::json& fields, const char* name, SpawnCurve& out, engine::SceneReadContext& context) {
     if (const auto found = fields.find(name); found != fields.end() && !out.Read(*found))
@@ -26,13 +19,13 @@ void ReadCurve(const nlohmann::json& fields, const char* name, SpawnCurve& out, 
 
 void SpawnScaleAnimationComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "animationTransform", animationTransform);
-    ReadFloat(fields, "scaleDuration", scaleDuration);
-    ReadFloat(fields, "rotationDuration", rotationDuration);
-    ReadFloat(fields, "startDelay", startDelay);
-    ReadFloat(fields, "startDelayRandomOffset", startDelayRandomOffset);
-    ReadFloat(fields, "rotationShake", rotationShake);
-    ReadBool(fields, "playOnStartUp", playOnStartUp);
-    ReadBool(fields, "tweenScaleDown", tweenScaleDown);
+    ViewFields::Read(fields, "scaleDuration", scaleDuration);
+    ViewFields::Read(fields, "rotationDuration", rotationDuration);
+    ViewFields::Read(fields, "startDelay", startDelay);
+    ViewFields::Read(fields, "startDelayRandomOffset", startDelayRandomOffset);
+    ViewFields::Read(fields, "rotationShake", rotationShake);
+    ViewFields::Read(fields, "playOnStartUp", playOnStartUp);
+    ViewFields::Read(fields, "tweenScaleDown", tweenScaleDown);
     ReadCurve(fields, "scaleXCurve", scaleXCurve, context);
     ReadCurve(fields, "scaleYCurve", scaleYCurve, context);
     ReadCurve(fields, "scaleZCurve", scaleZCurve, context);

@@ -18,6 +18,7 @@
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
 #include "game/services/Localization.h"
+#include "game/views/ViewFields.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
@@ -28,14 +29,6 @@ namespace canopy {
 namespace {
 
 constexpr float FADE_SECONDS = 0.6f;
-
-ProgressionKey ReadKey(const nlohmann::json& fields, const char* name) {
-    const auto found = fields.find(name);
-    if (found == fields.end()) return {};
-    if (found->is_string()) return ProgressionKey(found->get<std::string>());
-    if (found->is_object()) return ProgressionKey(found->value("guid", std::string()));
-    return {};
-}
 
 std::string MaterialName(bool teleport) {
     const AssetReferences* references = AssetReferences::Instance();
@@ -61,23 +54,18 @@ StaticEntityView* StaticEntityView::FindView(const std::string& viewGuid) {
 
 void StaticEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     JobEntityView::ReadFields(fields, context);
-    guid = fields.value("guid", std::string());
+    ViewFields::Read(fields, "guid", guid);
     if (guid.empty()) context.Error("guid", "a static entity view needs its guid");
-    const std::string typeGuid = fields.value("type", std::string());
+    std::string typeGuid;
+    ViewFields::Read(fields, "type", typeGuid);
     type = typeGuid.empty() ? nullptr : engine::Runtime::Current().Assets().FindByGuid<canopy::StaticEntityType>(typeGuid);
     if (!type) context.Error("type", "no static entity type with guid '" + typeGuid + "'");
-    isClickableOnWhileLocked = fields.value("isClickableOnWhileLocked", isClickableOnWhileLocked);
-    requiredExperienceLevel = fields.value("requiredExperienceLevel", requiredExperienceLevel);
-    requiredKey = ReadKey(fields, "requiredKey");
-    activateKeyOnUse = ReadKey(fields, "activateKeyOnUse");
-    if (const auto found = fields.find("renderers"); found != fields.end() && found->is_array()) {
-        rendererListAuthored = true;
-        renderers.resize(found->size());
-        for (std::size_t i = 0; i < found->size(); ++i) {
-            const nlohmann::json one = {{"renderers", (*found)[i]}};
-            context.ReferenceObject(one, "renderers", renderers[i]);
-        }
-    }
+    ViewFields::Read(fields, "isClickableOnWhileLocked", isClickableOnWhileLocked);
+    ViewFields::Read(fields, "requiredExperienceLevel", requiredExperienceLevel);
+    requiredKey = ViewFields::ReadKey(fields, "requiredKey");
+    activateKeyOnUse = ViewFields::ReadKey(fields, "activateKeyOnUse");
+    rendererListAuthored = fields.contains("renderers");
+    ViewFields::ReadObjects(fields, "renderers", renderers, context);
 }
 
 void StaticEntityView::Awake() {

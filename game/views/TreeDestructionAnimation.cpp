@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/views/ViewFields.h"
 #include "engine/scene/SceneReadContext.h"
 
 namespace canopy {
@@ -11,9 +12,9 @@ namespace canopy {
 void TreeDestructionAnimation::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "treeStump", treeStump);
     context.ReferenceObject(fields, "treeTop", treeTop);
-    fallSpeed = fields.value("fallSpeed", fallSpeed);
-    particleDelay = fields.value("particleDelay", particleDelay);
-    animationTime = fields.value("animationTime", animationTime);
+    ViewFields::Read(fields, "fallSpeed", fallSpeed);
+    ViewFields::Read(fields, "particleDelay", particleDelay);
+    ViewFields::Read(fields, "animationTime", animationTime);
 }
 
 engine::Routine TreeDestructionAnimation::PlayDestruction() {

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/views/ViewFields.h"
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
 #include "game/views/SpawnAnimationComponent.h"
@@ -24,9 +25,9 @@ engine::Vector3 TreeEntityView::WorldPosition() const { return GetSceneObject().
 
 void TreeEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     GridEntityView::ReadFields(fields, context);
-    holeStageVisualTemplate = fields.value("holeStageVisualTemplate", holeStageVisualTemplate);
-    growthPendingVfxTemplate = fields.value("growthPendingVfxTemplate", growthPendingVfxTemplate);
-    holeStageDuration = fields.value("holeStageDuration", holeStageDuration);
+    ViewFields::Read(fields, "holeStageVisualTemplate", holeStageVisualTemplate);
+    ViewFields::Read(fields, "growthPendingVfxTemplate", growthPendingVfxTemplate);
+    ViewFields::Read(fields, "holeStageDuration", holeStageDuration);
 }
 
 void TreeEntityView::LinkModel(std::shared_ptr<Entity> entity) {

@@ -8,17 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
+#include "game/views/ViewFields.h"
 
 namespace canopy {
 
 void TreeVisualComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    const auto found = fields.find("renderers");
-    if (found == fields.end() || !found->is_array()) return;
-    renderers.resize(found->size());
-    for (std::size_t i = 0; i < found->size(); ++i) {
-        const nlohmann::json one = {{"renderers", (*found)[i]}};
-        context.ReferenceObject(one, "renderers", renderers[i]);
-    }
+    ViewFields::ReadObjects(fields, "renderers", renderers, context);
 }
 
 std::vector<engine::MeshRenderer*> TreeVisualComponent::Renderers() const {

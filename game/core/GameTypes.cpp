@@ -29,6 +29,8 @@
 #include "game/views/CameraView.h"
 #include "game/views/DestructableView.h"
 #include "game/views/ForestGroundView.h"
+#include "game/views/GrowingFruitComponent.h"
+#include "game/views/ProductComponent.h"
 #include "game/views/PooledEffect.h"
 #include "game/views/PuddleEntityView.h"
 #include "game/views/ResourceConverterEntityView.h"
@@ -92,6 +94,9 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<CameraBoundsView>("CameraBoundsView");
     components.Register<ForestGroundView>("ForestGroundView");
     components.Register<CharacterView>("CharacterView");
+    components.Register<FruitComponent>("FruitComponent");
+    components.Register<WaterComponent>("WaterComponent");
+    components.Register<GrowingFruitComponent>("GrowingFruitComponent");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AssetReferences>("AssetReferences");

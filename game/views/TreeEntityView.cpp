@@ -10,8 +10,11 @@
 #include "game/views/ViewFields.h"
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
+#include "game/views/GrowingFruitComponent.h"
+#include "game/views/ProductComponent.h"
 #include "game/views/SpawnAnimationComponent.h"
 #include "game/views/TreeVisualComponent.h"
+#include "game/world/GrowFruitJobType.h"
 #include "game/world/GrowJobType.h"
 #include "game/world/Job.h"
 #include "game/world/TreeEntity.h"
@@ -37,13 +40,17 @@ void TreeEntityView::LinkModel(std::shared_ptr<Entity> entity) {
     if (!tree) return;
     listenedTree = tree;
     tree->FullyGrownSignal.AddListener(this, &TreeEntityView::OnFullyGrown);
+    tree->WaterChangedSignal.AddListener(this, &TreeEntityView::OnWaterChanged);
     GetSceneObject().localRotation = engine::IdentityRotation();
+    SetFruitsVisible(FruitState::None, true);
     HandleGrowing(false, true);
+    UpdateWaterVisibility(true);
 }
 
 void TreeEntityView::StopListening() {
     if (!listenedTree) return;
     listenedTree->FullyGrownSignal.RemoveListener(this, &TreeEntityView::OnFullyGrown);
+    listenedTree->WaterChangedSignal.RemoveListener(this, &TreeEntityView::OnWaterChanged);
     listenedTree = nullptr;
 }
 
@@ -83,6 +90,10 @@ void TreeEntityView::SetTreeGrowth(bool showAnimation, int stageIndex, const Tre
     TreeVisualComponent* visual = copy->GetComponent<TreeVisualComponent>();
     if (!visual) visual = copy->AddComponent<TreeVisualComponent>();
     treeVisual = visual;
+    GatherProducts();
+    copy->GetComponentsInChildren(growingFruits, true);
+    for (GrowingFruitComponent* fruit : growingFruits) fruit->Setup(Tree());
+    SetFruitsVisible(FruitState::None, true);
     copy->localPosition = engine::Vector3(0.0f);
     SpawnAnimationComponent* spawn = visual->SpawnAnimation();
     if (showAnimation) {
@@ -93,6 +104,53 @@ void TreeEntityView::SetTreeGrowth(bool showAnimation, int stageIndex, const Tre
         if (!type.SoundpathTreeGrowth.empty()) Audio::PlayOneShot(type.SoundpathTreeGrowth, WorldPosition());
     } else if (spawn) {
         spawn->CompleteSpawnAnimation(false);
+    }
+}
+
+void TreeEntityView::GatherProducts() {
+    fruits.clear();
+    waters.clear();
+    std::vector<ProductComponent*> products;
+    GetSceneObject().GetComponentsInChildren(products, false);
+    for (ProductComponent* product : products) {
+        // The old stage visual goes at the end of the frame; its products are not ours.
+        if (product->GetSceneObject().IsDestroyPending()) continue;
+        if (SpawnAnimationComponent* animation = product->AnimationReference()) animation->ResetToStart();
+        if (dynamic_cast<FruitComponent*>(product)) fruits.push_back(product);
+        if (dynamic_cast<WaterComponent*>(product)) waters.push_back(product);
+    }
+}
+
+void TreeEntityView::SetFruitsVisible(FruitState state, bool forceUpdate) {
+    if (state == currentFruitState && !forceUpdate) return;
+    currentFruitState = state;
+    ShowProductAnimation(fruits, state == FruitState::Done, showFruitsRoutine, false);
+    for (GrowingFruitComponent* fruit : growingFruits) fruit->GetSceneObject().SetActive(state == FruitState::Growing);
+}
+
+void TreeEntityView::UpdateWaterVisibility(bool instant) {
+    const TreeEntity* tree = Tree();
+    ShowProductAnimation(waters, tree && tree->Water > 0, showWatersRoutine, instant);
+}
+
+void TreeEntityView::ShowProductAnimation(const std::vector<ProductComponent*>& products, bool visible,
+                                          engine::RoutineHandle& slot, bool instant) {
+    if (slot) StopRoutine(slot);
+    std::vector<engine::Handle<ProductComponent>> held(products.begin(), products.end());
+    slot = StartRoutine(PlayProducts(std::move(held), visible, instant));
+}
+
+engine::Routine TreeEntityView::PlayProducts(std::vector<engine::Handle<ProductComponent>> products, bool visible,
+                                             bool instant) {
+    for (const auto& handle : products) {
+        ProductComponent* product = handle.Get();
+        SpawnAnimationComponent* animation = product ? product->AnimationReference() : nullptr;
+        if (!animation) continue;
+        if (visible && instant) animation->CompleteSpawnAnimation(false);
+        if (visible && !instant) animation->PlaySpawnAnimation();
+        if (!visible && instant) animation->CompleteDespawnAnimation();
+        if (!visible && !instant) animation->PlayDespawnAnimation();
+        co_await engine::WaitForSeconds{0.1f};
     }
 }
 
@@ -133,6 +191,9 @@ void TreeEntityView::OnUpdate() {
         growthPendingVfx = nullptr;
         if (TreeVisualComponent* visual = treeVisual.Get()) visual->SetState(TreeVisualComponent::State::Default);
     }
+    const Job* job = tree->CurrentJob.get();
+    const bool fruitJob = job && dynamic_cast<const GrowFruitJobType*>(job->Type);
+    SetFruitsVisible(!fruitJob ? FruitState::None : job->DurationLeft > 0.0f ? FruitState::Growing : FruitState::Done, false);
 }
 
 void TreeEntityView::OnClicked() {

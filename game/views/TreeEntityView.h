@@ -7,6 +7,7 @@
 // (template paths), "holeStageDuration" (seconds, 0.4).
 
 #include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "engine/core/Math.h"
@@ -19,12 +20,16 @@ class SceneObject;
 
 namespace canopy {
 
+class GrowingFruitComponent;
+class ProductComponent;
 class TreeEntity;
 class TreeType;
 class TreeVisualComponent;
 
 class TreeEntityView : public GridEntityView {
 public:
+    enum class FruitState { None = 0, Growing = 1, Done = 2 };
+
     TreeEntity* Tree() const;
     TreeVisualComponent* TreeVisual() const { return treeVisual.Get(); }
     engine::Vector3 WorldPosition() const;
@@ -38,6 +43,14 @@ public:
     // Every remaining stage, 0.45 s apart.
     void GrowToLastStage();
     void HandlePendingGrowRewardCollect();
+    // Fruits show once a fruit job is done; growing fruits only while one runs.
+    void SetFruitsVisible(FruitState state, bool forceUpdate);
+    FruitState CurrentFruitState() const { return currentFruitState; }
+    // Water visuals show while the tree holds water.
+    void UpdateWaterVisibility(bool instant);
+    // Shows or hides the products one after another, 0.1 s apart, in the slot's routine.
+    void ShowProductAnimation(const std::vector<ProductComponent*>& products, bool visible,
+                              engine::RoutineHandle& slot, bool instant);
 
     std::string holeStageVisualTemplate;
     std::string growthPendingVfxTemplate;
@@ -53,6 +66,9 @@ protected:
 
 private:
     void OnFullyGrown() { GrowToLastStage(); }
+    void OnWaterChanged() { UpdateWaterVisibility(false); }
+    void GatherProducts();
+    engine::Routine PlayProducts(std::vector<engine::Handle<ProductComponent>> products, bool visible, bool instant);
     engine::Routine GrowStages();
     void StopListening();
 
@@ -60,6 +76,12 @@ private:
     engine::Handle<engine::SceneObject> growthPendingVfx;
     TreeEntity* listenedTree = nullptr;
     int currentStageIndex = -1;
+    std::vector<ProductComponent*> fruits;
+    std::vector<ProductComponent*> waters;
+    std::vector<GrowingFruitComponent*> growingFruits;
+    FruitState currentFruitState = FruitState::None;
+    engine::RoutineHandle showFruitsRoutine;
+    engine::RoutineHandle showWatersRoutine;
 };
 
 }  // namespace canopy

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/views/TreeEntityView.h"
 #include "game/views/TreeVisualComponent.h"
+#include "game/world/GrowFruitJobType.h"
 #include "game/world/GrowJobType.h"
 #include "game/world/Job.h"
 #include "game/world/TreeEntity.h"
@@ -21,9 +22,15 @@ using canopy::TreeEntityView;
 class TreeEntityViewTest : public ::testing::Test {
 protected:
     TreeEntityViewTest() : scene(t.runtime->Scenes().CreateScene("Area1")) {
+        const nlohmann::json fruit = {{"name", "Fruit"},
+                                      {"scale", {0.2, 0.2, 0.2}},
+                                      {"components", nlohmann::json::array({nlohmann::json{{"$type", "FruitComponent"}},
+                                                                             nlohmann::json{{"$type", "SpawnScaleAnimationComponent"}}})}};
         for (int i = 0; i < 4; ++i)
             t.content_.Write("Templates/Stages/S" + std::to_string(i) + ".json",
-                             {{"name", "Stage" + std::to_string(i)}, {"components", {{{"$type", "TreeVisualComponent"}}}}});
+                             {{"name", "Stage" + std::to_string(i)},
+                              {"components", {{{"$type", "TreeVisualComponent"}}}},
+                              {"children", {fruit}}});
         t.content_.Write("Templates/Stages/Hole.json", {{"name", "Hole"}});
         grow.duration = 100;
         type.GrowJobType = &grow;
@@ -80,6 +87,31 @@ TEST_F(TreeEntityViewTest, FullyGrownItGrowsThroughTheRemainingStagesApart) {
     EXPECT_EQ(view->CurrentStageIndex(), 2);
     t.Frames(30);  // 0.5 s
     EXPECT_EQ(view->CurrentStageIndex(), 3);
+}
+
+TEST_F(TreeEntityViewTest, FruitsShowOnlyOnceTheFruitJobIsDone) {
+    tree->IsFullyGrown = true;
+    view->LinkModel(tree);
+    engine::SceneObject* fruit = view->TreeVisual()->GetSceneObject().FindByPath("Fruit");
+    ASSERT_NE(fruit, nullptr);
+    EXPECT_FLOAT_EQ(fruit->localScale.x, 0.0f);
+
+    canopy::GrowFruitJobType fruitJob;
+    tree->CurrentJob = std::make_shared<canopy::Job>(&fruitJob);
+    tree->CurrentJob->DurationLeft = 10.0f;
+    t.Frames(2);
+    EXPECT_EQ(view->CurrentFruitState(), TreeEntityView::FruitState::Growing);
+    EXPECT_FLOAT_EQ(fruit->localScale.x, 0.0f);
+
+    tree->CurrentJob->DurationLeft = 0.0f;
+    t.Frames(30);
+    EXPECT_EQ(view->CurrentFruitState(), TreeEntityView::FruitState::Done);
+    EXPECT_NEAR(fruit->localScale.x, 0.2f, 1e-4f);
+
+    tree->CurrentJob = nullptr;
+    t.Frames(90);
+    EXPECT_EQ(view->CurrentFruitState(), TreeEntityView::FruitState::None);
+    EXPECT_FALSE(fruit->ActiveSelf());
 }
 
 }  // namespace

@@ -34,7 +34,11 @@
 #include "game/views/PooledEffect.h"
 #include "game/views/PuddleEntityView.h"
 #include "game/views/ResourceConverterEntityView.h"
+#include "game/views/SpawnActivationComponent.h"
+#include "game/views/SpawnAnimationSoundComponent.h"
+#include "game/views/SpawnParticleComponent.h"
 #include "game/views/SpawnScaleAnimationComponent.h"
+#include "game/views/SpawnVisibilityAnimationComponent.h"
 #include "game/views/StoreEntityView.h"
 #include "game/views/TreeDestructionAnimation.h"
 #include "game/views/TreeVisualComponent.h"
@@ -88,6 +92,10 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<PuddleEntityView>("PuddleEntityView");
     components.Register<TreeVisualComponent>("TreeVisualComponent");
     components.Register<SpawnScaleAnimationComponent>("SpawnScaleAnimationComponent");
+    components.Register<SpawnActivationComponent>("SpawnActivationComponent");
+    components.Register<SpawnVisibilityAnimationComponent>("SpawnVisibilityAnimationComponent");
+    components.Register<SpawnAnimationSoundComponent>("SpawnAnimationSoundComponent");
+    components.Register<SpawnParticleComponent>("SpawnParticleComponent");
     components.Register<TreeDestructionAnimation>("TreeDestructionAnimation");
     components.Register<PooledEffect>("PooledEffect");
     components.Register<CameraView>("CameraView");

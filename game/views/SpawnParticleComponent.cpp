@@ -1,0 +1,15 @@
+#include "game/views/SpawnParticleComponent.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+
+namespace canopy {
+
+void SpawnParticleComponent::Spawn(bool withParticles) {
+    if (isSpawned) return;
+    isSpawned = true;
+    if (!withParticles) return;
+    if (auto* system = GetComponent<engine::ParticleSystem>()) system->Play();
+}
+
+}  // namespace canopy

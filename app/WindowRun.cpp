@@ -8,12 +8,10 @@
 #include "app/GameRun.h"
 #include "app/HeadlessRun.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Runtime.h"
-#include "game/core/GameInitializer.h"
 #include "game/views/WorldPicker.h"
 
 namespace canopy::app {

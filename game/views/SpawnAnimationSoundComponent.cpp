@@ -10,10 +10,8 @@ void SpawnAnimationSoundComponent::ReadFields(const nlohmann::json& fields, engi
     ViewFields::Read(fields, "audioEvent", audioEvent);
 }
 
-void SpawnAnimationSoundComponent::Spawn(bool withSound) {
-    if (isSpawned) return;
-    isSpawned = true;
-    if (withSound && !audioEvent.empty()) Audio::PlayOneShot(audioEvent, GetSceneObject().WorldPosition());
+void SpawnAnimationSoundComponent::Fire() {
+    if (!audioEvent.empty()) Audio::PlayOneShot(audioEvent, GetSceneObject().WorldPosition());
 }
 
 }  // namespace canopy

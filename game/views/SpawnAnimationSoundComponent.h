@@ -1,30 +1,21 @@
 #pragma once
-// Plays its audio event once when its object spawns (not when a scene is
-// restored), until a reset or despawn arms it again.
+// Plays its audio event once when its object spawns.
 //
 // Authored field: "audioEvent" (an event path).
 
 #include <string>
 
-#include "game/views/SpawnAnimationComponent.h"
+#include "game/views/SpawnOnceComponent.h"
 
 namespace canopy {
 
-class SpawnAnimationSoundComponent : public SpawnAnimationComponent {
+class SpawnAnimationSoundComponent : public SpawnOnceComponent {
 public:
-    void ResetToStart() override { isSpawned = false; }
-    void PlaySpawnAnimation() override { Spawn(true); }
-    void CompleteSpawnAnimation(bool isStartup) override { Spawn(!isStartup); }
-    void PlayDespawnAnimation() override { isSpawned = false; }
-    void CompleteDespawnAnimation() override { isSpawned = false; }
-    bool IsSpawned() const { return isSpawned; }
-
     std::string audioEvent;
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
-private:
-    void Spawn(bool withSound);
-    bool isSpawned = false;
+protected:
+    void Fire() override;
 };
 
 }  // namespace canopy

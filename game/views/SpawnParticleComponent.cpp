@@ -5,10 +5,7 @@
 
 namespace canopy {
 
-void SpawnParticleComponent::Spawn(bool withParticles) {
-    if (isSpawned) return;
-    isSpawned = true;
-    if (!withParticles) return;
+void SpawnParticleComponent::Fire() {
     if (auto* system = GetComponent<engine::ParticleSystem>()) system->Play();
 }
 

@@ -7,7 +7,6 @@
 #include "app/WorldReport.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferences.h"
-#include "engine/render/RenderComponents.h"
 #include "game/core/GameInitializer.h"
 #include "game/core/GameTypes.h"
 #include "game/services/Analytics.h"
@@ -56,7 +55,6 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
 
 void RegisterTypes(engine::Runtime& runtime) {
     RegisterGameTypes(runtime);
-    engine::RegisterRenderComponents(runtime.Components());
 }
 
 void StartGame(engine::Runtime& runtime) { runtime.Scenes().LoadSceneAsync(STARTUP_SCENE); }

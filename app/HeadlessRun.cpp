@@ -6,6 +6,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
+#include "game/views/WorldPicker.h"
 
 namespace canopy::app {
 
@@ -16,6 +17,7 @@ int RunHeadless(const CommandLine& options) {
     RegisterTypes(runtime);
     // The whole render path runs, recorded instead of drawn.
     runtime.Rendering().SetRenderer(std::make_unique<engine::NullRenderer>());
+    runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));
 
     StartGame(runtime);
     StartReport start(options);

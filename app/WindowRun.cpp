@@ -7,14 +7,12 @@
 
 #include "app/GameRun.h"
 #include "app/HeadlessRun.h"
-#include "app/PlaceholderWorld.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Runtime.h"
-#include "game/core/GameInitializer.h"
+#include "game/views/WorldPicker.h"
 
 namespace canopy::app {
 namespace {
@@ -24,8 +22,6 @@ using Clock = std::chrono::steady_clock;
 // A stall (a breakpoint, a dragged window) must not leap the game forward.
 constexpr float MAX_FRAME_SECONDS = 0.1f;
 constexpr int DEFAULT_FRAME_RATE = 60;
-// How long to wait for the game to load before showing the stand-in anyway.
-constexpr double STAND_IN_WAIT_SECONDS = 2.0;
 
 int CannotStart(const CommandLine& options, const std::string& what, const std::string& reason) {
     if (options.fallbackHeadless) {
@@ -38,16 +34,6 @@ int CannotStart(const CommandLine& options, const std::string& what, const std::
                  "canopy: use --offscreen to draw without a display, or --headless to play without drawing.\n",
                  what.c_str(), reason.c_str());
     return 3;
-}
-
-// The scenes bring no camera yet; until they do, show the stand-in.
-void AddStandInWhenNeeded(engine::Runtime& runtime, bool& decided) {
-    if (decided) return;
-    if (!GameInitializer::IsGameLoaded() && runtime.Time().RealtimeSinceStartup() < STAND_IN_WAIT_SECONDS) return;
-    decided = true;
-    if (runtime.FindObjectOfType<engine::Camera>()) return;
-    engine::Log::Info("No camera in the scenes: drawing the stand-in world");
-    PlaceholderWorld::Create(runtime);
 }
 
 }  // namespace
@@ -70,15 +56,18 @@ int RunWindow(const CommandLine& options) {
     engine::Runtime runtime(GameRuntimeOptions(options, options.offscreen ? FrameFollowingClock(options) : nullptr));
     RegisterTypes(runtime);
     runtime.Rendering().SetRenderer(std::move(renderer));
+    runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));
     StartGame(runtime);
     StartReport start(options);
 
-    bool standInDecided = false;
     const long long fixedFrames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
     const bool timed = options.offscreen || options.secondsGiven;
     Clock::time_point last = Clock::now();
     for (long long frame = 0; !runtime.HasQuit(); ++frame) {
-        if (window->PumpEvents().quitRequested) break;
+        const engine::WindowEvents events = window->PumpEvents();
+        if (events.quitRequested) break;
+        // Gestures come before the frame, as a touch screen reports them.
+        for (const engine::InputEvent& input : events.input) runtime.Gestures().Feed(input);
         float seconds = FIXED_FRAME_SECONDS;
         if (options.offscreen) {
             if (frame >= fixedFrames) break;
@@ -88,7 +77,7 @@ int RunWindow(const CommandLine& options) {
             seconds = std::min(std::chrono::duration<float>(now - last).count(), MAX_FRAME_SECONDS);
             last = now;
         }
-        AddStandInWhenNeeded(runtime, standInDecided);
+        runtime.Gestures().Update(seconds);
         runtime.RunFrame(seconds);
         start.AfterFrame(runtime);
 

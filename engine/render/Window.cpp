@@ -103,11 +103,64 @@ Window::~Window() {
     if (window) SDL_DestroyWindow(AsWindow(window));
 }
 
+// Window points (from the top, in window units) to drawable pixels from the bottom.
+Vector2 Window::ToDrawable(float x, float y) const {
+    const Vector2Int size = Size();
+    const Vector2Int drawable = DrawableSize();
+    const float sx = size.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(size.x) : 1.0f;
+    const float sy = size.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(size.y) : 1.0f;
+    return {x * sx, static_cast<float>(drawable.y) - y * sy};
+}
+
+void Window::TranslateInput(const SDL_Event& event, std::vector<InputEvent>& out) const {
+    InputEvent input;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
+            input.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
+            input.button = event.button.button;
+            input.position = ToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            input.type = InputEventType::MouseMove;
+            input.position = ToDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            input.type = InputEventType::Wheel;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.position = ToDrawable(static_cast<float>(x), static_cast<float>(y));
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.wheel = Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip;
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            input.type = event.type == SDL_FINGERDOWN ? InputEventType::FingerDown
+                         : event.type == SDL_FINGERUP ? InputEventType::FingerUp
+                                                      : InputEventType::FingerMotion;
+            input.finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+            const Vector2Int drawable = DrawableSize();
+            input.position = Vector2(event.tfinger.x * static_cast<float>(drawable.x),
+                                     (1.0f - event.tfinger.y) * static_cast<float>(drawable.y));
+            break;
+        }
+        default:
+            return;
+    }
+    out.push_back(input);
+}
+
 WindowEvents Window::PumpEvents() {
     WindowEvents events;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) events.quitRequested = true;
+        TranslateInput(event, events.input);
         if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(AsWindow(window))) continue;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.quitRequested = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;

@@ -9,8 +9,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -30,6 +34,9 @@ struct WindowOptions {
 struct WindowEvents {
     bool quitRequested = false;  // the window was closed, or the system asked to quit
     bool resized = false;
+    // Pointer events in the order they came: mouse, touch and wheel, in
+    // drawable pixels from the bottom left. Touch-made mouse events are dropped.
+    std::vector<InputEvent> input;
 };
 
 class Window {
@@ -56,6 +63,8 @@ public:
 
 private:
     Window() = default;
+    Vector2 ToDrawable(float x, float y) const;
+    void TranslateInput(const SDL_Event& event, std::vector<InputEvent>& out) const;
 
     void* window = nullptr;   // SDL_Window
     void* context = nullptr;  // SDL_GLContext

@@ -24,6 +24,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
+#include "engine/input/GestureRecognizer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/runtime/PassList.h"
@@ -73,6 +74,9 @@ public:
     TweenManager& Tweens() { return tweens; }
     // The colliders of the loaded scenes and the queries against them.
     PhysicsWorld& Physics() { return physics; }
+    // The touch gestures of the screen; the window or a scripted input feeds
+    // it and advances its clock before each frame (the runtime does not).
+    GestureRecognizer& Gestures() { return gestures; }
     Preferences& Prefs() { return *preferences; }
     // Register asset classes before the first use of Assets().
     AssetTypeRegistry& AssetTypes() { return assetTypes; }
@@ -134,6 +138,7 @@ private:
     RoutineScheduler routines;
     TweenManager tweens;
     PhysicsWorld physics;
+    GestureRecognizer gestures;
     std::shared_ptr<Preferences> preferences;
     AssetTypeRegistry assetTypes;
     std::unique_ptr<AssetDatabase> assets;

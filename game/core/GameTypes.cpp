@@ -1,6 +1,7 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/Enable60fps.h"
@@ -60,7 +61,24 @@
 #include "game/save/SaveView.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
+#include "game/creatures/CharacterView.h"
+#include "game/views/CameraBoundsView.h"
+#include "game/views/CameraView.h"
 #include "game/views/DestructableView.h"
+#include "game/views/ForestGroundView.h"
+#include "game/views/GrowingFruitComponent.h"
+#include "game/views/ProductComponent.h"
+#include "game/views/PooledEffect.h"
+#include "game/views/PuddleEntityView.h"
+#include "game/views/ResourceConverterEntityView.h"
+#include "game/views/SpawnActivationComponent.h"
+#include "game/views/SpawnAnimationSoundComponent.h"
+#include "game/views/SpawnParticleComponent.h"
+#include "game/views/SpawnScaleAnimationComponent.h"
+#include "game/views/SpawnVisibilityAnimationComponent.h"
+#include "game/views/StoreEntityView.h"
+#include "game/views/TreeDestructionAnimation.h"
+#include "game/views/TreeVisualComponent.h"
 #include "game/views/GridEntityView.h"
 #include "game/views/HoleEntityView.h"
 #include "game/views/StaticEntityView.h"
@@ -86,6 +104,8 @@ namespace canopy {
 void RegisterGameTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
     engine::RegisterPhysicsComponents(components);
+    // Templates and scenes draw the world with them; the content check reads them too.
+    engine::RegisterRenderComponents(components);
     components.Register<GameInitializer>("GameInitializer");
     components.Register<QualitySettingsManager>("QualitySettingsManager");
     components.Register<Enable60fps>("Enable60fps");
@@ -109,6 +129,24 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<RaidNodeView>("RaidNodeView");
     components.Register<RaidScenarioView>("RaidScenarioView");
     components.Register<RaidUnitEntityView>("RaidUnitEntityView");
+    components.Register<StoreEntityView>("StoreEntityView");
+    components.Register<ResourceConverterEntityView>("ResourceConverterEntityView");
+    components.Register<PuddleEntityView>("PuddleEntityView");
+    components.Register<TreeVisualComponent>("TreeVisualComponent");
+    components.Register<SpawnScaleAnimationComponent>("SpawnScaleAnimationComponent");
+    components.Register<SpawnActivationComponent>("SpawnActivationComponent");
+    components.Register<SpawnVisibilityAnimationComponent>("SpawnVisibilityAnimationComponent");
+    components.Register<SpawnAnimationSoundComponent>("SpawnAnimationSoundComponent");
+    components.Register<SpawnParticleComponent>("SpawnParticleComponent");
+    components.Register<TreeDestructionAnimation>("TreeDestructionAnimation");
+    components.Register<PooledEffect>("PooledEffect");
+    components.Register<CameraView>("CameraView");
+    components.Register<CameraBoundsView>("CameraBoundsView");
+    components.Register<ForestGroundView>("ForestGroundView");
+    components.Register<CharacterView>("CharacterView");
+    components.Register<FruitComponent>("FruitComponent");
+    components.Register<WaterComponent>("WaterComponent");
+    components.Register<GrowingFruitComponent>("GrowingFruitComponent");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AssetReferences>("AssetReferences");

@@ -16,6 +16,7 @@
 #include "game/goals/FactablesLibrary.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidView.h"
+#include "game/creatures/CharacterView.h"
 #include "game/views/EntityView.h"
 #include "game/views/ForestView.h"
 #include "game/views/GridEntityView.h"
@@ -268,7 +269,25 @@ void SceneObjectLinker::InitializeCharacters() {
         }
         character.Initialize();
         linked.push_back(character.Type);
+        CreateCharacterView(characters[i]);
     }
+}
+
+void SceneObjectLinker::CreateCharacterView(const std::shared_ptr<Character>& character) {
+    if (CharacterView::FindView(character->Type, false)) return;
+    const std::string& path = character->Type->ViewTemplate;
+    // A type drawn by no template stays a model only.
+    if (path.empty()) return;
+    WorldView* worldView = WorldView::Exists() ? WorldView::Instance() : nullptr;
+    engine::SceneObject* parent = worldView ? &worldView->GetSceneObject() : nullptr;
+    engine::SceneObject* copy = engine::Runtime::Current().Templates().Instantiate(path, parent);
+    auto* view = copy ? copy->GetComponentInChildren<CharacterView>(true) : nullptr;
+    if (!view) {
+        engine::Log::Error("No view for the character " + TitleOf(*character->Type));
+        if (copy) engine::SceneObject::Destroy(copy);
+        return;
+    }
+    view->LinkModel(character);
 }
 
 void SceneObjectLinker::RefreshFertilityDisplays() {

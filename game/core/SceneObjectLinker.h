@@ -8,6 +8,7 @@
 
 namespace canopy {
 
+class Character;
 class Forest;
 class Raid;
 class RaidView;
@@ -57,13 +58,16 @@ public:
     // afresh and catches up with the world.
     void LinkAchievements();
     // Characters whose type is gone, or whose type a later character has
-    // already, are dropped with a warning; the rest rebind their jobs.
+    // already, are dropped with a warning; the rest rebind their jobs and
+    // get their views.
     void InitializeCharacters();
     void RefreshFertilityDisplays();
     // Saved quests whose type is gone, overtaken, unavailable, changed since
     // the save or already paid are dropped without a word; the rest start
     // listening again.
     void InitializeQuests();
+    // A view from the character type's template, unless the type has one.
+    void CreateCharacterView(const std::shared_ptr<Character>& character);
 
 private:
     // Replaces the raid in the world's list by a new one for the view.

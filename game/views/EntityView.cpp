@@ -1,8 +1,12 @@
 #include "game/views/EntityView.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/TypeName.h"
+#include "game/views/ClickerComponent.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/Entity.h"
 #include "game/world/EntityType.h"
@@ -23,27 +27,57 @@ JobEntityView* EntityView::FindView(const Entity* entity) {
 
 bool EntityView::HasView(const Entity* entity) { return registry.count(entity) != 0; }
 
-void EntityView::LinkModel(std::shared_ptr<Entity> model) {
-    Unregister();
-    entity = std::move(model);
-    if (!entity) return;
-    registry[entity.get()] = this;
-    entity->KilledSignal.AddListener(this, &EntityView::OnEntityKilled);
+void EntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
+    if (const auto found = fields.find("bounceOnClick"); found != fields.end() && found->is_boolean())
+        bounceOnClick = found->get<bool>();
 }
 
-void EntityView::OnEntityKilled() {
+void EntityView::LinkModel(std::shared_ptr<Entity> model) {
     Unregister();
+    if (!clicker.Get()) {
+        clicker = engine::Handle<ClickerComponent>(GetSceneObject().AddComponent<ClickerComponent>());
+        clicker->ClickSignal.AddListener(this, &EntityView::OnClickerComponentClicked);
+    }
+    isInitialized = true;
+    entity = std::move(model);
+    if (!entity) return;
+    // The first view of an entity keeps it.
+    registry.emplace(entity.get(), this);
+    entity->KilledSignal.AddListener(this, &EntityView::OnDisposed);
+}
+
+void EntityView::Update() {
+    if (isInitialized) OnUpdate();
+}
+
+void EntityView::Select() {
+    if (bounceOnClick) Punch();
+}
+
+void EntityView::Punch() {
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    tweens.KillTweensOf(GetSceneObject(), true);
+    tweens.PunchScale(&GetSceneObject(), engine::Vector3(0.0f, 0.25f, 0.0f), 0.5f, 6, 0.5f);
+}
+
+void EntityView::OnClickerComponentClicked() { OnClicked(); }
+
+void EntityView::OnDisposed() {
     engine::SceneObject::Destroy(&GetSceneObject());
+    Unregister();
 }
 
 void EntityView::Unregister() {
     if (!entity) return;
-    entity->KilledSignal.RemoveListener(this, &EntityView::OnEntityKilled);
+    entity->KilledSignal.RemoveListener(this, &EntityView::OnDisposed);
     const auto found = registry.find(entity.get());
     if (found != registry.end() && found->second == this) registry.erase(found);
     entity = nullptr;
 }
 
-void EntityView::OnDestroy() { Unregister(); }
+void EntityView::OnDestroy() {
+    Unregister();
+    if (ClickerComponent* relay = clicker.Get()) relay->ClickSignal.RemoveListener(this, &EntityView::OnClickerComponentClicked);
+}
 
 }  // namespace canopy

@@ -1,14 +1,18 @@
 #pragma once
 // The view of a job entity: where its job icons, panels, camera, sounds and
 // pickups aim, where its characters stand, and whether fog or a lock keeps
-// it from being used.
+// it from being used. Taps pass only while the view is out of fog and
+// interactable.
+
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "game/views/EntityView.h"
 
 namespace engine {
+class BoxCollider;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace canopy {
 
@@ -18,21 +22,36 @@ class JobEntityView : public EntityView {
 public:
     JobEntity* GetJobEntity() const;
 
-    // The authored job target, or the view's own object.
+    // The authored job target (for a static entity: the stage's additional
+    // target where one is authored), or the view's own object.
     virtual engine::SceneObject* JobTarget() const;
     // The authored character target, or the view's own object.
     engine::SceneObject* CharacterJobTarget() const;
 
     // False while fog covers the view.
     bool IsOutOfFog = true;
-    virtual bool IsInteractable() const { return IsOutOfFog; }
     virtual bool IsLocked() const { return false; }
+    virtual bool IsInteractable() const { return IsOutOfFog; }
+    // No job runs, one is available and shows its icon, the view is out of
+    // fog, interactable and not locked.
+    bool ShowJobAvailableIcon() const;
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
 protected:
+    void Awake() override;
+    void OnClickerComponentClicked() override;
+    // The tap gating shared by the view and its world icons.
+    bool AcceptsTap() const { return IsOutOfFog && IsInteractable(); }
+    engine::BoxCollider* BoxCollider() const { return boxCollider.Get(); }
+
     engine::Handle<engine::SceneObject> jobTarget;
+    std::vector<engine::Handle<engine::SceneObject>> additionalJobTargets;
     engine::Handle<engine::SceneObject> characterTarget;
+    bool BouncingWorldIcon = false;
+
+private:
+    engine::Handle<engine::BoxCollider> boxCollider;
 };
 
 }  // namespace canopy

@@ -1,15 +1,47 @@
 #include "game/views/StaticEntityView.h"
 
 #include <algorithm>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/core/AssetReferences.h"
+#include "game/core/EventBus.h"
+#include "game/services/Audio.h"
+#include "game/services/Localization.h"
+#include "game/views/ViewFields.h"
+#include "game/world/Job.h"
+#include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
 #include "game/world/StaticEntityType.h"
+#include "game/world/World.h"
 
 namespace canopy {
+namespace {
+
+constexpr float FADE_SECONDS = 0.6f;
+
+std::string MaterialName(bool teleport) {
+    const AssetReferences* references = AssetReferences::Instance();
+    const std::string name =
+        !references ? std::string() : teleport ? references->MaterialRainforestTeleport : references->MaterialRainforestBase;
+    return name.empty() ? std::string("Default") : name;
+}
+
+std::string UnlocksAtLevel(int level) {
+    return Localization::GetTranslation("UI/Label/UnlocksAtLevel", {{"level", std::to_string(level)}});
+}
+
+}  // namespace
 
 StaticEntity* StaticEntityView::GetStaticEntity() const { return dynamic_cast<StaticEntity*>(GetEntity()); }
 
@@ -22,20 +54,192 @@ StaticEntityView* StaticEntityView::FindView(const std::string& viewGuid) {
 
 void StaticEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     JobEntityView::ReadFields(fields, context);
-    guid = fields.value("guid", std::string());
+    ViewFields::Read(fields, "guid", guid);
     if (guid.empty()) context.Error("guid", "a static entity view needs its guid");
-    const std::string typeGuid = fields.value("type", std::string());
-    type = typeGuid.empty() ? nullptr : engine::Runtime::Current().Assets().FindByGuid<StaticEntityType>(typeGuid);
+    std::string typeGuid;
+    ViewFields::Read(fields, "type", typeGuid);
+    type = typeGuid.empty() ? nullptr : engine::Runtime::Current().Assets().FindByGuid<canopy::StaticEntityType>(typeGuid);
     if (!type) context.Error("type", "no static entity type with guid '" + typeGuid + "'");
+    ViewFields::Read(fields, "isClickableOnWhileLocked", isClickableOnWhileLocked);
+    ViewFields::Read(fields, "requiredExperienceLevel", requiredExperienceLevel);
+    requiredKey = ViewFields::ReadKey(fields, "requiredKey");
+    activateKeyOnUse = ViewFields::ReadKey(fields, "activateKeyOnUse");
+    rendererListAuthored = fields.contains("renderers");
+    ViewFields::ReadObjects(fields, "renderers", renderers, context);
 }
 
 void StaticEntityView::Awake() {
+    JobEntityView::Awake();
+    if (guid.empty()) guid = engine::Guid::NewText();
+    const bool taken = std::any_of(views.begin(), views.end(), [this](const StaticEntityView* view) {
+        return view != this && view->guid == guid;
+    });
+    if (taken) {
+        engine::Log::Error("View with same guid already added");
+        return;
+    }
     if (std::find(views.begin(), views.end(), this) == views.end()) views.push_back(this);
 }
 
 void StaticEntityView::OnDestroy() {
-    JobEntityView::OnDestroy();
+    // Only this view's own entry goes: a refused duplicate leaves the first one's.
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    StopListening();
+    JobEntityView::OnDestroy();
+}
+
+void StaticEntityView::StopListening() {
+    if (!listened) return;
+    listened->JobCompleteSignal.RemoveListener(this, &StaticEntityView::OnJobCompleted);
+    listened->ExhaustedSignal.RemoveListener(this, &StaticEntityView::OnExhausted);
+    listened->RecoveredFromExhaustSignal.RemoveListener(this, &StaticEntityView::OnRecovered);
+    listened = nullptr;
+}
+
+void StaticEntityView::LinkModel(std::shared_ptr<Entity> entity) {
+    StopListening();
+    JobEntityView::LinkModel(std::move(entity));
+    StaticEntity* linked = GetStaticEntity();
+    if (!linked) return;
+    const bool hideNow = type && type->HideAfterUsed && linked->IsUsed;
+    if (hideNow)
+        FadeOutAndHide(true);
+    else
+        FadeIn(true);
+    listened = linked;
+    linked->JobCompleteSignal.AddListener(this, &StaticEntityView::OnJobCompleted);
+    linked->ExhaustedSignal.AddListener(this, &StaticEntityView::OnExhausted);
+    linked->RecoveredFromExhaustSignal.AddListener(this, &StaticEntityView::OnRecovered);
+    if (type && type->RandomRotationForView) {
+        // Stable while the entity lives: seeded by the entity's identity.
+        const auto seed = std::hash<const void*>{}(linked);
+        const float degrees = static_cast<float>(seed % 360u);
+        GetSceneObject().localRotation = glm::angleAxis(glm::radians(degrees), engine::Vector3(0.0f, 1.0f, 0.0f));
+    }
+}
+
+bool StaticEntityView::IsLocked() const {
+    if (JobEntityView::IsLocked()) return true;
+    const World* world = World::Instance().get();
+    if (!world) return false;
+    if (!world->Progression.HasKey(requiredKey)) return true;
+    return world->ExperienceLevel < requiredExperienceLevel;
+}
+
+std::string StaticEntityView::LockedReason() const {
+    const World* world = World::Instance().get();
+    const int level = world ? world->ExperienceLevel : 0;
+    if (level < requiredExperienceLevel) return UnlocksAtLevel(requiredExperienceLevel);
+    const StaticEntity* entity = GetStaticEntity();
+    if (!entity || entity->IsFinalStage() || entity->HasJobAvailable() || !type)
+        return Localization::GetTranslation("UI/Label/CantDoYet");
+    const std::size_t next = static_cast<std::size_t>(entity->StageIndex + 1);
+    const JobType* job = next < type->Stages.size() ? type->Stages[next].JobType : nullptr;
+    const int needed = job ? job->RequiredExperienceLevel : 0;
+    return level < needed ? UnlocksAtLevel(needed) : Localization::GetTranslation("UI/Label/CantDoYet");
+}
+
+void StaticEntityView::Select() {
+    const StaticEntity* entity = GetStaticEntity();
+    if (entity && (entity->HasJobAvailable() || entity->IsFinalStage())) JobEntityView::Select();
+}
+
+void StaticEntityView::OnUpdate() {
+    JobEntityView::OnUpdate();
+    const StaticEntity* entity = GetStaticEntity();
+    if (entity && type && type->HideAfterUsed && entity->IsUsed) FadeOutAndHide(false);
+    const bool locked = IsLocked();
+    SetColliderEnabled(!isHidden && !locked ? true : locked && isClickableOnWhileLocked);
+}
+
+void StaticEntityView::SetColliderEnabled(bool enabled) const {
+    if (engine::BoxCollider* collider = BoxCollider(); collider && collider->IsEnabled() != enabled)
+        collider->SetEnabled(enabled);
+}
+
+void StaticEntityView::OnClicked() {
+    // The state machine has only its idle state so far: every tap is made in it.
+    if (type && !type->SoundpathEntityClicked.empty())
+        Audio::PlayOneShot(type->SoundpathEntityClicked, GetSceneObject().WorldPosition());
+    EventBus::StaticEntityClickedSignal.Dispatch(this);
+}
+
+void StaticEntityView::OnJobCompleted(Job*) {
+    if (World* world = World::Instance().get()) world->Progression.SetKey(activateKeyOnUse);
+}
+
+void StaticEntityView::OnExhausted() {
+    if (type && type->HideWhileExhausted) FadeOutAndHide(false);
+}
+
+void StaticEntityView::OnRecovered() {
+    if (type && type->HideWhileExhausted) FadeIn(false);
+}
+
+std::vector<engine::MeshRenderer*> StaticEntityView::Renderers() const {
+    std::vector<engine::MeshRenderer*> result;
+    for (const auto& handle : renderers) {
+        engine::SceneObject* object = handle.Get();
+        result.push_back(object ? object->GetComponent<engine::MeshRenderer>() : nullptr);
+    }
+    return result;
+}
+
+void StaticEntityView::FadeOutAndHide(bool instant) {
+    if (isHidden) return;
+    isHidden = true;
+    SetColliderEnabled(false);
+    if (instant || !rendererListAuthored) {
+        GetSceneObject().SetActive(false);
+        return;
+    }
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    engine::Sequence sequence = tweens.CreateSequence();
+    const auto& teleport = GetRuntime().Rendering().Materials().Get(MaterialName(true));
+    for (engine::MeshRenderer* renderer : Renderers()) {
+        if (!renderer) continue;
+        renderer->SetSharedMaterial(teleport);
+        renderer->SetFloat(engine::Material::OPACITY, 1.0f);
+        sequence.Join(tweens.Value(1.0f, 0.0f, FADE_SECONDS,
+                                   [renderer](float v) { renderer->SetFloat(engine::Material::OPACITY, v); }));
+    }
+    engine::SceneObject* object = &GetSceneObject();
+    sequence.SetTarget(object);
+    sequence.OnComplete([object] { object->SetActive(false); });
+}
+
+void StaticEntityView::FadeIn(bool instant) {
+    GetSceneObject().SetActive(true);
+    isHidden = false;
+    SetColliderEnabled(true);
+    if (!rendererListAuthored) return;
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    engine::Sequence sequence = tweens.CreateSequence();
+    auto& materials = GetRuntime().Rendering().Materials();
+    std::vector<engine::MeshRenderer*> faded;
+    for (engine::MeshRenderer* renderer : Renderers()) {
+        if (!renderer) {
+            engine::Log::Error("Renderer is null in Static Entity View '" + GetSceneObject().Name() + "'");
+            continue;
+        }
+        if (instant) {
+            renderer->SetSharedMaterial(materials.Get(MaterialName(false)));
+            continue;
+        }
+        renderer->SetSharedMaterial(materials.Get(MaterialName(true)));
+        renderer->SetFloat(engine::Material::OPACITY, 0.0f);
+        sequence.Join(tweens.Value(0.0f, 1.0f, FADE_SECONDS,
+                                   [renderer](float v) { renderer->SetFloat(engine::Material::OPACITY, v); }));
+        faded.push_back(renderer);
+    }
+    if (faded.empty()) {
+        sequence.Kill();
+        return;
+    }
+    sequence.SetTarget(&GetSceneObject());
+    sequence.OnComplete([faded, &materials] {
+        for (engine::MeshRenderer* renderer : faded) renderer->SetSharedMaterial(materials.Get(MaterialName(false)));
+    });
 }
 
 }  // namespace canopy

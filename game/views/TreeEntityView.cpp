@@ -1,9 +1,217 @@
 #include "game/views/TreeEntityView.h"
 
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/routine/Routine.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "game/views/ViewFields.h"
+#include "game/core/EventBus.h"
+#include "game/services/Audio.h"
+#include "game/views/GrowingFruitComponent.h"
+#include "game/views/ProductComponent.h"
+#include "game/views/SpawnAnimationComponent.h"
+#include "game/views/TreeVisualComponent.h"
+#include "game/world/GrowFruitJobType.h"
+#include "game/world/GrowJobType.h"
+#include "game/world/Job.h"
 #include "game/world/TreeEntity.h"
+#include "game/world/TreeType.h"
 
 namespace canopy {
 
 TreeEntity* TreeEntityView::Tree() const { return dynamic_cast<TreeEntity*>(GetEntity()); }
+
+engine::Vector3 TreeEntityView::WorldPosition() const { return GetSceneObject().WorldPosition(); }
+
+void TreeEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    GridEntityView::ReadFields(fields, context);
+    ViewFields::Read(fields, "holeStageVisualTemplate", holeStageVisualTemplate);
+    ViewFields::Read(fields, "growthPendingVfxTemplate", growthPendingVfxTemplate);
+    ViewFields::Read(fields, "holeStageDuration", holeStageDuration);
+}
+
+void TreeEntityView::LinkModel(std::shared_ptr<Entity> entity) {
+    StopListening();
+    GridEntityView::LinkModel(std::move(entity));
+    TreeEntity* tree = Tree();
+    if (!tree) return;
+    listenedTree = tree;
+    tree->FullyGrownSignal.AddListener(this, &TreeEntityView::OnFullyGrown);
+    tree->WaterChangedSignal.AddListener(this, &TreeEntityView::OnWaterChanged);
+    GetSceneObject().localRotation = engine::IdentityRotation();
+    SetFruitsVisible(FruitState::None, true);
+    HandleGrowing(false, true);
+    UpdateWaterVisibility(true);
+}
+
+void TreeEntityView::StopListening() {
+    if (!listenedTree) return;
+    listenedTree->FullyGrownSignal.RemoveListener(this, &TreeEntityView::OnFullyGrown);
+    listenedTree->WaterChangedSignal.RemoveListener(this, &TreeEntityView::OnWaterChanged);
+    listenedTree = nullptr;
+}
+
+void TreeEntityView::HandleGrowing(bool showAnimation, bool forceUpdate) {
+    TreeEntity* tree = Tree();
+    if (!tree || !tree->Type) return;
+    const TreeType& type = *tree->Type;
+    const float duration = type.GrowJobType ? static_cast<float>(type.GrowJobType->Duration()) : 0.0f;
+    const bool growing = tree->CurrentJob && type.GrowJobType &&
+                         tree->CurrentJob->Type == static_cast<const JobType*>(type.GrowJobType);
+    const float elapsed = duration - (growing ? tree->CurrentJob->DurationLeft : 0.0f);
+    if (elapsed < holeStageDuration) {
+        SetTreeGrowth(false, -1, type);
+        return;
+    }
+    const int last = type.StageCount() - 2 + (tree->IsFullyGrown ? 1 : 0);
+    const float progress = duration > 0.0f ? elapsed / duration : 1.0f;
+    int stage = static_cast<int>(std::nearbyint(progress * static_cast<float>(last)));
+    stage = std::max(0, std::min(stage, last));
+    if (stage != currentStageIndex || forceUpdate) SetTreeGrowth(showAnimation, stage, type);
+}
+
+void TreeEntityView::SetTreeGrowth(bool showAnimation, int stageIndex, const TreeType& type) {
+    std::string path;
+    if (stageIndex < 0) {
+        currentStageIndex = -1;
+        path = holeStageVisualTemplate;
+    } else if (type.StageCount() > 0) {
+        currentStageIndex = std::min(stageIndex, type.StageCount() - 1);
+        path = type.VisualTemplates[static_cast<std::size_t>(currentStageIndex)];
+    }
+    if (path.empty()) return;
+    if (TreeVisualComponent* old = treeVisual.Get()) engine::SceneObject::Destroy(&old->GetSceneObject());
+    treeVisual = nullptr;
+    engine::SceneObject* copy = GetRuntime().Templates().Instantiate(path, &GetSceneObject());
+    if (!copy) return;
+    TreeVisualComponent* visual = copy->GetComponent<TreeVisualComponent>();
+    if (!visual) visual = copy->AddComponent<TreeVisualComponent>();
+    treeVisual = visual;
+    GatherProducts();
+    copy->GetComponentsInChildren(growingFruits, true);
+    for (GrowingFruitComponent* fruit : growingFruits) fruit->Setup(Tree());
+    SetFruitsVisible(FruitState::None, true);
+    copy->localPosition = engine::Vector3(0.0f);
+    SpawnAnimationComponent* spawn = visual->SpawnAnimation();
+    if (showAnimation) {
+        if (spawn) {
+            spawn->ResetToStart();
+            spawn->PlaySpawnAnimation();
+        }
+        if (!type.SoundpathTreeGrowth.empty()) Audio::PlayOneShot(type.SoundpathTreeGrowth, WorldPosition());
+    } else if (spawn) {
+        spawn->CompleteSpawnAnimation(false);
+    }
+}
+
+void TreeEntityView::GatherProducts() {
+    fruits.clear();
+    waters.clear();
+    std::vector<ProductComponent*> products;
+    GetSceneObject().GetComponentsInChildren(products, false);
+    for (ProductComponent* product : products) {
+        // The old stage visual goes at the end of the frame; its products are not ours.
+        if (product->GetSceneObject().IsDestroyPending()) continue;
+        if (SpawnAnimationComponent* animation = product->AnimationReference()) animation->ResetToStart();
+        if (dynamic_cast<FruitComponent*>(product)) fruits.push_back(product);
+        if (dynamic_cast<WaterComponent*>(product)) waters.push_back(product);
+    }
+}
+
+void TreeEntityView::SetFruitsVisible(FruitState state, bool forceUpdate) {
+    if (state == currentFruitState && !forceUpdate) return;
+    currentFruitState = state;
+    ShowProductAnimation(fruits, state == FruitState::Done, showFruitsRoutine, false);
+    for (GrowingFruitComponent* fruit : growingFruits) fruit->GetSceneObject().SetActive(state == FruitState::Growing);
+}
+
+void TreeEntityView::UpdateWaterVisibility(bool instant) {
+    const TreeEntity* tree = Tree();
+    ShowProductAnimation(waters, tree && tree->Water > 0, showWatersRoutine, instant);
+}
+
+void TreeEntityView::ShowProductAnimation(const std::vector<ProductComponent*>& products, bool visible,
+                                          engine::RoutineHandle& slot, bool instant) {
+    if (slot) StopRoutine(slot);
+    std::vector<engine::Handle<ProductComponent>> held(products.begin(), products.end());
+    slot = StartRoutine(PlayProducts(std::move(held), visible, instant));
+}
+
+engine::Routine TreeEntityView::PlayProducts(std::vector<engine::Handle<ProductComponent>> products, bool visible,
+                                             bool instant) {
+    for (const auto& handle : products) {
+        ProductComponent* product = handle.Get();
+        SpawnAnimationComponent* animation = product ? product->AnimationReference() : nullptr;
+        if (!animation) continue;
+        if (visible && instant) animation->CompleteSpawnAnimation(false);
+        if (visible && !instant) animation->PlaySpawnAnimation();
+        if (!visible && instant) animation->CompleteDespawnAnimation();
+        if (!visible && !instant) animation->PlayDespawnAnimation();
+        co_await engine::WaitForSeconds{0.1f};
+    }
+}
+
+void TreeEntityView::GrowToLastStage() { StartRoutine(GrowStages()); }
+
+engine::Routine TreeEntityView::GrowStages() {
+    TreeEntity* tree = Tree();
+    if (!tree || !tree->Type) co_return;
+    const TreeType* type = tree->Type;
+    for (int stage = currentStageIndex + 1; stage < type->StageCount(); ++stage) {
+        SetTreeGrowth(true, stage, *type);
+        co_await engine::WaitForSeconds{0.45f};
+    }
+}
+
+void TreeEntityView::HandlePendingGrowRewardCollect() {
+    TreeEntity* tree = Tree();
+    if (!tree || !tree->Type || growthPendingVfx.Get() || growthPendingVfxTemplate.empty()) return;
+    const bool growDone = tree->CurrentJob && tree->CurrentJob->IsDone &&
+                          tree->CurrentJob->Type == static_cast<const JobType*>(tree->Type->GrowJobType);
+    if (!growDone) return;
+    engine::SceneObject* effect = GetRuntime().Templates().Instantiate(growthPendingVfxTemplate, &GetSceneObject());
+    if (!effect) return;
+    effect->localPosition = engine::Vector3(0.0f, 1.2f, 0.0f);
+    growthPendingVfx = effect;
+    if (TreeVisualComponent* visual = treeVisual.Get()) visual->SetState(TreeVisualComponent::State::Highlight);
+}
+
+void TreeEntityView::OnUpdate() {
+    GridEntityView::OnUpdate();
+    TreeEntity* tree = Tree();
+    if (!tree) return;
+    if (!tree->IsFullyGrown) {
+        HandleGrowing(true, false);
+        HandlePendingGrowRewardCollect();
+    } else if (engine::SceneObject* effect = growthPendingVfx.Get()) {
+        engine::SceneObject::Destroy(effect);
+        growthPendingVfx = nullptr;
+        if (TreeVisualComponent* visual = treeVisual.Get()) visual->SetState(TreeVisualComponent::State::Default);
+    }
+    const Job* job = tree->CurrentJob.get();
+    const bool fruitJob = job && dynamic_cast<const GrowFruitJobType*>(job->Type);
+    SetFruitsVisible(!fruitJob ? FruitState::None : job->DurationLeft > 0.0f ? FruitState::Growing : FruitState::Done, false);
+}
+
+void TreeEntityView::OnClicked() {
+    TreeEntity* tree = Tree();
+    // The state machine has only its idle state so far: every tap is made in it.
+    if (tree && tree->Type && !tree->Type->SoundpathTreeClicked.empty())
+        Audio::PlayOneShot(tree->Type->SoundpathTreeClicked, WorldPosition());
+    EventBus::TreeClickedSignal.Dispatch(this);
+}
+
+void TreeEntityView::OnDisposed() {
+    GridEntityView::OnDisposed();
+    StopListening();
+}
+
+void TreeEntityView::OnDestroy() {
+    StopListening();
+    GridEntityView::OnDestroy();
+}
 
 }  // namespace canopy

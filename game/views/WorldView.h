@@ -1,12 +1,22 @@
 #pragma once
 // The scene singleton of the world presentation: it knows the area views
-// of the loaded scenes.
+// of the loaded scenes, the box the camera starts in and the water plane,
+// and defines the shared materials the world is drawn with.
+//
+// Authored fields: "startCameraBounds" (path of an object with a
+// BoxCollider), "WaterPlane" (path).
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "game/core/ComponentSingleton.h"
+
+namespace engine {
+class MaterialLibrary;
+class SceneObject;
+}  // namespace engine
 
 namespace canopy {
 
@@ -27,8 +37,25 @@ public:
     // the area views again on next use.
     static void ForgetForests() { ++forestsRevision; }
 
+    // The centre of the start bounds' box in the world; the view's own
+    // position without one.
+    engine::Vector3 StartCameraPosition() const;
+    engine::SceneObject* WaterPlane() const { return waterPlane.Get(); }
+
+    // The looks of the world's shared materials: the base every world shape
+    // draws with, the teleport fade, the tree states, ground and water.
+    static void DefineMaterials(engine::MaterialLibrary& materials);
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
+
+protected:
+    void Awake() override;
+
 private:
     bool IsCacheValid() const;
+
+    engine::Handle<engine::SceneObject> startCameraBounds;
+    engine::Handle<engine::SceneObject> waterPlane;
 
     std::vector<ForestView*> forests;
     std::vector<engine::Handle<ForestView>> handles;

@@ -188,9 +188,13 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
     PropagateActivation();
 }
 
+Matrix4 SceneObject::LocalMatrix() const {
+    return glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+           glm::scale(Matrix4(1.0f), localScale);
+}
+
 Matrix4 SceneObject::LocalToWorld() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(Matrix4(1.0f), localScale);
+    const Matrix4 local = LocalMatrix();
     return parent ? parent->LocalToWorld() * local : local;
 }
 

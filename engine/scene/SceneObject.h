@@ -62,6 +62,8 @@ public:
     Quaternion WorldRotation() const;
     void SetWorldRotation(const Quaternion& rotation);
     Vector3 LossyScale() const;
+    // Position, rotation and scale against the parent.
+    Matrix4 LocalMatrix() const;
     Matrix4 LocalToWorld() const;
 
     // components

@@ -77,7 +77,10 @@ int RunWindow(const CommandLine& options) {
     const bool timed = options.offscreen || options.secondsGiven;
     Clock::time_point last = Clock::now();
     for (long long frame = 0; !runtime.HasQuit(); ++frame) {
-        if (window->PumpEvents().quitRequested) break;
+        const engine::WindowEvents events = window->PumpEvents();
+        if (events.quitRequested) break;
+        // The UI hears each event first, then the gestures.
+        for (const engine::InputEvent& event : events.input) runtime.Gestures().Feed(event);
         float seconds = FIXED_FRAME_SECONDS;
         if (options.offscreen) {
             if (frame >= fixedFrames) break;
@@ -88,6 +91,7 @@ int RunWindow(const CommandLine& options) {
             last = now;
         }
         AddStandInWhenNeeded(runtime, standInDecided);
+        runtime.Gestures().Update(seconds);
         runtime.RunFrame(seconds);
 
         if (!options.offscreen && !window->HasVsync()) {

@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -103,11 +105,62 @@ Window::~Window() {
     if (window) SDL_DestroyWindow(AsWindow(window));
 }
 
+namespace {
+
+// Null for events that are not input, and for the mouse events SDL makes up
+// from touches.
+std::optional<InputEvent> Translate(const SDL_Event& event, Vector2Int size, Vector2Int drawable) {
+    // Window points to drawable pixels, y flipped to count from the bottom.
+    const auto fromWindow = [&](float x, float y) {
+        const float sx = size.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(size.x) : 1.0f;
+        const float sy = size.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(size.y) : 1.0f;
+        return Vector2(x * sx, static_cast<float>(drawable.y) - y * sy);
+    };
+    InputEvent input;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;  // a touch, already heard
+            input.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
+            input.button = event.button.button;
+            input.position = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            return input;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            input.type = InputEventType::MouseMove;
+            input.position = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            return input;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            input.type = event.type == SDL_FINGERDOWN ? InputEventType::FingerDown
+                         : event.type == SDL_FINGERUP ? InputEventType::FingerUp
+                                                      : InputEventType::FingerMotion;
+            input.finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+            // Touch positions come from 0 to 1 across the window.
+            input.position = Vector2(event.tfinger.x * static_cast<float>(drawable.x),
+                                     (1.0f - event.tfinger.y) * static_cast<float>(drawable.y));
+            return input;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.type = InputEventType::Wheel;
+            input.position = fromWindow(static_cast<float>(x), static_cast<float>(y));
+            input.wheel = Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
+            return input;
+        }
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 WindowEvents Window::PumpEvents() {
     WindowEvents events;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) events.quitRequested = true;
+        if (auto input = Translate(event, Size(), DrawableSize())) events.input.push_back(*input);
         if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(AsWindow(window))) continue;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.quitRequested = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;

@@ -9,8 +9,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -30,6 +32,9 @@ struct WindowOptions {
 struct WindowEvents {
     bool quitRequested = false;  // the window was closed, or the system asked to quit
     bool resized = false;
+    // Mouse, touch and wheel input, in order, in drawable pixels from the
+    // bottom left (feed them to Runtime::Gestures()).
+    std::vector<InputEvent> input;
 };
 
 class Window {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/UiComponents.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/Enable60fps.h"
 #include "game/core/GameInitializer.h"
@@ -49,6 +50,7 @@ namespace canopy {
 void RegisterGameTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
     engine::RegisterPhysicsComponents(components);
+    engine::RegisterUiComponents(components);
     components.Register<GameInitializer>("GameInitializer");
     components.Register<QualitySettingsManager>("QualitySettingsManager");
     components.Register<Enable60fps>("Enable60fps");

@@ -1,8 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/render/RenderFields.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -11,28 +8,5 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) { Click(); }
-
-void Toggle::SetIsOn(bool value) {
-    const bool changed = value != isOn;
-    isOn = value;
-    ShowCheckmark();
-    if (changed) onValueChanged.Invoke(isOn);
-}
-
-void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
-    if (IsInteractable()) SetIsOn(!isOn);
-}
-
-void Toggle::Awake() { ShowCheckmark(); }
-
-void Toggle::ShowCheckmark() {
-    if (SceneObject* mark = checkmark.Get()) mark->SetActive(isOn);
-}
-
-void Toggle::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    Selectable::ReadFields(fields, context);
-    render_fields::ReadBool(fields, "isOn", isOn, context);
-    if (fields.contains("checkmark")) context.ReferenceObject(fields, "checkmark", checkmark);
-}
 
 }  // namespace engine

@@ -26,11 +26,4 @@ void Canvas::ReadFields(const nlohmann::json& fields, SceneReadContext& context)
 void Canvas::OnEnable() { GetRuntime().Ui().Add(*this); }
 void Canvas::OnDisable() { GetRuntime().Ui().Remove(*this); }
 
-void CanvasGroup::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadFloat(fields, "alpha", alpha, context);
-    ReadBool(fields, "interactable", interactable, context);
-    ReadBool(fields, "blocksRaycasts", blocksRaycasts, context);
-}
-
 }  // namespace engine

@@ -32,7 +32,4 @@ protected:
     void Awake() override;
 };
 
-// Clips everything below its object to its rectangle.
-class RectMask : public Component {};
-
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace canopy {
 class Analytics {
 public:
     using ItemSource = canopy::ItemSource;
+    using ScreenCategory = canopy::ScreenCategory;
 
     // On its first call creates the analytics service and initializes it;
     // later calls do nothing.

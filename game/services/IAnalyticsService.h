@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/services/ItemSource.h"
+#include "game/services/ScreenCategory.h"
 
 namespace canopy {
 
@@ -46,6 +47,8 @@ public:
     virtual void DispatchRaidCompleted(const Raid& raid) = 0;
     virtual void DispatchTreeReadyForRetirement(const TreeType* treeType) = 0;
     virtual void DispatchUIShopOpened(const std::string& origin) = 0;
+    // "uiScreenShow": the screen the player now looks at.
+    virtual void DispatchUIScreenOpened(ScreenCategory category, const std::string& screenName) = 0;
 };
 
 // Drops every report; stands in until the game starts its analytics.
@@ -69,6 +72,7 @@ public:
     void DispatchRaidCompleted(const Raid&) override {}
     void DispatchTreeReadyForRetirement(const TreeType*) override {}
     void DispatchUIShopOpened(const std::string&) override {}
+    void DispatchUIScreenOpened(ScreenCategory, const std::string&) override {}
 };
 
 }  // namespace canopy

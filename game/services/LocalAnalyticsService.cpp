@@ -57,4 +57,8 @@ void LocalAnalyticsService::DispatchUIShopOpened(const std::string& origin) {
     Send("uiShopOpened", {{"clickOrigin", origin}});
 }
 
+void LocalAnalyticsService::DispatchUIScreenOpened(ScreenCategory category, const std::string& screenName) {
+    Send("uiScreenShow", {{"screenCategory", ScreenCategoryName(category)}, {"screenName", screenName}});
+}
+
 }  // namespace canopy

@@ -32,6 +32,7 @@ public:
     void DispatchRaidCompleted(const Raid& raid) override;
     void DispatchTreeReadyForRetirement(const TreeType* treeType) override;
     void DispatchUIShopOpened(const std::string& origin) override;
+    void DispatchUIScreenOpened(ScreenCategory category, const std::string& screenName) override;
 
 private:
     void Send(const std::string& eventName, const nlohmann::json& parameters = nlohmann::json::object());

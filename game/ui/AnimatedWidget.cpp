@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/IListExtension.h"
+#include "game/core/RoutineHost.h"
+#include "game/services/Audio.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UiFields.h"
 
 namespace canopy {
 namespace {
@@ -29,6 +39,252 @@ bool AnimatedWidget::IsAnimating() { return !animatingWidgets.empty() || !otherA
 void AnimatedWidget::ClearAnimating() {
     animatingWidgets.clear();
     otherAnimators.clear();
+}
+
+engine::SceneObject& AnimatedWidget::Target() const {
+    if (engine::SceneObject* target = TargetOverride.Get()) return *target;
+    return GetSceneObject();
+}
+
+void AnimatedWidget::Initialize() {
+    if (isInitialized) return;
+    isInitialized = true;
+    engine::SceneObject& target = Target();
+    startLocalPosition = target.localPosition;
+    if (const auto* own = GetComponent<engine::RectTransform>()) startAnchoredPosition = own->anchoredPosition;
+    if (auto* image = target.GetComponent<engine::UiImage>()) {
+        fadeImage = image;
+        StartOpacity = image->color.a;
+        startFill = image->fillAmount;
+    } else if (auto* group = target.GetComponent<engine::CanvasGroup>()) {
+        fadeCanvasGroup = group;
+        StartOpacity = group->alpha;
+    }
+    if (auto* rect = target.GetComponent<engine::RectTransform>()) {
+        sizeDeltaTransform = rect;
+        startSizeDelta = rect->sizeDelta;
+    }
+    if (ShowOnEnable) Hide(true);
+}
+
+void AnimatedWidget::Start() { Initialize(); }
+
+void AnimatedWidget::StopShowWait() {
+    RoutineHost::Stop(showFrameDelayRoutine);
+    showFrameDelayRoutine = {};
+}
+
+void AnimatedWidget::KillTweens() {
+    // Every tween of the widget is tied to its target.
+    GetRuntime().Tweens().KillTweensOf(Target());
+}
+
+engine::Vector2 AnimatedWidget::ShownSize() const {
+    const engine::RectTransform* rect = sizeDeltaTransform.Get();
+    if (!rect) return engine::Vector2(0.0f);
+    return {HideAnchorSizeX ? startSizeDelta.x : rect->sizeDelta.x, HideAnchorSizeY ? startSizeDelta.y : rect->sizeDelta.y};
+}
+
+engine::Vector2 AnimatedWidget::HiddenSize() const {
+    const engine::RectTransform* rect = sizeDeltaTransform.Get();
+    if (!rect) return engine::Vector2(0.0f);
+    return {HideAnchorSizeX ? 0.0f : rect->sizeDelta.x, HideAnchorSizeY ? 0.0f : rect->sizeDelta.y};
+}
+
+void AnimatedWidget::SetAnchoredPosition(engine::Vector2 position) {
+    if (auto* own = GetComponent<engine::RectTransform>()) own->anchoredPosition = position;
+}
+
+void AnimatedWidget::SetOpacity(float opacity) {
+    if (engine::UiImage* image = fadeImage.Get()) UIExtension::SetAlpha(*image, opacity);
+    if (engine::CanvasGroup* group = fadeCanvasGroup.Get()) group->alpha = opacity;
+}
+
+void AnimatedWidget::PlaySound(const std::string& path) {
+    if (!path.empty()) Audio::PlayOneShot(path, engine::Vector3(0.0f));
+}
+
+void AnimatedWidget::Show(bool instant) {
+    Initialize();
+    isShowing = true;
+    StopShowWait();
+    KillTweens();
+    RemoveAnimating(this);
+    if (instant || ShowDuration <= 0.0f) {
+        SetShown();
+        if (!instant) PlaySound(showSound);
+        return;
+    }
+    engine::Handle<AnimatedWidget> self(this);
+    showFrameDelayRoutine = RoutineHost::DelayFrame([self] {
+        if (AnimatedWidget* widget = self.Get()) widget->TweenShow();
+    });
+}
+
+void AnimatedWidget::TweenShow() {
+    showFrameDelayRoutine = {};
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    engine::SceneObject* target = &Target();
+    auto configure = [&](engine::Tween tween) {
+        tween.SetDelay(ShowDelay).SetEase(ShowEase).SetTarget(target);
+        return tween;
+    };
+    if (HideOffset != engine::Vector3(0.0f)) configure(tweens.MoveLocal(target, startLocalPosition, ShowDuration));
+    if (HideAnchoredOffset != engine::Vector2(0.0f))
+        if (auto* own = GetComponent<engine::RectTransform>()) {
+            engine::Handle<engine::RectTransform> rect(own);
+            configure(tweens.To([rect] { return rect.Get() ? rect->anchoredPosition : engine::Vector2(0.0f); },
+                                [rect](engine::Vector2 v) { if (rect.Get()) rect->anchoredPosition = v; },
+                                startAnchoredPosition, ShowDuration));
+        }
+    if (engine::UiImage* image = fadeImage.Get()) {
+        engine::Handle<engine::UiImage> handle(image);
+        if (HideOpacity != StartOpacity)
+            configure(tweens.Fade([handle] { return handle.Get() ? handle->color.a : 0.0f; },
+                                  [handle](float a) { if (handle.Get()) UIExtension::SetAlpha(*handle.Get(), a); },
+                                  StartOpacity, ShowDuration));
+        if (HideFill != startFill)
+            configure(tweens.To([handle] { return handle.Get() ? handle->fillAmount : 0.0f; },
+                                [handle](float f) { if (handle.Get()) handle->fillAmount = f; }, startFill, ShowDuration));
+    }
+    if (engine::CanvasGroup* group = fadeCanvasGroup.Get(); group && HideOpacity != StartOpacity) {
+        engine::Handle<engine::CanvasGroup> handle(group);
+        configure(tweens.Fade([handle] { return handle.Get() ? handle->alpha : 0.0f; },
+                              [handle](float a) { if (handle.Get()) handle->alpha = a; }, StartOpacity, ShowDuration));
+    }
+    if ((HideAnchorSizeX || HideAnchorSizeY) && sizeDeltaTransform.Get()) {
+        engine::Handle<engine::RectTransform> rect = sizeDeltaTransform;
+        configure(tweens.To([rect] { return rect.Get() ? rect->sizeDelta : engine::Vector2(0.0f); },
+                            [rect](engine::Vector2 v) { if (rect.Get()) rect->sizeDelta = v; }, ShownSize(), ShowDuration));
+    }
+    if (DisableInteractions) AddAnimating(this);
+    engine::Handle<AnimatedWidget> self(this);
+    configure(tweens.Scale(target, 1.0f, ShowDuration))
+        .OnStart([self] { if (self.Get()) PlaySound(self->showSound); })
+        .OnComplete([self] { if (self.Get()) RemoveAnimating(self.Get()); });
+}
+
+void AnimatedWidget::SetShown() {
+    engine::SceneObject& target = Target();
+    if (HideOffset != engine::Vector3(0.0f)) target.localPosition = startLocalPosition;
+    if (HideAnchoredOffset != engine::Vector2(0.0f)) SetAnchoredPosition(startAnchoredPosition);
+    target.localScale = engine::Vector3(1.0f);
+    SetOpacity(StartOpacity);
+    if (engine::UiImage* image = fadeImage.Get()) image->fillAmount = startFill;
+    if (engine::RectTransform* rect = sizeDeltaTransform.Get()) rect->sizeDelta = ShownSize();
+}
+
+void AnimatedWidget::Hide(bool instant) {
+    Initialize();
+    isShowing = false;
+    StopShowWait();
+    KillTweens();
+    RemoveAnimating(this);
+    if (instant || HideDuration <= 0.0f) {
+        SetHidden();
+        if (!instant) PlaySound(hideSound);
+        return;
+    }
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    engine::SceneObject* target = &Target();
+    auto configure = [&](engine::Tween tween) {
+        tween.SetDelay(HideDelay).SetEase(HideEase).SetTarget(target);
+        return tween;
+    };
+    if (HideOffset != engine::Vector3(0.0f))
+        configure(tweens.MoveLocal(target, startLocalPosition + HideOffset, HideDuration));
+    if (HideAnchoredOffset != engine::Vector2(0.0f))
+        if (auto* own = GetComponent<engine::RectTransform>()) {
+            engine::Handle<engine::RectTransform> rect(own);
+            configure(tweens.To([rect] { return rect.Get() ? rect->anchoredPosition : engine::Vector2(0.0f); },
+                                [rect](engine::Vector2 v) { if (rect.Get()) rect->anchoredPosition = v; },
+                                startAnchoredPosition + HideAnchoredOffset, HideDuration));
+        }
+    if (engine::UiImage* image = fadeImage.Get()) {
+        engine::Handle<engine::UiImage> handle(image);
+        if (HideOpacity != StartOpacity)
+            configure(tweens.Fade([handle] { return handle.Get() ? handle->color.a : 0.0f; },
+                                  [handle](float a) { if (handle.Get()) UIExtension::SetAlpha(*handle.Get(), a); },
+                                  HideOpacity, HideDuration));
+        if (HideFill != startFill)
+            configure(tweens.To([handle] { return handle.Get() ? handle->fillAmount : 0.0f; },
+                                [handle](float f) { if (handle.Get()) handle->fillAmount = f; }, HideFill, HideDuration));
+    }
+    if (engine::CanvasGroup* group = fadeCanvasGroup.Get(); group && HideOpacity != StartOpacity) {
+        engine::Handle<engine::CanvasGroup> handle(group);
+        configure(tweens.Fade([handle] { return handle.Get() ? handle->alpha : 0.0f; },
+                              [handle](float a) { if (handle.Get()) handle->alpha = a; }, HideOpacity, HideDuration));
+    }
+    if ((HideAnchorSizeX || HideAnchorSizeY) && sizeDeltaTransform.Get()) {
+        engine::Handle<engine::RectTransform> rect = sizeDeltaTransform;
+        configure(tweens.To([rect] { return rect.Get() ? rect->sizeDelta : engine::Vector2(0.0f); },
+                            [rect](engine::Vector2 v) { if (rect.Get()) rect->sizeDelta = v; }, HiddenSize(), HideDuration));
+    }
+    if (DisableInteractions) AddAnimating(this);
+    engine::Handle<AnimatedWidget> self(this);
+    configure(tweens.Scale(target, HideScale, HideDuration))
+        .OnStart([self] { if (self.Get()) PlaySound(self->hideSound); })
+        .OnComplete([self] { if (self.Get()) RemoveAnimating(self.Get()); });
+}
+
+void AnimatedWidget::SetHidden() {
+    engine::SceneObject& target = Target();
+    if (HideOffset != engine::Vector3(0.0f)) target.localPosition = startLocalPosition + HideOffset;
+    if (HideAnchoredOffset != engine::Vector2(0.0f)) SetAnchoredPosition(startAnchoredPosition + HideAnchoredOffset);
+    target.localScale = engine::Vector3(HideScale);
+    if (HideOpacity != StartOpacity) SetOpacity(HideOpacity);
+    if (engine::UiImage* image = fadeImage.Get(); image && HideFill != startFill) image->fillAmount = HideFill;
+    if (engine::RectTransform* rect = sizeDeltaTransform.Get()) rect->sizeDelta = HiddenSize();
+}
+
+void AnimatedWidget::OnEnable() {
+    if (!ShowOnEnable) return;
+    Hide(true);
+    Show(PreventShowAnimationOnFastReenable && !isDisabledLongEnough);
+}
+
+void AnimatedWidget::OnDisable() {
+    KillTweens();
+    RemoveAnimating(this);
+    StopShowWait();
+    if (!PreventShowAnimationOnFastReenable) return;
+    isDisabledLongEnough = false;
+    RoutineHost::Stop(disableTrackRoutine);
+    engine::Handle<AnimatedWidget> self(this);
+    disableTrackRoutine = RoutineHost::DelayFrame([self] {
+        if (AnimatedWidget* widget = self.Get()) widget->isDisabledLongEnough = true;
+    });
+}
+
+void AnimatedWidget::OnDestroy() {
+    KillTweens();
+    RemoveAnimating(this);
+    StopShowWait();
+    RoutineHost::Stop(disableTrackRoutine);
+    disableTrackRoutine = {};
+}
+
+void AnimatedWidget::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    using namespace ui_fields;
+    ReadBool(fields, "ShowOnEnable", ShowOnEnable, context);
+    ReadBool(fields, "PreventShowAnimationOnFastReenable", PreventShowAnimationOnFastReenable, context);
+    ReadBool(fields, "DisableInteractions", DisableInteractions, context);
+    ReadString(fields, "showSound", showSound, context);
+    ReadString(fields, "hideSound", hideSound, context);
+    ReadObject(fields, "TargetOverride", TargetOverride, context);
+    ReadFloat(fields, "ShowDuration", ShowDuration, context);
+    ReadFloat(fields, "ShowDelay", ShowDelay, context);
+    ReadEase(fields, "ShowEase", ShowEase, context);
+    ReadFloat(fields, "HideDuration", HideDuration, context);
+    ReadFloat(fields, "HideDelay", HideDelay, context);
+    ReadEase(fields, "HideEase", HideEase, context);
+    ReadFloat(fields, "HideScale", HideScale, context);
+    ReadFloat(fields, "HideOpacity", HideOpacity, context);
+    ReadFloat(fields, "HideFill", HideFill, context);
+    ReadVector(fields, "HideOffset", HideOffset, context);
+    ReadVector(fields, "HideAnchoredOffset", HideAnchoredOffset, context);
+    ReadBool(fields, "HideAnchorSizeX", HideAnchorSizeX, context);
+    ReadBool(fields, "HideAnchorSizeY", HideAnchorSizeY, context);
 }
 
 }  // namespace canopy

@@ -47,6 +47,9 @@ public:
         events.push_back("treeReadyForRetirement");
     }
     void DispatchUIShopOpened(const std::string& origin) override { events.push_back("uiShopOpened:" + origin); }
+    void DispatchUIScreenOpened(canopy::ScreenCategory category, const std::string& screenName) override {
+        events.push_back("uiScreenShow:" + canopy::ScreenCategoryName(category) + ":" + screenName);
+    }
 
     std::vector<std::string> events;
     std::vector<ItemEvent> pickups;

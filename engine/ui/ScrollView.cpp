@@ -5,6 +5,8 @@
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,8 @@ void ScrollView::ScrollBy(Vector2 pixels) {
     RectTransform* moved = content.Get();
     RectTransform* view = Viewport();
     if (!moved || !view) return;
+    // Edges as they are now, after any earlier move of this event run.
+    GetRuntime().Ui().LayoutNow();
     const Vector4 c = moved->ScreenRect(), v = view->ScreenRect();
     const Vector2 scale = moved->ScreenScale();
     Vector2 step(0.0f);

@@ -40,7 +40,14 @@
 #include "game/world/ProgressionKeys.h"
 #include "game/world/StaticEntityType.h"
 #include "game/world/TreeType.h"
+#include "game/ui/AnimatedButton.h"
+#include "game/ui/AnimatedTab.h"
+#include "game/ui/AnimatedToggle.h"
+#include "game/ui/AnimatedWidget.h"
+#include "game/ui/CanvasScaleToDevice.h"
 #include "game/ui/FadeScreen.h"
+#include "game/ui/ScaleToFit.h"
+#include "game/ui/TabComponent.h"
 #include "game/views/FertileGroundComponent.h"
 #include "game/views/ForestView.h"
 #include "game/views/WorldView.h"
@@ -57,6 +64,14 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<GameFSM>("GameFSM");
     components.Register<SaveView>("SaveView");
     components.Register<FadeScreen>("FadeScreen");
+    components.Register<AnimatedWidget>("AnimatedWidget");
+    components.Register<AnimatedButton>("AnimatedButton");
+    components.Register<AnimatedToggle>("AnimatedToggle");
+    components.Register<AnimatedTab>("AnimatedTab");
+    components.Register<AnimatedTabGroup>("AnimatedTabGroup");
+    components.Register<TabComponent>("TabComponent");
+    components.Register<CanvasScaleToDevice>("CanvasScaleToDevice");
+    components.Register<ScaleToFit>("ScaleToFit");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
     components.Register<GridEntityView>("GridEntityView");
     components.Register<DestructableView>("DestructableView");

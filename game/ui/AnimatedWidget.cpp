@@ -247,7 +247,8 @@ void AnimatedWidget::OnDisable() {
     KillTweens();
     RemoveAnimating(this);
     StopShowWait();
-    if (!PreventShowAnimationOnFastReenable) return;
+    // Going with its scene: there is no next frame to wait for.
+    if (!PreventShowAnimationOnFastReenable || GetSceneObject().IsDestroyPending()) return;
     isDisabledLongEnough = false;
     RoutineHost::Stop(disableTrackRoutine);
     engine::Handle<AnimatedWidget> self(this);

@@ -7,6 +7,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
+#include "game/services/ScreenShowRecorder.h"
 #include "game/ui/AnimatedWidget.h"
 #include "game/world/World.h"
 
@@ -16,6 +17,7 @@ void ResetGameGlobals() {
     canopy::EventBus::ResetAllSignals();
     canopy::World::SetInstance(nullptr);
     canopy::AnimatedWidget::ClearAnimating();
+    canopy::ScreenShowRecorder::Reset();
     canopy::CloudSave::ResetForRestart();
     canopy::InAppPurchasing::ResetForRestart();
     canopy::WrenBuilder::WrenBuilderConfigurations::ClearTemporaryParameters();

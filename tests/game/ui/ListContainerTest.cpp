@@ -11,6 +11,7 @@
 #include "game/ui/AnimatedButtonContainer.h"
 #include "game/ui/AnimatedButtonMediator.h"
 #include "game/ui/FastContainer.h"
+#include "game/ui/Listwright/ButtonContainer.h"
 #include "game/ui/Listwright/FastContainer.h"
 #include "tests/game/ui/UiGameFixture.h"
 
@@ -46,12 +47,28 @@ public:
 
 using Things = canopy::Listwright::FastContainer<ThingItem, Thing*>;
 
+class PickupItem : public canopy::Listwright::ButtonContainerItem<Thing*> {
+public:
+    void OnSetup(Thing* const&) override {}
+    void OnDispose() override {}
+};
+
+class PickupButtons : public canopy::Listwright::ButtonContainer<PickupItem, Thing*> {
+public:
+    std::vector<std::string> clicked;
+
+protected:
+    void OnItemClicked(Thing* const& data) override { clicked.push_back(data->name); }
+};
+
 class ListContainerTest : public ::testing::Test {
 protected:
     ListContainerTest() {
         journal = &log;
         f.t.runtime->Components().Register<ThingItem>("ThingItem");
         f.t.runtime->Components().Register<ThingButtonItem>("ThingButtonItem");
+        f.t.runtime->Components().Register<PickupItem>("PickupItem");
+        f.t.runtime->Components().Register<PickupButtons>("PickupButtons");
         auto& templates = f.t.runtime->Templates();
         templates.Add("Tests/ThingRow", {{"name", "Row"}, {"components", {{{"$type", "RectTransform"}}, {{"$type", "ThingItem"}}}}});
         templates.Add("Tests/ThingButton", {{"name", "Button"},
@@ -201,6 +218,44 @@ TEST_F(ListContainerTest, AButtonContainerReportsEachClickOnceWithItsData) {
     container.Clear();
     click(gone);
     EXPECT_EQ(clicked, std::vector<std::string>{"b"}) << "a removed item no longer reaches the screen";
+}
+
+TEST_F(ListContainerTest, AComponentListFollowsACollectionAndHearsItsButtons) {
+    f.t.runtime->Templates().Add(
+        "Tests/Pickups",
+        {{"name", "Pickups"},
+         {"components", {{{"$type", "RectTransform"}}, {{"$type", "PickupButtons"}, {"ItemTemplate", "Row"}}}},
+         {"children",
+          {{{"name", "Row"},
+            {"components", {{{"$type", "RectTransform"}}, {{"$type", "Image"}}, {{"$type", "Button"}}, {{"$type", "PickupItem"}}}}}}}});
+    engine::SceneObject* object = f.t.runtime->Templates().Instantiate("Tests/Pickups", f.canvas);
+    auto* pickups = object->GetComponent<PickupButtons>();
+    ASSERT_NE(pickups, nullptr);
+    EXPECT_FALSE(object->FindByPath("Row")->ActiveSelf()) << "the template hides when the list is created";
+
+    ContainerCollection<Thing*> collectables;
+    collectables.Add(&a);
+    pickups->UpdateContainer(&collectables);
+    collectables.Add(&b);
+    ASSERT_EQ(pickups->Items().size(), 2u);
+    f.t.Frames(1);
+    pickups->Items()[1]->button->Click();
+    EXPECT_EQ(pickups->clicked, std::vector<std::string>{"b"});
+    collectables.Remove(&b);
+    EXPECT_EQ(pickups->Items().size(), 1u);
+    // Destroyed, it lets go of the collection.
+    engine::SceneObject::Destroy(object);
+    f.t.Frames(1);
+    collectables.Add(&c);
+}
+
+TEST_F(ListContainerTest, AComponentListWithoutATemplateSaysWhere) {
+    engine::SceneObject* object = engine::SceneObject::Create("Empty", f.canvas);
+    auto* pickups = object->AddComponent<PickupButtons>();
+    engine::MemoryLogSink errors;
+    EXPECT_EQ(pickups->CreateItem(&a), nullptr);
+    EXPECT_TRUE(errors.Contains(engine::LogLevel::Error, "Container item template is null at Empty"));
+    EXPECT_FALSE(pickups->IsInitialized());
 }
 
 TEST_F(ListContainerTest, TheSimpleContainerSetsUpEachCopyBeforeItWakes) {

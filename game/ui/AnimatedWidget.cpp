@@ -104,6 +104,15 @@ void AnimatedWidget::PlaySound(const std::string& path) {
     if (!path.empty()) Audio::PlayOneShot(path, engine::Vector3(0.0f));
 }
 
+AnimatedWidget::Pose AnimatedWidget::ShownPose() const {
+    return {startLocalPosition, startAnchoredPosition, StartOpacity, startFill, ShownSize(), 1.0f};
+}
+
+AnimatedWidget::Pose AnimatedWidget::HiddenPose() const {
+    return {startLocalPosition + HideOffset, startAnchoredPosition + HideAnchoredOffset, HideOpacity, HideFill,
+            HiddenSize(), HideScale};
+}
+
 void AnimatedWidget::Show(bool instant) {
     Initialize();
     isShowing = true;
@@ -111,67 +120,18 @@ void AnimatedWidget::Show(bool instant) {
     KillTweens();
     RemoveAnimating(this);
     if (instant || ShowDuration <= 0.0f) {
-        SetShown();
+        ApplyPose(ShownPose(), true);
         if (!instant) PlaySound(showSound);
         return;
     }
     engine::Handle<AnimatedWidget> self(this);
     showFrameDelayRoutine = RoutineHost::DelayFrame([self] {
-        if (AnimatedWidget* widget = self.Get()) widget->TweenShow();
-    });
-}
-
-void AnimatedWidget::TweenShow() {
-    showFrameDelayRoutine = {};
-    engine::TweenManager& tweens = GetRuntime().Tweens();
-    engine::SceneObject* target = &Target();
-    auto configure = [&](engine::Tween tween) {
-        tween.SetDelay(ShowDelay).SetEase(ShowEase).SetTarget(target);
-        return tween;
-    };
-    if (HideOffset != engine::Vector3(0.0f)) configure(tweens.MoveLocal(target, startLocalPosition, ShowDuration));
-    if (HideAnchoredOffset != engine::Vector2(0.0f))
-        if (auto* own = GetComponent<engine::RectTransform>()) {
-            engine::Handle<engine::RectTransform> rect(own);
-            configure(tweens.To([rect] { return rect.Get() ? rect->anchoredPosition : engine::Vector2(0.0f); },
-                                [rect](engine::Vector2 v) { if (rect.Get()) rect->anchoredPosition = v; },
-                                startAnchoredPosition, ShowDuration));
+        if (AnimatedWidget* widget = self.Get()) {
+            widget->showFrameDelayRoutine = {};
+            widget->TweenToPose(widget->ShownPose(), widget->ShowDuration, widget->ShowDelay, widget->ShowEase,
+                                widget->showSound);
         }
-    if (engine::UiImage* image = fadeImage.Get()) {
-        engine::Handle<engine::UiImage> handle(image);
-        if (HideOpacity != StartOpacity)
-            configure(tweens.Fade([handle] { return handle.Get() ? handle->color.a : 0.0f; },
-                                  [handle](float a) { if (handle.Get()) UIExtension::SetAlpha(*handle.Get(), a); },
-                                  StartOpacity, ShowDuration));
-        if (HideFill != startFill)
-            configure(tweens.To([handle] { return handle.Get() ? handle->fillAmount : 0.0f; },
-                                [handle](float f) { if (handle.Get()) handle->fillAmount = f; }, startFill, ShowDuration));
-    }
-    if (engine::CanvasGroup* group = fadeCanvasGroup.Get(); group && HideOpacity != StartOpacity) {
-        engine::Handle<engine::CanvasGroup> handle(group);
-        configure(tweens.Fade([handle] { return handle.Get() ? handle->alpha : 0.0f; },
-                              [handle](float a) { if (handle.Get()) handle->alpha = a; }, StartOpacity, ShowDuration));
-    }
-    if ((HideAnchorSizeX || HideAnchorSizeY) && sizeDeltaTransform.Get()) {
-        engine::Handle<engine::RectTransform> rect = sizeDeltaTransform;
-        configure(tweens.To([rect] { return rect.Get() ? rect->sizeDelta : engine::Vector2(0.0f); },
-                            [rect](engine::Vector2 v) { if (rect.Get()) rect->sizeDelta = v; }, ShownSize(), ShowDuration));
-    }
-    if (DisableInteractions) AddAnimating(this);
-    engine::Handle<AnimatedWidget> self(this);
-    configure(tweens.Scale(target, 1.0f, ShowDuration))
-        .OnStart([self] { if (self.Get()) PlaySound(self->showSound); })
-        .OnComplete([self] { if (self.Get()) RemoveAnimating(self.Get()); });
-}
-
-void AnimatedWidget::SetShown() {
-    engine::SceneObject& target = Target();
-    if (HideOffset != engine::Vector3(0.0f)) target.localPosition = startLocalPosition;
-    if (HideAnchoredOffset != engine::Vector2(0.0f)) SetAnchoredPosition(startAnchoredPosition);
-    target.localScale = engine::Vector3(1.0f);
-    SetOpacity(StartOpacity);
-    if (engine::UiImage* image = fadeImage.Get()) image->fillAmount = startFill;
-    if (engine::RectTransform* rect = sizeDeltaTransform.Get()) rect->sizeDelta = ShownSize();
+    });
 }
 
 void AnimatedWidget::Hide(bool instant) {
@@ -181,60 +141,65 @@ void AnimatedWidget::Hide(bool instant) {
     KillTweens();
     RemoveAnimating(this);
     if (instant || HideDuration <= 0.0f) {
-        SetHidden();
+        ApplyPose(HiddenPose(), false);
         if (!instant) PlaySound(hideSound);
         return;
     }
+    TweenToPose(HiddenPose(), HideDuration, HideDelay, HideEase, hideSound);
+}
+
+void AnimatedWidget::ApplyPose(const Pose& pose, bool fadeAlways) {
+    engine::SceneObject& target = Target();
+    if (HideOffset != engine::Vector3(0.0f)) target.localPosition = pose.localPosition;
+    if (HideAnchoredOffset != engine::Vector2(0.0f)) SetAnchoredPosition(pose.anchoredPosition);
+    target.localScale = engine::Vector3(pose.scale);
+    if (fadeAlways || HideOpacity != StartOpacity) SetOpacity(pose.opacity);
+    if (engine::UiImage* image = fadeImage.Get(); image && (fadeAlways || HideFill != startFill)) image->fillAmount = pose.fill;
+    if (engine::RectTransform* rect = sizeDeltaTransform.Get()) rect->sizeDelta = pose.sizeDelta;
+}
+
+void AnimatedWidget::TweenToPose(const Pose& pose, float duration, float delay, engine::Ease ease,
+                                 const std::string& sound) {
     engine::TweenManager& tweens = GetRuntime().Tweens();
     engine::SceneObject* target = &Target();
+    // Every tween of the widget is tied to its target, so one kill stops them all.
     auto configure = [&](engine::Tween tween) {
-        tween.SetDelay(HideDelay).SetEase(HideEase).SetTarget(target);
+        tween.SetDelay(delay).SetEase(ease).SetTarget(target);
         return tween;
     };
-    if (HideOffset != engine::Vector3(0.0f))
-        configure(tweens.MoveLocal(target, startLocalPosition + HideOffset, HideDuration));
-    if (HideAnchoredOffset != engine::Vector2(0.0f))
-        if (auto* own = GetComponent<engine::RectTransform>()) {
-            engine::Handle<engine::RectTransform> rect(own);
-            configure(tweens.To([rect] { return rect.Get() ? rect->anchoredPosition : engine::Vector2(0.0f); },
-                                [rect](engine::Vector2 v) { if (rect.Get()) rect->anchoredPosition = v; },
-                                startAnchoredPosition + HideAnchoredOffset, HideDuration));
-        }
+    if (HideOffset != engine::Vector3(0.0f)) configure(tweens.MoveLocal(target, pose.localPosition, duration));
+    if (auto* own = GetComponent<engine::RectTransform>(); own && HideAnchoredOffset != engine::Vector2(0.0f)) {
+        engine::Handle<engine::RectTransform> rect(own);
+        configure(tweens.To([rect] { return rect.Get() ? rect->anchoredPosition : engine::Vector2(0.0f); },
+                            [rect](engine::Vector2 v) { if (rect.Get()) rect->anchoredPosition = v; },
+                            pose.anchoredPosition, duration));
+    }
     if (engine::UiImage* image = fadeImage.Get()) {
         engine::Handle<engine::UiImage> handle(image);
         if (HideOpacity != StartOpacity)
             configure(tweens.Fade([handle] { return handle.Get() ? handle->color.a : 0.0f; },
                                   [handle](float a) { if (handle.Get()) UIExtension::SetAlpha(*handle.Get(), a); },
-                                  HideOpacity, HideDuration));
+                                  pose.opacity, duration));
         if (HideFill != startFill)
             configure(tweens.To([handle] { return handle.Get() ? handle->fillAmount : 0.0f; },
-                                [handle](float f) { if (handle.Get()) handle->fillAmount = f; }, HideFill, HideDuration));
+                                [handle](float v) { if (handle.Get()) handle->fillAmount = v; }, pose.fill, duration));
     }
     if (engine::CanvasGroup* group = fadeCanvasGroup.Get(); group && HideOpacity != StartOpacity) {
         engine::Handle<engine::CanvasGroup> handle(group);
         configure(tweens.Fade([handle] { return handle.Get() ? handle->alpha : 0.0f; },
-                              [handle](float a) { if (handle.Get()) handle->alpha = a; }, HideOpacity, HideDuration));
+                              [handle](float a) { if (handle.Get()) handle->alpha = a; }, pose.opacity, duration));
     }
     if ((HideAnchorSizeX || HideAnchorSizeY) && sizeDeltaTransform.Get()) {
         engine::Handle<engine::RectTransform> rect = sizeDeltaTransform;
         configure(tweens.To([rect] { return rect.Get() ? rect->sizeDelta : engine::Vector2(0.0f); },
-                            [rect](engine::Vector2 v) { if (rect.Get()) rect->sizeDelta = v; }, HiddenSize(), HideDuration));
+                            [rect](engine::Vector2 v) { if (rect.Get()) rect->sizeDelta = v; }, pose.sizeDelta, duration));
     }
     if (DisableInteractions) AddAnimating(this);
+    // The scale tween carries the sound and the end of the lock.
     engine::Handle<AnimatedWidget> self(this);
-    configure(tweens.Scale(target, HideScale, HideDuration))
-        .OnStart([self] { if (self.Get()) PlaySound(self->hideSound); })
+    configure(tweens.Scale(target, pose.scale, duration))
+        .OnStart([sound] { PlaySound(sound); })
         .OnComplete([self] { if (self.Get()) RemoveAnimating(self.Get()); });
-}
-
-void AnimatedWidget::SetHidden() {
-    engine::SceneObject& target = Target();
-    if (HideOffset != engine::Vector3(0.0f)) target.localPosition = startLocalPosition + HideOffset;
-    if (HideAnchoredOffset != engine::Vector2(0.0f)) SetAnchoredPosition(startAnchoredPosition + HideAnchoredOffset);
-    target.localScale = engine::Vector3(HideScale);
-    if (HideOpacity != StartOpacity) SetOpacity(HideOpacity);
-    if (engine::UiImage* image = fadeImage.Get(); image && HideFill != startFill) image->fillAmount = HideFill;
-    if (engine::RectTransform* rect = sizeDeltaTransform.Get()) rect->sizeDelta = HiddenSize();
 }
 
 void AnimatedWidget::OnEnable() {

@@ -91,9 +91,20 @@ private:
     // Per axis: the start size where a collapse flag is set, else the current one.
     engine::Vector2 ShownSize() const;
     engine::Vector2 HiddenSize() const;
-    void TweenShow();
-    void SetShown();
-    void SetHidden();
+    // What the target looks like shown or hidden.
+    struct Pose {
+        engine::Vector3 localPosition;
+        engine::Vector2 anchoredPosition;
+        float opacity;
+        float fill;
+        engine::Vector2 sizeDelta;
+        float scale;
+    };
+    Pose ShownPose() const;
+    Pose HiddenPose() const;
+    // Only what the hidden pose changes is set; a fade always when asked.
+    void ApplyPose(const Pose& pose, bool fadeAlways);
+    void TweenToPose(const Pose& pose, float duration, float delay, engine::Ease ease, const std::string& sound);
     void SetAnchoredPosition(engine::Vector2 position);
     void SetOpacity(float opacity);
     static void PlaySound(const std::string& path);

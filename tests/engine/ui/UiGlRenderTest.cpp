@@ -14,6 +14,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/FontRenderer.h"
 #include "engine/ui/Text.h"
+#include "support/OffscreenGl.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -27,24 +28,16 @@ constexpr int HEIGHT = 480;
 class UiGlRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WindowOptions options;
-        options.offscreen = true;
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        std::string error;
-        window = engine::Window::Open(options, &error);
-        if (!window) GTEST_SKIP() << "no offscreen OpenGL window: " << error;
-        auto renderer = engine::gl::GlRenderer::Create(*window, &error);
-        if (!renderer && error.find("OpenGL 3.3 is needed") != std::string::npos)
-            GTEST_SKIP() << "no OpenGL 3.3 core context offscreen: " << error;
-        ASSERT_NE(renderer, nullptr) << error;
+        auto renderer = gl.Open(WIDTH, HEIGHT);
+        if (!gl.skip.empty()) GTEST_SKIP() << gl.skip;
+        ASSERT_NE(renderer, nullptr) << gl.error;
         fixture = std::make_unique<ui_test::UiFixture>(engine::Vector2Int(WIDTH, HEIGHT));
         fixture->t.runtime->Rendering().SetRenderer(std::move(renderer));
     }
 
     void TearDown() override {
         fixture.reset();
-        window.reset();
+        gl.window.reset();
     }
 
     Image Draw() {
@@ -57,7 +50,7 @@ protected:
     // The pixel at screen pixels from the bottom left.
     static std::array<std::uint8_t, 4> At(const Image& image, int x, int y) { return image.Pixel(x, image.height - 1 - y); }
 
-    std::unique_ptr<engine::Window> window;
+    testing_support::OffscreenGl gl;
     std::unique_ptr<ui_test::UiFixture> fixture;
 };
 

@@ -1,31 +1,26 @@
 #pragma once
-// A test runtime with the UI components registered, the null backend
-// recording at the portrait reference size, a scene, and helpers that build
-// canvases and rectangles in code.
+// The render fixture (the null backend recording, a scene) with the UI
+// components registered, at a screen size of the test's choosing, and
+// helpers that build canvases and rectangles in code.
 
 #include <memory>
 #include <string>
 
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
-#include "support/TestRuntime.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace ui_test {
 
-class UiFixture {
+class UiFixture : public render_test::RenderFixture {
 public:
     explicit UiFixture(engine::Vector2Int screen = engine::Vector2Int(540, 960)) {
         engine::RegisterUiComponents(t.runtime->Components());
-        auto backend = std::make_unique<engine::NullRenderer>(screen);
-        null = backend.get();
-        t.runtime->Rendering().SetRenderer(std::move(backend));
-        scene = &t.runtime->Scenes().CreateScene("Main");
+        null->SetDrawableSize(screen);
     }
 
     engine::UiSystem& ui() { return t.runtime->Ui(); }
@@ -58,15 +53,6 @@ public:
         image->color = color;
         return image;
     }
-
-    const engine::NullRenderer::RecordedFrame& Frame() {
-        t.Frames(1);
-        return null->LastFrame();
-    }
-
-    testing_support::TestRuntime t;
-    engine::NullRenderer* null = nullptr;
-    engine::Scene* scene = nullptr;
 };
 
 }  // namespace ui_test

@@ -56,7 +56,6 @@ protected:
 
 TEST_F(UiGlRenderTest, AnImageAndATextShowAtTheirRectanglesOverTheWorld) {
     // The world: a camera clearing to blue.
-    engine::RegisterRenderComponents(fixture->t.runtime->Components());
     engine::SceneObject* cameraObject = engine::SceneObject::CreateIn(*fixture->scene, "Camera");
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = Vector4(0.0f, 0.0f, 1.0f, 1.0f);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The group settings of a UI subtree.
+
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// A switch widget of the UI.
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"

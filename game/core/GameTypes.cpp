@@ -46,6 +46,7 @@
 #include "game/ui/AnimatedWidget.h"
 #include "game/ui/CanvasScaleToDevice.h"
 #include "game/ui/FadeScreen.h"
+#include "game/ui/ImageSpriteSwitchComponent.h"
 #include "game/ui/ScaleToFit.h"
 #include "game/ui/TabComponent.h"
 #include "game/views/FertileGroundComponent.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<TabComponent>("TabComponent");
     components.Register<CanvasScaleToDevice>("CanvasScaleToDevice");
     components.Register<ScaleToFit>("ScaleToFit");
+    components.Register<ImageSpriteSwitchComponent>("ImageSpriteSwitchComponent");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
     components.Register<GridEntityView>("GridEntityView");
     components.Register<DestructableView>("DestructableView");

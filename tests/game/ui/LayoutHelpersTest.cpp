@@ -5,6 +5,7 @@
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/AnimatedButtonMediator.h"
 #include "game/ui/CanvasScaleToDevice.h"
+#include "game/ui/ImageSpriteSwitchComponent.h"
 #include "game/ui/ScaleToFit.h"
 #include "game/ui/TabComponent.h"
 #include "game/ui/UIExtension.h"
@@ -89,6 +90,27 @@ TEST(TabComponentTest, AClickRaisesTheSignalOnceAndADestroyedTabNoLonger) {
     f.t.Frames(1);
     click();
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageSpriteSwitchComponentTest, TheLastMatchingMapOfEachImageWinsAndOthersKeepTheirSprite) {
+    ui_game_test::UiGameFixture f;
+    engine::SceneObject* first = f.Element("First");
+    engine::SceneObject* second = f.Element("Second");
+    auto* a = first->GetComponent<engine::UiImage>();
+    auto* b = second->GetComponent<engine::UiImage>();
+    a->sprite = "A0";
+    b->sprite = "B0";
+    canopy::ImageSpriteSwitchComponent switcher;
+    switcher.imageMaps = {{a, {{"A1", "day"}, {"A2", "day"}, {"A3", "night"}}}, {b, {{"B1", "night"}}}};
+    switcher.SetActiveKey("day");
+    EXPECT_EQ(a->sprite, "A2");
+    EXPECT_EQ(b->sprite, "B0");
+    switcher.SetActiveKey("dusk");
+    EXPECT_EQ(a->sprite, "A2");
 }
 
 }  // namespace

@@ -181,6 +181,8 @@ void GestureRecognizer::Move(std::int64_t id, Vector2 position) {
     gesture.pinchDelta = distance - pinchDistance;
     gesture.pinchScale = pinchDistance > 0.0f ? distance / pinchDistance : 1.0f;
     gesture.pickedObject = pinchPicked;
+    // A pinch with a finger on the UI is the UI's.
+    gesture.overUI = a->overUi || b->overUi;
     pinchDistance = distance;
     pinching = true;
     Emit(gesture);

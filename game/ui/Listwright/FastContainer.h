@@ -136,6 +136,11 @@ protected:
             engine::Log::Error("Container item template is missing");
             return nullptr;
         }
+        return CopyTemplate();
+    }
+    // A fresh copy of the template under its parent.
+    I* CopyTemplate() const {
+        if (!itemTemplate) return nullptr;
         engine::SceneObject& original = itemTemplate->GetSceneObject();
         return SceneObjectHelper::InstantiateAsChild<I>(original.Parent(), &original, false);
     }

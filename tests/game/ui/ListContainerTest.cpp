@@ -12,6 +12,7 @@
 #include "game/ui/AnimatedButtonMediator.h"
 #include "game/ui/FastContainer.h"
 #include "game/ui/Listwright/ButtonContainer.h"
+#include "game/ui/Listwright/FastPoolContainer.h"
 #include "game/ui/Listwright/FastContainer.h"
 #include "tests/game/ui/UiGameFixture.h"
 
@@ -85,7 +86,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& child : list->Children()) {
             auto* item = child->GetComponent<ThingItem>();
-            if (item == rowTemplate || child->IsDestroyPending() || !item) continue;
+            if (!item || item == rowTemplate || child->IsDestroyPending() || !child->ActiveSelf()) continue;
             names.push_back(item->Data->name);
         }
         return names;
@@ -256,6 +257,20 @@ TEST_F(ListContainerTest, AComponentListWithoutATemplateSaysWhere) {
     EXPECT_EQ(pickups->CreateItem(&a), nullptr);
     EXPECT_TRUE(errors.Contains(engine::LogLevel::Error, "Container item template is null at Empty"));
     EXPECT_FALSE(pickups->IsInitialized());
+}
+
+TEST_F(ListContainerTest, APoolReusesItsClonesInDataOrderAndMakesMoreWhenItRunsOut) {
+    canopy::Listwright::FastPoolContainer<ThingItem, Thing*> pooled(rowTemplate, 2, 100);
+    EXPECT_EQ(pooled.PoolCount(), 2u);
+    const std::size_t children = list->ChildCount();
+    pooled.UpdateContainer({&a, &b, &c}, false);
+    EXPECT_EQ(pooled.PoolCount(), 0u);
+    EXPECT_EQ(list->ChildCount(), children + 1) << "one fresh clone beyond the pool";
+    pooled.UpdateContainer({&c, &a}, false);
+    EXPECT_EQ(pooled.PoolCount(), 1u);
+    EXPECT_EQ(OnScreen(), (std::vector<std::string>{"c", "a"})) << "the screen order is the data's";
+    for (ThingItem* item : pooled.Items()) EXPECT_TRUE(item->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(list->ChildCount(), children + 1) << "nothing destroyed, nothing more made";
 }
 
 TEST_F(ListContainerTest, TheSimpleContainerSetsUpEachCopyBeforeItWakes) {

@@ -8,7 +8,6 @@
 // below the popup (each missing one is logged).
 
 #include "engine/scene/SceneReadContext.h"
-#include "engine/ui/UiBinder.h"
 #include "game/core/Signal.h"
 #include "game/ui/AbstractScreen.h"
 #include "game/ui/AnimatedButton.h"
@@ -30,11 +29,13 @@ public:
     }
 
 protected:
-    void Awake() override {
-        AbstractScreen<T>::Awake();
-        engine::UiBinder bind(this->GetSceneObject());
+    // Subclasses that bind parts of their own call this first.
+    void BindNodes(engine::UiBinder& bind) override {
         if (!closeButton.Get()) closeButton = bind.template Get<AnimatedButton>("CloseButton");
         if (!backgroundButton.Get()) backgroundButton = bind.template Get<AnimatedButton>("Background");
+    }
+    void Awake() override {
+        AbstractScreen<T>::Awake();
         // The buttons are parts of the popup: never unsubscribed.
         if (AnimatedButton* button = closeButton.Get()) button->OnClick.AddListener(this, &AbstractPopup::OnCloseButtonClicked);
         if (AnimatedButton* button = backgroundButton.Get())

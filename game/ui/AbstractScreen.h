@@ -10,6 +10,10 @@
 //   Hide: always marks it hidden, reports it, OnHide (also when hidden).
 //   Refresh: redraws what changed (the states call it).
 //
+// A screen made from a template binds its parts by node path when it is
+// created (BindNodes, before the first Hide); each node it cannot find is
+// logged by the binder and stays null.
+//
 // AbstractScreen<> is the base of all screens; AbstractScreen<T> (T the
 // concrete screen class) adds the one registered screen of the type.
 
@@ -19,6 +23,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/UiBinder.h"
 #include "game/core/TypeName.h"
 #include "game/services/ScreenCategory.h"
 
@@ -40,8 +45,14 @@ public:
     virtual std::string GetScreenName() const = 0;
 
 protected:
-    // The creation step: hides the screen.
-    void Awake() override { Hide(); }
+    // The creation step: binds the parts, then hides the screen.
+    void Awake() override {
+        engine::UiBinder bind(GetSceneObject());
+        BindNodes(bind);
+        Hide();
+    }
+    // Finds the screen's parts below its object; nothing by default.
+    virtual void BindNodes(engine::UiBinder& /*bind*/) {}
     // Takes the screen out of the analytics record.
     void OnDestroy() override;
     virtual void OnShow() = 0;

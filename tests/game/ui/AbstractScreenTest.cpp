@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Text.h"
 #include "game/services/ScreenShowRecorder.h"
 #include "game/ui/AbstractPopup.h"
 #include "game/ui/AbstractScreen.h"
@@ -43,6 +48,25 @@ public:
 protected:
     void OnShow() override {}
     void OnHide() override {}
+};
+
+// A screen whose parts come from its template by path.
+class WelcomeScreen : public canopy::AbstractScreen<WelcomeScreen> {
+public:
+    std::string GetScreenName() const override { return "NONE"; }
+    engine::Text* title = nullptr;
+    engine::Text* subtitle = nullptr;
+    std::string titleAtFirstHide;
+
+protected:
+    void BindNodes(engine::UiBinder& bind) override {
+        title = bind.Get<engine::Text>("Panel/Title");
+        subtitle = bind.Get<engine::Text>("Panel/Subtitle");
+    }
+    void OnShow() override {}
+    void OnHide() override {
+        if (titleAtFirstHide.empty() && title) titleAtFirstHide = title->GetText();
+    }
 };
 
 class AbstractScreenTest : public ::testing::Test {
@@ -131,6 +155,18 @@ TEST_F(AbstractScreenTest, APopupsTwoButtonsRaiseOneCloseSignal) {
     }
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(popup->IsShowing()) << "the framework never hides a popup by itself";
+}
+
+TEST_F(AbstractScreenTest, AScreenBindsItsTemplatesNodesWhenCreatedAndLogsEachMissingOne) {
+    std::ifstream file(std::string(CANOPY_TEST_DATA_DIR) + "/Templates/Tests/UiTestPanel.json");
+    f.t.runtime->Templates().Add("Tests/UiTestPanel", nlohmann::json::parse(file));
+    engine::SceneObject* panel = f.t.runtime->Templates().Instantiate("Tests/UiTestPanel", nullptr);
+    engine::MemoryLogSink log;
+    auto* screen = panel->AddComponent<WelcomeScreen>();
+    EXPECT_EQ(screen->titleAtFirstHide, "Welcome") << "bound before the hide at creation";
+    EXPECT_EQ(screen->subtitle, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UI: 'UiTestPanel' has no node 'Panel/Subtitle'"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(AbstractScreenTest, APopupWithoutItsButtonsSaysWhichAreMissing) {

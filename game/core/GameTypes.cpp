@@ -45,6 +45,7 @@
 #include "game/ui/AnimatedToggle.h"
 #include "game/ui/AnimatedWidget.h"
 #include "game/ui/CanvasScaleToDevice.h"
+#include "game/ui/DragHandler.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ImageSpriteSwitchComponent.h"
 #include "game/ui/ScaleToFit.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<TabComponent>("TabComponent");
     components.Register<CanvasScaleToDevice>("CanvasScaleToDevice");
     components.Register<ScaleToFit>("ScaleToFit");
+    components.Register<DragHandler>("DragHandler");
     components.Register<ImageSpriteSwitchComponent>("ImageSpriteSwitchComponent");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
     components.Register<GridEntityView>("GridEntityView");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/AnimatedButtonMediator.h"
 #include "game/ui/CanvasScaleToDevice.h"
+#include "game/ui/DragHandler.h"
 #include "game/ui/ImageSpriteSwitchComponent.h"
 #include "game/ui/ScaleToFit.h"
 #include "game/ui/TabComponent.h"
@@ -111,6 +114,75 @@ TEST(ImageSpriteSwitchComponentTest, TheLastMatchingMapOfEachImageWinsAndOthersK
     EXPECT_EQ(b->sprite, "B0");
     switcher.SetActiveKey("dusk");
     EXPECT_EQ(a->sprite, "A2");
+}
+
+}  // namespace
+
+namespace {
+
+class DragHandlerTest : public ::testing::Test {
+protected:
+    DragHandlerTest() {
+        window = engine::SceneObject::Create("Window", f.canvas);
+        engine::SceneObject* object = f.Element("Panel", {100, 100}, {100, 100}, window);
+        handler = object->AddComponent<canopy::DragHandler>();
+        object->SetActive(true);
+        handler->DragStartedSignal.AddListener([this] { ++started; });
+        handler->DragEndedSignal.AddListener([this](engine::Vector2 at) { endedAt.push_back(at); });
+        f.t.Frames(1);
+    }
+    void Feed(engine::InputEventType type, engine::Vector2 at) {
+        engine::InputEvent event;
+        event.type = type;
+        event.position = at;
+        f.t.runtime->Gestures().Feed(event);
+    }
+    engine::Vector4 PanelRect() {
+        f.t.runtime->Ui().LayoutNow();
+        return handler->GetComponent<engine::RectTransform>()->ScreenRect();
+    }
+
+    ui_game_test::UiGameFixture f;
+    engine::SceneObject* window = nullptr;
+    canopy::DragHandler* handler = nullptr;
+    int started = 0;
+    std::vector<engine::Vector2> endedAt;
+};
+
+TEST_F(DragHandlerTest, ThePanelFollowsThePointerPastTheThresholdAndStopsAtTheCanvasEdge) {
+    handler->threshold = 30.0f;
+    Feed(engine::InputEventType::FingerDown, {150, 150});
+    Feed(engine::InputEventType::FingerMotion, {165, 150});
+    Feed(engine::InputEventType::FingerMotion, {180, 150});
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(PanelRect(), engine::Vector4(100, 100, 100, 100));
+    Feed(engine::InputEventType::FingerMotion, {200, 150});
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(handler->GetSceneObject().Parent(), f.canvas) << "on top of the canvas while dragged";
+    EXPECT_EQ(PanelRect(), engine::Vector4(100, 100, 100, 100)) << "no jump where it is grabbed";
+    Feed(engine::InputEventType::FingerMotion, {300, 150});
+    EXPECT_EQ(PanelRect(), engine::Vector4(200, 100, 100, 100));
+
+    engine::MemoryLogSink log;
+    Feed(engine::InputEventType::FingerMotion, {900, 150});
+    EXPECT_EQ(PanelRect(), engine::Vector4(440, 100, 100, 100));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Panel is to the right of canvas limits"));
+
+    Feed(engine::InputEventType::FingerUp, {900, 150});
+    EXPECT_EQ(handler->GetSceneObject().Parent(), window);
+    EXPECT_EQ(PanelRect(), engine::Vector4(100, 100, 100, 100));
+    EXPECT_EQ(endedAt, std::vector<engine::Vector2>{engine::Vector2(900, 150)});
+    EXPECT_FALSE(handler->HasCrossedThreshold());
+}
+
+TEST_F(DragHandlerTest, ADragShorterThanTheThresholdNeverMovesThePanelButStillEnds) {
+    handler->threshold = 1000.0f;
+    Feed(engine::InputEventType::FingerDown, {150, 150});
+    Feed(engine::InputEventType::FingerMotion, {300, 400});
+    Feed(engine::InputEventType::FingerUp, {300, 400});
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(PanelRect(), engine::Vector4(100, 100, 100, 100));
+    EXPECT_EQ(endedAt.size(), 1u);
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ struct Gesture {
     // at its centre when it began; the wheel: under the pointer). Null
     // without a picker, over nothing, or once the object is destroyed.
     Handle<SceneObject> pickedObject;
+    // The finger went down on the UI (GestureRecognizer::SetOverUiTest): the
+    // UI has taken it, so nothing was picked and the world should leave it
+    // alone (no world taps, no camera drags).
+    bool overUI = false;
 
     SceneObject* PickedObject() const { return pickedObject.Get(); }
 };

@@ -43,6 +43,7 @@ void GestureRecognizer::Emit(const Gesture& gesture) {
 }
 
 void GestureRecognizer::Feed(const InputEvent& event) {
+    if (observer) observer(event);
     switch (event.type) {
         case InputEventType::MouseDown:
             if (event.button == InputEvent::LEFT_BUTTON) Down(MOUSE_ID, event.position, event.scriptedTarget);
@@ -119,6 +120,7 @@ Gesture GestureRecognizer::Make(GestureKind kind, const Touch& touch) const {
     gesture.startPosition = touch.start;
     gesture.actionTime = static_cast<float>(now - touch.downTime);
     gesture.pickedObject = touch.picked;
+    gesture.overUI = touch.overUi;
     return gesture;
 }
 
@@ -133,7 +135,8 @@ void GestureRecognizer::Down(std::int64_t id, Vector2 position, SceneObject* scr
     touch.index = FreeIndex();
     touch.start = touch.position = position;
     touch.downTime = now;
-    touch.picked = Pick(position, scriptedTarget);
+    touch.overUi = overUiTest && overUiTest(position, scriptedTarget);
+    if (!touch.overUi) touch.picked = Pick(position, scriptedTarget);
     if (!touches.empty()) {
         touch.shared = true;
         for (Touch& other : touches) other.shared = true;
@@ -178,6 +181,8 @@ void GestureRecognizer::Move(std::int64_t id, Vector2 position) {
     gesture.pinchDelta = distance - pinchDistance;
     gesture.pinchScale = pinchDistance > 0.0f ? distance / pinchDistance : 1.0f;
     gesture.pickedObject = pinchPicked;
+    // A pinch with a finger on the UI is the UI's.
+    gesture.overUI = a->overUi || b->overUi;
     pinchDistance = distance;
     pinching = true;
     Emit(gesture);
@@ -247,7 +252,8 @@ void GestureRecognizer::Wheel(const InputEvent& event) {
     gesture.touchCount = static_cast<int>(touches.size());
     gesture.position = gesture.startPosition = event.position;
     gesture.wheelDelta = event.wheel;
-    gesture.pickedObject = Pick(event.position, event.scriptedTarget);
+    gesture.overUI = overUiTest && overUiTest(event.position, event.scriptedTarget);
+    if (!gesture.overUI) gesture.pickedObject = Pick(event.position, event.scriptedTarget);
     Emit(gesture);
 }
 

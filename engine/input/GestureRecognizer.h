@@ -12,6 +12,10 @@
 // while a finger is held, a simple tap once the double-tap wait has passed.
 // All of it runs on the main thread, at the start of the frame.
 //
+// The UI comes first: an event observer sees every raw event before the
+// recognizer does, and a touch that the over-UI test claims is reported
+// with overUI set and nothing picked.
+//
 // The mouse's left button is finger index 0; other buttons are ignored.
 // Touches that ever share the screen with another finger make no taps.
 
@@ -45,12 +49,18 @@ public:
     using ListenerId = std::uint64_t;
     // The object under a screen point, or null.
     using Picker = std::function<SceneObject*(Vector2 screenPoint)>;
+    using EventObserver = std::function<void(const InputEvent&)>;
+    // Whether a touch going down at the point (or on the scripted target)
+    // belongs to the UI.
+    using OverUiTest = std::function<bool(Vector2 screenPoint, SceneObject* scriptedTarget)>;
 
     explicit GestureRecognizer(GestureSettings settings = {});
 
     GestureSettings& Settings() { return settings; }
     const GestureSettings& Settings() const { return settings; }
     void SetPicker(Picker picker) { this->picker = std::move(picker); }
+    void SetEventObserver(EventObserver observer) { this->observer = std::move(observer); }
+    void SetOverUiTest(OverUiTest test) { overUiTest = std::move(test); }
 
     // Listeners added while gestures are reported hear the next ones;
     // removed ones hear nothing more.
@@ -77,6 +87,7 @@ private:
         bool dragging = false;
         bool longTapped = false;
         bool shared = false;  // another finger was down at some time
+        bool overUi = false;
         Handle<SceneObject> picked;
     };
     struct PendingTap {
@@ -106,6 +117,8 @@ private:
 
     GestureSettings settings;
     Picker picker;
+    EventObserver observer;
+    OverUiTest overUiTest;
     std::vector<Touch> touches;
     std::optional<PendingTap> pendingTap;
     bool pinching = false;

@@ -168,6 +168,11 @@ void ScriptedInput::Begin(Action& action) {
         action.finished = true;
         return;
     }
+    if (locator)
+        if (const std::optional<Vector2> point = locator(*object)) {
+            action.from = *point;
+            return;
+        }
     if (!projector) {
         action.target = object;
         action.hasTarget = true;

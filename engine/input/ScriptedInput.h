@@ -43,6 +43,11 @@ public:
     ScriptedInput(GestureRecognizer& recognizer, SceneManager& scenes);
 
     void SetProjector(Projector projector) { this->projector = std::move(projector); }
+    // Where an object of the UI lies on screen, or nothing for any other
+    // object; asked before the projector, so taps on UI objects land on
+    // their rectangles (UiSystem::ScreenPointOf).
+    using ScreenLocator = std::function<std::optional<Vector2>(SceneObject& object)>;
+    void SetScreenLocator(ScreenLocator locator) { this->locator = std::move(locator); }
     // How long a scripted tap holds its finger down.
     float tapHoldSeconds = 0.05f;
 
@@ -100,6 +105,7 @@ private:
     GestureRecognizer& recognizer;
     SceneManager& scenes;
     Projector projector;
+    ScreenLocator locator;
     std::deque<Action> actions;
     // A gesture listener may clear the script while it is being stepped.
     bool stepping = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -52,6 +53,15 @@ void NullRenderer::Draw(const DrawBatch& batch) {
     draw.instances.assign(batch.instances.begin(), batch.instances.end());
     current.views.back().draws.push_back(std::move(draw));
     ++totalDraws;
+}
+
+void NullRenderer::DrawQuads(const QuadBatch& batch) {
+    if (!inFrame) return;
+    for (const Quad& quad : batch.quads) {
+        RecordedQuad recorded{quad, quad.texture ? quad.texture->Id() : 0};
+        recorded.quad.texture = nullptr;  // not valid beyond the call
+        current.quads.push_back(recorded);
+    }
 }
 
 void NullRenderer::EndFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 // The backend that draws nothing and records what it was given: per frame,
-// each view and each instanced draw with its mesh, material and instances.
+// each view and each instanced draw with its mesh, material and instances,
+// and the quads of the 2D path.
 // Tests read LastFrame(); headless runs use it so the whole render path runs
 // without a display. Only the last finished frame is kept.
 
@@ -28,11 +29,18 @@ public:
         ViewSetup setup;
         std::vector<RecordedDraw> draws;
     };
+    // A quad of the 2D path; the texture by its id (0: none).
+    struct RecordedQuad {
+        Quad quad;
+        std::uint64_t textureId = 0;
+    };
     struct RecordedFrame {
         Vector2Int size{0};
         Lighting lighting;
         ShaderProperties globals;
         std::vector<RecordedView> views;
+        // Every quad of the 2D path, in draw order.
+        std::vector<RecordedQuad> quads;
 
         // Draw calls over every view.
         std::size_t DrawCount() const;
@@ -50,6 +58,7 @@ public:
     void BeginFrame(const FrameSetup& frame) override;
     void BeginView(const ViewSetup& view) override;
     void Draw(const DrawBatch& batch) override;
+    void DrawQuads(const QuadBatch& batch) override;
     void EndFrame() override;
     // No pixels: always false.
     bool ReadPixels(Image& out) override;

@@ -1,6 +1,7 @@
 #pragma once
-// Internal to engine/render: reading the authored fields of the render
-// components. Each reader leaves the value alone when the field is absent
+// Reading the authored fields of components: the render components, and
+// those of the UI (engine/ui, game/ui), which read the same kinds. Each
+// reader leaves the value alone when the field is absent
 // and reports a field of the wrong kind through the read context.
 
 #include <string>

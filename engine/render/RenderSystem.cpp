@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderOverlay.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -86,6 +87,7 @@ void RenderSystem::RenderFrame() {
         ++stats.views;
     }
     for (const Camera* camera : drawOrder) DrawView(*camera);
+    for (RenderOverlay* overlay : overlays) overlay->DrawOverlay(*renderer, frame.size);
     renderer->EndFrame();
 }
 

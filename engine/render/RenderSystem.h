@@ -36,6 +36,7 @@ class Camera;
 class Light;
 class MeshRenderer;
 class ParticleSystem;
+class RenderOverlay;
 
 class RenderSystem {
 public:
@@ -93,6 +94,9 @@ public:
     void Remove(ParticleSystem& system) { std::erase(particleSystems, &system); }
     void Add(Light& light) { lights.push_back(&light); }
     void Remove(Light& light) { std::erase(lights, &light); }
+    // Drawn after the views, in the order added (the UI).
+    void AddOverlay(RenderOverlay& overlay) { overlays.push_back(&overlay); }
+    void RemoveOverlay(RenderOverlay& overlay) { std::erase(overlays, &overlay); }
 
 private:
     struct BatchKey {
@@ -129,6 +133,7 @@ private:
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<Light*> lights;
+    std::vector<RenderOverlay*> overlays;
 
     // Kept between frames so that a steady frame does not allocate.
     std::vector<Batch> batches;

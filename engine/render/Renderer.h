@@ -6,6 +6,8 @@
 //   (opaque batches first, then blended ones back to front), then EndFrame.
 // A DrawBatch is one instanced draw: a mesh, a material and the instances'
 // transforms and colours; the pointers in it are valid during the call only.
+// After the views, overlays (the UI) may call DrawQuads: screen-space quads
+// drawn in the order given, blended, over everything drawn so far.
 // ReadPixels gives the last finished frame, valid after EndFrame until the
 // next EndFrame.
 //
@@ -16,6 +18,7 @@
 //                 window, on screen or offscreen.
 // Each tells what it implements through Features().
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -28,6 +31,7 @@ namespace engine {
 class Material;
 class Mesh;
 class ShaderProperties;
+class Texture;
 
 struct RendererFeatures {
     bool drawsPixels = false;  // rasterises into a framebuffer
@@ -66,6 +70,27 @@ struct DrawBatch {
     bool transparent = false;
 };
 
+// One screen-space rectangle of the 2D path.
+struct Quad {
+    // x, y of the bottom-left corner from the screen's bottom left, width,
+    // height; in pixels.
+    Vector4 rect{0.0f};
+    // The texture's part: u0, v0 (top left) to u1, v1 (bottom right), with
+    // v from the picture's top row.
+    Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+    // Multiplies the texture (or is the colour, without one).
+    Vector4 color{1.0f};
+    // Pixels outside this rect (x, y, width, height) are not drawn; a
+    // negative width: no clipping.
+    Vector4 clip{0.0f, 0.0f, -1.0f, -1.0f};
+    // Null: a plain colour.
+    const Texture* texture = nullptr;
+};
+
+struct QuadBatch {
+    std::span<const Quad> quads;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -78,6 +103,8 @@ public:
     virtual void BeginFrame(const FrameSetup& frame) = 0;
     virtual void BeginView(const ViewSetup& view) = 0;
     virtual void Draw(const DrawBatch& batch) = 0;
+    // The 2D path, after the views; a backend without one ignores it.
+    virtual void DrawQuads(const QuadBatch& /*batch*/) {}
     virtual void EndFrame() = 0;
 
     // The last finished frame, top row first. False when the backend has no

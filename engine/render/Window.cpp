@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,10 @@ Runtime::Runtime(RuntimeOptions options)
       preferences(options.preferences ? std::move(options.preferences)
                                       : std::make_shared<MemoryPreferences>()),
       rendering(std::make_unique<RenderSystem>()),
+      ui(std::make_unique<UiSystem>(*rendering, contentRoot)),
       previous(current) {
+    gestures.SetEventObserver([this](const InputEvent& event) { ui->HandleEvent(event); });
+    gestures.SetOverUiTest([this](Vector2 point, SceneObject* target) { return ui->IsOverUI(point, target); });
     SceneManager::SceneSource source = options.sceneSource
                                            ? std::move(options.sceneSource)
                                            : DirectorySource(contentRoot / "Scenes");

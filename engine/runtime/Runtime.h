@@ -9,7 +9,12 @@
 //   4. routine pass, then the tween pass (Tweens())
 //   5. late pass: LateUpdate
 //   6. objects destroyed during the frame are removed
-//   7. render: the render system draws the frame (nothing without a backend)
+//   7. render: the render system draws the frame (nothing without a backend),
+//      the UI canvases last, over the world
+//
+// Input is fed between frames: every raw event goes to Gestures().Feed,
+// which hands it to the UI first (Ui().HandleEvent); the window run calls
+// Gestures().Update once a frame, a scripted input its own Step.
 //
 // The runtime constructed last is the current one (Runtime::Current()) until
 // it is destroyed; static facades of the game reach the engine through it.
@@ -38,6 +43,7 @@ namespace engine {
 class AssetDatabase;
 class Preferences;
 class RenderSystem;
+class UiSystem;
 
 struct RuntimeOptions {
     // content/ folder; scenes are read from its Scenes/ folder.
@@ -76,6 +82,7 @@ public:
     PhysicsWorld& Physics() { return physics; }
     // The touch gestures of the screen; the window or a scripted input feeds
     // it and advances its clock before each frame (the runtime does not).
+    // The UI sees each event first.
     GestureRecognizer& Gestures() { return gestures; }
     Preferences& Prefs() { return *preferences; }
     // Register asset classes before the first use of Assets().
@@ -86,6 +93,8 @@ public:
     // Cameras, renderers, materials and the backend that draws each frame's
     // end; a runtime given no backend draws nothing.
     RenderSystem& Rendering() { return *rendering; }
+    // The canvases, drawn over the world, and the pointer input they take.
+    UiSystem& Ui() { return *ui; }
 
     void RunFrame(float unscaledSeconds);
 
@@ -143,6 +152,8 @@ private:
     AssetTypeRegistry assetTypes;
     std::unique_ptr<AssetDatabase> assets;
     std::unique_ptr<RenderSystem> rendering;
+    // After the render system, which it draws through.
+    std::unique_ptr<UiSystem> ui;
 
     // Every enabled and active component; those of them that update, and
     // those that update late.

@@ -116,11 +116,13 @@ void SceneManager::Unload(const Pending& request) {
 
 void SceneManager::DestroyScene(Scene& scene) {
     for (auto& root : scene.roots) root->MarkTreeDestroyPending();
-    // Disable and destroy while the tree still stands, then free it.
+    // Disable and destroy while the tree still stands, then free it. A hook
+    // may still add a root (a host made on demand): index loops, so it is
+    // taken down with the rest.
     scene.loaded = false;
-    for (auto& root : scene.roots) root->PropagateActivation();
-    for (auto& root : scene.roots) {
-        root->Walk([&](SceneObject& object) {
+    for (std::size_t i = 0; i < scene.roots.size(); ++i) scene.roots[i]->PropagateActivation();
+    for (std::size_t i = 0; i < scene.roots.size(); ++i) {
+        scene.roots[i]->Walk([&](SceneObject& object) {
             for (auto& c : object.components) {
                 if (c->awoken) c->OnDestroy();
                 runtime.Routines().StopAllOf(c->Life().get());

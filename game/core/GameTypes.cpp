@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/UiComponents.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/Enable60fps.h"
 #include "game/core/GameInitializer.h"
@@ -94,7 +95,16 @@
 #include "game/world/ProgressionKeys.h"
 #include "game/world/StaticEntityType.h"
 #include "game/world/TreeType.h"
+#include "game/ui/AnimatedButton.h"
+#include "game/ui/AnimatedTab.h"
+#include "game/ui/AnimatedToggle.h"
+#include "game/ui/AnimatedWidget.h"
+#include "game/ui/CanvasScaleToDevice.h"
+#include "game/ui/DragHandler.h"
 #include "game/ui/FadeScreen.h"
+#include "game/ui/ImageSpriteSwitchComponent.h"
+#include "game/ui/ScaleToFit.h"
+#include "game/ui/TabComponent.h"
 #include "game/views/FertileGroundComponent.h"
 #include "game/views/ForestView.h"
 #include "game/views/WorldView.h"
@@ -106,6 +116,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     engine::RegisterPhysicsComponents(components);
     // Templates and scenes draw the world with them; the content check reads them too.
     engine::RegisterRenderComponents(components);
+    engine::RegisterUiComponents(components);
     components.Register<GameInitializer>("GameInitializer");
     components.Register<QualitySettingsManager>("QualitySettingsManager");
     components.Register<Enable60fps>("Enable60fps");
@@ -113,6 +124,16 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<DefaultState>("DefaultState");
     components.Register<SaveView>("SaveView");
     components.Register<FadeScreen>("FadeScreen");
+    components.Register<AnimatedWidget>("AnimatedWidget");
+    components.Register<AnimatedButton>("AnimatedButton");
+    components.Register<AnimatedToggle>("AnimatedToggle");
+    components.Register<AnimatedTab>("AnimatedTab");
+    components.Register<AnimatedTabGroup>("AnimatedTabGroup");
+    components.Register<TabComponent>("TabComponent");
+    components.Register<CanvasScaleToDevice>("CanvasScaleToDevice");
+    components.Register<ScaleToFit>("ScaleToFit");
+    components.Register<DragHandler>("DragHandler");
+    components.Register<ImageSpriteSwitchComponent>("ImageSpriteSwitchComponent");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
     components.Register<GridEntityView>("GridEntityView");
     components.Register<DestructableView>("DestructableView");

@@ -248,7 +248,7 @@ void CameraView::OnTouchDown(const engine::Gesture&) { velocity = engine::Vector
 
 void CameraView::OnDragStart(const engine::Gesture& gesture) {
     if (!IsLastFinger(gesture) || IsBlocked(gesture)) return;
-    if ((IsPointerOverUI && IsPointerOverUI(gesture.position)) || !EnableDragging) return;
+    if (gesture.overUI || (IsPointerOverUI && IsPointerOverUI(gesture.position)) || !EnableDragging) return;
     velocity = engine::Vector3(0.0f);
     IsDragging = true;
     dragStartPosition = ShootRay(gesture.position);
@@ -288,6 +288,8 @@ void CameraView::OnDragEnd(const engine::Gesture& gesture) {
 }
 
 void CameraView::OnPinch(const engine::Gesture& gesture) {
+    // A wheel or pinch over a widget scrolls the widget, not the world.
+    if (gesture.overUI) return;
     velocity = engine::Vector3(0.0f);
     isPinching = true;
     SetZoom(zoomDistance + gesture.pinchDelta * -0.4f * pinchMultiplier);

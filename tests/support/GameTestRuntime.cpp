@@ -21,6 +21,7 @@ void ResetGameGlobals() {
     canopy::RaidSignals::RemoveAllListeners();
     canopy::World::SetInstance(nullptr);
     canopy::AnimatedWidget::ClearAnimating();
+    
     canopy::CloudSave::ResetForRestart();
     canopy::InAppPurchasing::ResetForRestart();
     canopy::WrenBuilder::WrenBuilderConfigurations::ClearTemporaryParameters();

@@ -11,6 +11,7 @@
 #include "engine/render/ShaderProperties.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlQuadPass.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine::gl {
@@ -73,6 +74,11 @@ bool GlRenderer::Initialise(std::string& error) {
         error = "the Unlit shader does not build: " + buildError;
         return false;
     }
+    quads = GlQuadPass::Create(buildError);
+    if (!quads) {
+        error = "the 2D shader does not build: " + buildError;
+        return false;
+    }
     EnsureFramebuffer(DrawableSize());
     if (!framebuffer) {
         error = "the frame buffer could not be made";
@@ -96,6 +102,7 @@ GlRenderer::~GlRenderer() {
     }
     lit.reset();
     unlit.reset();
+    quads.reset();
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
     if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
@@ -255,9 +262,16 @@ void GlRenderer::Draw(const DrawBatch& batch) {
     glBindVertexArray(0);
 }
 
+void GlRenderer::DrawQuads(const QuadBatch& batch) {
+    if (!inFrame || batch.quads.empty()) return;
+    quads->Draw(batch, framebufferSize);
+    ReportErrors("the 2D path");
+}
+
 void GlRenderer::EndFrame() {
     if (!inFrame) return;
     inFrame = false;
+    quads->EndFrame();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     const Vector2Int target = glm::max(window.DrawableSize(), Vector2Int(1));

@@ -3,6 +3,7 @@
 // a Window's context: on screen, or on SDL's offscreen driver.
 //
 // Implements: pixels, instancing (one glDrawElementsInstanced per batch),
+// the 2D path (GlQuadPass),
 // reading pixels, and presenting when the window is on screen. Frames are
 // drawn into a framebuffer of its own and then copied to the window, so the
 // last frame stays readable (ReadPixels) after it was presented.
@@ -25,6 +26,7 @@ class Window;
 namespace engine::gl {
 
 class GlProgram;
+class GlQuadPass;
 
 class GlRenderer : public Renderer {
 public:
@@ -40,6 +42,7 @@ public:
     void BeginFrame(const FrameSetup& frame) override;
     void BeginView(const ViewSetup& view) override;
     void Draw(const DrawBatch& batch) override;
+    void DrawQuads(const QuadBatch& batch) override;
     void EndFrame() override;
     bool ReadPixels(Image& out) override;
 
@@ -66,6 +69,7 @@ private:
     std::string version;
     std::unique_ptr<GlProgram> lit;
     std::unique_ptr<GlProgram> unlit;
+    std::unique_ptr<GlQuadPass> quads;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_set<std::string> unknownShaders;
 

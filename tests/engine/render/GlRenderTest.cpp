@@ -14,6 +14,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "support/OffscreenGl.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -30,17 +31,9 @@ constexpr int HEIGHT = 320;
 class GlRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WindowOptions options;
-        options.offscreen = true;
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        std::string error;
-        window = engine::Window::Open(options, &error);
-        if (!window) GTEST_SKIP() << "no offscreen OpenGL window: " << error;
-        auto renderer = engine::gl::GlRenderer::Create(*window, &error);
-        if (!renderer && error.find("OpenGL 3.3 is needed") != std::string::npos)
-            GTEST_SKIP() << "no OpenGL 3.3 core context offscreen: " << error;
-        ASSERT_NE(renderer, nullptr) << error;
+        auto renderer = gl.Open(WIDTH, HEIGHT);
+        if (!gl.skip.empty()) GTEST_SKIP() << gl.skip;
+        ASSERT_NE(renderer, nullptr) << gl.error;
         fixture = std::make_unique<render_test::RenderFixture>();
         fixture->rendering().SetRenderer(std::move(renderer));
     }
@@ -48,9 +41,8 @@ protected:
     // A fresh runtime drawing into the same window.
     void NewScene() {
         fixture.reset();
-        std::string error;
-        auto renderer = engine::gl::GlRenderer::Create(*window, &error);
-        ASSERT_NE(renderer, nullptr) << error;
+        auto renderer = gl.Open(WIDTH, HEIGHT);
+        ASSERT_NE(renderer, nullptr) << gl.error;
         fixture = std::make_unique<render_test::RenderFixture>();
         fixture->rendering().SetRenderer(std::move(renderer));
     }
@@ -58,7 +50,7 @@ protected:
     void TearDown() override {
         // The renderer needs the window's context: it goes first.
         fixture.reset();
-        window.reset();
+        gl.window.reset();
     }
 
     // A camera 10 units above the origin looking straight down (x from -3.2
@@ -97,7 +89,7 @@ protected:
             EXPECT_NEAR(pixel[i], expected[i] * 255.0f, 3.0f) << what << ", channel " << i;
     }
 
-    std::unique_ptr<engine::Window> window;
+    testing_support::OffscreenGl gl;
     std::unique_ptr<render_test::RenderFixture> fixture;
 };
 

@@ -1,0 +1,170 @@
+#include "engine/render/gl/GlQuadPass.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine::gl {
+namespace {
+
+// Per vertex: position (2), texture coordinate (2), colour (4), clip rect (4).
+constexpr int FLOATS_PER_VERTEX = 12;
+// A texture nobody drew for this many frames is dropped from the GPU.
+constexpr std::uint64_t TEXTURE_KEEP_FRAMES = 300;
+
+constexpr const char* VERTEX = R"(#version 330 core
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec4 a_Clip;
+uniform vec2 u_Screen;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec4 v_Clip;
+void main() {
+    gl_Position = vec4(a_Position / u_Screen * 2.0 - 1.0, 0.0, 1.0);
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    v_Clip = a_Clip;
+}
+)";
+
+constexpr const char* FRAGMENT = R"(#version 330 core
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec4 v_Clip;
+uniform sampler2D u_Texture;
+uniform int u_UseTexture;
+out vec4 o_Color;
+void main() {
+    if (v_Clip.z >= 0.0) {
+        vec2 p = gl_FragCoord.xy;
+        if (p.x < v_Clip.x || p.y < v_Clip.y || p.x > v_Clip.x + v_Clip.z || p.y > v_Clip.y + v_Clip.w) discard;
+    }
+    vec4 color = v_Color;
+    if (u_UseTexture != 0) color *= texture(u_Texture, v_Uv);
+    o_Color = color;
+}
+)";
+
+void* Offset(std::size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); }
+
+}  // namespace
+
+std::unique_ptr<GlQuadPass> GlQuadPass::Create(std::string& error) {
+    std::unique_ptr<GlQuadPass> pass(new GlQuadPass());
+    pass->program = GlProgram::Build("Quads", VERTEX, FRAGMENT, error);
+    if (!pass->program) return nullptr;
+    const GLuint id = pass->program->Id();
+    pass->screenUniform = glGetUniformLocation(id, "u_Screen");
+    pass->textureUniform = glGetUniformLocation(id, "u_Texture");
+    pass->useTextureUniform = glGetUniformLocation(id, "u_UseTexture");
+
+    glGenVertexArrays(1, &pass->vertexArray);
+    glBindVertexArray(pass->vertexArray);
+    glGenBuffers(1, &pass->vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, pass->vertexBuffer);
+    const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(2));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(4));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(8));
+    glBindVertexArray(0);
+    return pass;
+}
+
+GlQuadPass::~GlQuadPass() {
+    for (auto& [id, texture] : textures) glDeleteTextures(1, &texture.name);
+    if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
+    if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
+}
+
+unsigned int GlQuadPass::TextureFor(const Texture& texture) {
+    const Image& image = texture.Pixels();
+    if (image.IsEmpty()) return 0;
+    GpuTexture& gpu = textures[texture.Id()];
+    gpu.lastUsed = frame;
+    if (gpu.name && gpu.version == texture.Version()) return gpu.name;
+    if (!gpu.name) glGenTextures(1, &gpu.name);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up top first, so v = 0 is the picture's top row.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gpu.version = texture.Version();
+    return gpu.name;
+}
+
+void GlQuadPass::Draw(const QuadBatch& batch, Vector2Int screenSize) {
+    if (batch.quads.empty()) return;
+    vertices.clear();
+    for (const Quad& q : batch.quads) {
+        const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.z, y1 = q.rect.y + q.rect.w;
+        // Screen y runs up, texture v down: the top edge takes v0.
+        const float corners[6][4] = {{x0, y0, q.uv.x, q.uv.w}, {x1, y0, q.uv.z, q.uv.w}, {x1, y1, q.uv.z, q.uv.y},
+                                     {x0, y0, q.uv.x, q.uv.w}, {x1, y1, q.uv.z, q.uv.y}, {x0, y1, q.uv.x, q.uv.y}};
+        for (const auto& c : corners) {
+            vertices.insert(vertices.end(), {c[0], c[1], c[2], c[3], q.color.r, q.color.g, q.color.b, q.color.a,
+                                             q.clip.x, q.clip.y, q.clip.z, q.clip.w});
+        }
+    }
+    glUseProgram(program->Id());
+    glUniform2f(screenUniform, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    glUniform1i(textureUniform, 0);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    // Runs of quads sharing a texture go in one draw.
+    std::size_t runStart = 0;
+    unsigned int runTexture = batch.quads[0].texture ? TextureFor(*batch.quads[0].texture) : 0;
+    for (std::size_t i = 1; i <= batch.quads.size(); ++i) {
+        unsigned int texture = 0;
+        if (i < batch.quads.size()) texture = batch.quads[i].texture ? TextureFor(*batch.quads[i].texture) : 0;
+        if (i < batch.quads.size() && texture == runTexture) continue;
+        Flush(runStart, i - runStart, runTexture);
+        runStart = i;
+        runTexture = texture;
+    }
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void GlQuadPass::Flush(std::size_t first, std::size_t count, unsigned int texture) {
+    if (count == 0) return;
+    glUniform1i(useTextureUniform, texture != 0 ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(count * 6));
+}
+
+void GlQuadPass::EndFrame() {
+    ++frame;
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frame - it->second.lastUsed > TEXTURE_KEEP_FRAMES) {
+            glDeleteTextures(1, &it->second.name);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,55 @@
+#pragma once
+// Internal to the GL backend: the 2D path. Draws screen-space quads, plain
+// or textured, blended over the frame with depth off, in the order given.
+// Textures are uploaded on first use and again when their version changes;
+// copies nobody drew for a while are dropped. Needs a current GL context for
+// its whole life.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine::gl {
+
+class GlProgram;
+
+class GlQuadPass {
+public:
+    // Null, with the reason in error, when the shader does not build.
+    static std::unique_ptr<GlQuadPass> Create(std::string& error);
+    ~GlQuadPass();
+    GlQuadPass(const GlQuadPass&) = delete;
+    GlQuadPass& operator=(const GlQuadPass&) = delete;
+
+    // screenSize: the frame buffer's, in pixels.
+    void Draw(const QuadBatch& batch, Vector2Int screenSize);
+    // Once a frame: forgets textures unused for long.
+    void EndFrame();
+
+private:
+    struct GpuTexture {
+        unsigned int name = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    GlQuadPass() = default;
+    unsigned int TextureFor(const Texture& texture);
+    void Flush(std::size_t first, std::size_t count, unsigned int texture);
+
+    std::unique_ptr<GlProgram> program;
+    int screenUniform = -1;
+    int textureUniform = -1;
+    int useTextureUniform = -1;
+    unsigned int vertexArray = 0;
+    unsigned int vertexBuffer = 0;
+    std::vector<float> vertices;
+    std::unordered_map<std::uint64_t, GpuTexture> textures;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace engine::gl

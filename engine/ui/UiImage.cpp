@@ -1,0 +1,62 @@
+#include "engine/ui/UiImage.h"
+
+#include "engine/render/RenderFields.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
+    Quad quad;
+    quad.rect = draw.rect.ScreenRect();
+    quad.color = Vector4(Vector3(color), color.a * draw.alpha);
+    quad.clip = draw.clip;
+    quad.texture = sprite.empty() ? nullptr : draw.ui.Sprites().Find(sprite);
+    if (quad.color.a <= 0.0f) return;
+    const float fill = glm::clamp(fillAmount, 0.0f, 1.0f);
+    if (fillMethod == FillMethod::Horizontal) {
+        if (fill <= 0.0f) return;
+        const float width = quad.rect.z * fill;
+        if (fillOrigin == 1) {
+            quad.rect.x += quad.rect.z - width;
+            quad.uv.x = 1.0f - fill;
+        } else {
+            quad.uv.z = fill;
+        }
+        quad.rect.z = width;
+    } else if (fillMethod == FillMethod::Vertical) {
+        if (fill <= 0.0f) return;
+        const float height = quad.rect.w * fill;
+        // v runs from the picture's top: the bottom part is v from 1 - fill to 1.
+        if (fillOrigin == 1) {
+            quad.rect.y += quad.rect.w - height;
+            quad.uv.w = fill;
+        } else {
+            quad.uv.y = 1.0f - fill;
+        }
+        quad.rect.w = height;
+    }
+    out.push_back(quad);
+}
+
+void UiImage::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
+    using namespace render_fields;
+    Graphic::ReadFields(fields, context);
+    ReadString(fields, "sprite", sprite, context);
+    std::string method;
+    if (ReadString(fields, "fillMethod", method, context)) {
+        if (method == "None")
+            fillMethod = FillMethod::None;
+        else if (method == "Horizontal")
+            fillMethod = FillMethod::Horizontal;
+        else if (method == "Vertical")
+            fillMethod = FillMethod::Vertical;
+        else
+            context.Error("fillMethod", "expected None, Horizontal or Vertical");
+    }
+    ReadInt(fields, "fillOrigin", fillOrigin, context);
+    ReadFloat(fields, "fillAmount", fillAmount, context);
+}
+
+}  // namespace engine

@@ -55,6 +55,8 @@ struct Record {
     float heuristic;
     float score;
     std::int32_t parent;
+    // The node's move cost, asked once per search.
+    std::int32_t moveCost;
     Place place;
 };
 
@@ -73,12 +75,58 @@ OpenEntry MakeEntry(float score, std::int32_t record) {
 
 std::int32_t RecordOf(OpenEntry entry) { return static_cast<std::int32_t>(entry & 0xFFFFFFFFu); }
 
-// std heaps keep the greatest first; the open list wants the lowest score.
-constexpr std::greater<OpenEntry> ComesLater{};
+// The open list: a binary min-heap of entries. Entries are all distinct, so
+// any heap pops them in the same order; this one picks children without
+// branches, as the comparisons of a search are hard to predict.
+class OpenList {
+public:
+    bool Empty() const { return entries.empty(); }
+    void Clear() { entries.clear(); }
+
+    void Push(OpenEntry entry) {
+        std::size_t hole = entries.size();
+        entries.push_back(entry);
+        while (hole > 0) {
+            const std::size_t parent = (hole - 1) / 2;
+            if (entries[parent] <= entry) break;
+            entries[hole] = entries[parent];
+            hole = parent;
+        }
+        entries[hole] = entry;
+    }
+
+    OpenEntry Pop() {
+        const OpenEntry top = entries.front();
+        const OpenEntry last = entries.back();
+        entries.pop_back();
+        const std::size_t count = entries.size();
+        if (count == 0) return top;
+        // The hole sinks to a leaf along the smaller children, then the last
+        // entry rises from there to its place.
+        std::size_t hole = 0;
+        for (std::size_t child = 1; child < count; child = 2 * hole + 1) {
+            const std::size_t right = child + 1;
+            child += static_cast<std::size_t>(right < count && entries[right] < entries[child]);
+            entries[hole] = entries[child];
+            hole = child;
+        }
+        while (hole > 0) {
+            const std::size_t parent = (hole - 1) / 2;
+            if (entries[parent] <= last) break;
+            entries[hole] = entries[parent];
+            hole = parent;
+        }
+        entries[hole] = last;
+        return top;
+    }
+
+private:
+    std::vector<OpenEntry> entries;
+};
 
 struct Buffers {
     std::vector<Record> records;
-    std::vector<OpenEntry> open;
+    OpenList open;
 };
 
 std::uint64_t lastStamp = 0;
@@ -102,27 +150,24 @@ template <class Records>
 std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCheck& checkDelegate, Records& held,
                            Buffers& buffers) {
     std::vector<Record>& records = buffers.records;
-    std::vector<OpenEntry>& open = buffers.open;
+    OpenList& open = buffers.open;
     records.clear();
-    open.clear();
+    open.Clear();
     const engine::Vector3 goal = Flat(*target);
 
-    const auto append = [&](INode* node, float distance, float heuristic, std::int32_t parent) {
+    const auto append = [&](INode* node, float distance, float heuristic, std::int32_t parent, std::int32_t moveCost) {
         const auto index = static_cast<std::int32_t>(records.size());
         const float score = Pathfinder::ScoreOf(distance, heuristic);
-        records.push_back(Record{node, distance, heuristic, score, parent, Place::Open});
-        open.push_back(MakeEntry(score, index));
-        std::push_heap(open.begin(), open.end(), ComesLater);
+        records.push_back(Record{node, distance, heuristic, score, parent, moveCost, Place::Open});
+        open.Push(MakeEntry(score, index));
         held.Set(node, index);
     };
 
-    append(start, 0.0f, Pathfinder::DistanceToTarget(Flat(*start), goal), NONE);
+    append(start, 0.0f, Pathfinder::DistanceToTarget(Flat(*start), goal), NONE, start->MoveCost());
     std::int32_t current = NONE;
 
-    while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), ComesLater);
-        const std::int32_t first = RecordOf(open.back());
-        open.pop_back();
+    while (!open.Empty()) {
+        const std::int32_t first = RecordOf(open.Pop());
         // A record replaced by a better one has left the open list already.
         if (records[static_cast<std::size_t>(first)].place != Place::Open) continue;
 
@@ -134,8 +179,10 @@ std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCh
 
         for (INode* neighbour : node->Neighbors()) {
             if (!neighbour) continue;
-            const float distance = travelled + static_cast<float>(neighbour->MoveCost());
             const std::int32_t existing = held.Get(neighbour);
+            const std::int32_t moveCost =
+                existing != NONE ? records[static_cast<std::size_t>(existing)].moveCost : neighbour->MoveCost();
+            const float distance = travelled + static_cast<float>(moveCost);
             float heuristic;
             if (existing != NONE) {
                 const Record& kept = records[static_cast<std::size_t>(existing)];
@@ -150,7 +197,7 @@ std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCh
             }
             if (checkDelegate && !checkDelegate(neighbour)) continue;
             if (existing != NONE) records[static_cast<std::size_t>(existing)].place = Place::Replaced;
-            append(neighbour, distance, heuristic, current);
+            append(neighbour, distance, heuristic, current, moveCost);
         }
     }
 

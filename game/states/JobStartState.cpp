@@ -1,0 +1,73 @@
+#include "game/states/JobStartState.h"
+
+#include "engine/core/Log.h"
+#include "game/states/AbstractFSM.h"
+#include "game/states/DefaultState.h"
+#include "game/states/StateHelper.h"
+#include "game/ui/ExperienceScreen.h"
+#include "game/ui/HardCurrencyScreen.h"
+#include "game/ui/JobStartScreen.h"
+#include "game/views/CameraView.h"
+#include "game/views/EntityView.h"
+#include "game/world/JobEntity.h"
+#include "game/world/JobType.h"
+#include "game/world/World.h"
+
+namespace canopy {
+
+void JobStartState::OnActivate() {
+    view = Data.Get<EntityView*>(0);
+    jobEntity = Data.Get<JobEntity*>(1);
+    jobStartScreen = nullptr;
+    const JobType* available = jobEntity ? jobEntity->AvailableJob() : nullptr;
+    if (!available) {
+        engine::Log::Error("Jobable does not have any available job types");
+        GetFSM()->GotoState<DefaultState>();
+        return;
+    }
+    // Every job type uses the one generic panel.
+    jobStartScreen = JobStartScreen::Instance();
+    if (jobStartScreen) {
+        jobStartScreen->Setup(*jobEntity);
+        jobStartScreen->StartClickSignal().AddListener(this, &JobStartState::OnStartClicked);
+        jobStartScreen->BackClickSignal().AddListener(this, &JobStartState::OnBackClicked);
+        jobStartScreen->Show();
+    }
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::Instance()) screen->Show();
+    if (ExperienceScreen* screen = ExperienceScreen::Instance()) screen->Show();
+    input.Listen([this] { ReturnToDefault(); }, [this] { OnCameraDragged(); });
+    if (World::Exists()) World::Instance()->Progression.SetKey(available->JobVisitedProgressionKey());
+}
+
+void JobStartState::OnDeactivate() {
+    if (EntityView* selected = view.Get()) selected->Deselect();
+    if (!jobStartScreen) {
+        input.Stop();
+        return;
+    }
+    jobStartScreen->StartClickSignal().RemoveListener(this, &JobStartState::OnStartClicked);
+    jobStartScreen->BackClickSignal().RemoveListener(this, &JobStartState::OnBackClicked);
+    jobStartScreen->Hide();
+    jobStartScreen = nullptr;
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::Instance()) screen->Hide();
+    if (ExperienceScreen* screen = ExperienceScreen::Instance()) screen->Hide();
+    input.Stop();
+}
+
+void JobStartState::OnStartClicked(const JobType* /*jobType*/) {
+    if (!jobEntity) return;
+    StateHelper::TryStartJobOnEntity(*jobEntity, [this] { ReturnToDefault(); });
+}
+
+void JobStartState::OnBackClicked() { ReturnToDefault(); }
+
+void JobStartState::OnCameraDragged() {
+    const CameraView* camera = CameraView::Exists() ? CameraView::Instance() : nullptr;
+    if (camera && jobEntity && !camera->CanCameraSeeWorldPoint(jobEntity->WorldPosition())) ReturnToDefault();
+}
+
+void JobStartState::ReturnToDefault() {
+    if (IsActiveState()) GetFSM()->GotoState<DefaultState>();
+}
+
+}  // namespace canopy

@@ -44,6 +44,8 @@ void JobProgressScreen::BindNodes(engine::UiBinder& bind) {
     speedUpButton = bind.Get<AnimatedButton>("Panel/SpeedUpButton");
     priceTextField = bind.Get<engine::Text>("Panel/SpeedUpButton/Price");
     closeButton = bind.Get<AnimatedButton>("Panel/CloseButton");
+    if (engine::Text* caption = bind.Get<engine::Text>("Panel/SpeedUpButton/Label"))
+        caption->SetText(Localization::GetTranslation("UI/Screen/JobProgress/SpeedUp"));
 }
 
 void JobProgressScreen::Awake() {

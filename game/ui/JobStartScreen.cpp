@@ -30,9 +30,7 @@ void SetActive(const engine::Handle<engine::SceneObject>& node, bool active) {
     if (engine::SceneObject* object = node.Get()) object->SetActive(active);
 }
 
-std::string ItemTitle(const ItemType* item) {
-    return engine::RichText::Escape(item ? Localization::GetTranslation(item->Title) : std::string("?"));
-}
+std::string ItemTitle(const ItemType* item) { return item ? Localization::GetTranslation(item->Title) : std::string("?"); }
 
 std::string CharacterTitle(const CharacterType* character) { return Localization::GetTranslation(character->Title); }
 
@@ -56,6 +54,13 @@ void JobStartScreen::BindNodes(engine::UiBinder& bind) {
     rewardTextField = bind.Get<engine::Text>("Panel/Rewards");
     startButton = bind.Get<AnimatedButton>("Panel/StartButton");
     closeButton = bind.Get<AnimatedButton>("Panel/CloseButton");
+    // The fixed captions, in the player's language.
+    const std::pair<const char*, const char*> captions[] = {{"Panel/StartButton/Label", "UI/Screen/JobStart/Start"},
+                                                           {"Panel/CostsHeader", "UI/Screen/JobStart/Costs"},
+                                                           {"Panel/RewardsHeader", "UI/Screen/JobStart/Rewards"},
+                                                           {"Panel/NoCost", "UI/Screen/JobStart/NoCost"}};
+    for (const auto& [path, term] : captions)
+        if (engine::Text* caption = bind.Get<engine::Text>(path)) caption->SetText(Localization::GetTranslation(term));
 }
 
 void JobStartScreen::Awake() {
@@ -113,7 +118,7 @@ std::string JobStartScreen::CostLines(const std::vector<ItemReward>& costs) {
         const int owned = inventory ? inventory->GetAmount(cost.GetItemType()) : 0;
         if (!lines.empty()) lines += "\n";
         lines += std::string("<color=") + (owned < cost.Amount() ? SHORT_COLOR : HELD_COLOR) + ">" +
-                 ItemTitle(cost.GetItemType()) + " " + std::to_string(owned) + "/" + std::to_string(cost.Amount()) + "</color>";
+                 engine::RichText::Escape(ItemTitle(cost.GetItemType())) + " " + std::to_string(owned) + "/" + std::to_string(cost.Amount()) + "</color>";
     }
     return lines;
 }

@@ -35,11 +35,11 @@ namespace canopy {
 namespace {
 
 template <class T> void ShowScreen() {
-    if (T* screen = T::Instance()) screen->Show();
+    if (T* screen = T::InstanceOrNull()) screen->Show();
 }
 
 template <class T> void HideScreen() {
-    if (T* screen = T::Instance()) screen->Hide();
+    if (T* screen = T::InstanceOrNull()) screen->Hide();
 }
 
 void SpawnLabel(const std::string& text, const engine::Vector3& position, bool negative) {
@@ -127,34 +127,34 @@ void DefaultState::RemoveBusListeners() {
 }
 
 void DefaultState::ShowScreens() {
-    if (HUDScreen* hud = HUDScreen::Instance()) {
+    if (HUDScreen* hud = HUDScreen::InstanceOrNull()) {
         hud->Show();
         for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
                                  &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
                                  &hud->WaterClickedSignal})
             signal->AddListener(this, &DefaultState::OnMenuClicked);
     }
-    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Instance()) {
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::InstanceOrNull()) {
         inventory->Show();
         inventory->InventoryClickedSignal.AddListener(this, &DefaultState::OnMenuClicked);
     }
     ShowScreen<HardCurrencyScreen>();
     ShowScreen<ExperienceScreen>();
-    if (WorldIconScreen* icons = WorldIconScreen::Instance()) {
+    if (WorldIconScreen* icons = WorldIconScreen::InstanceOrNull()) {
         icons->Show();
         icons->UpdateIconVisibilty(WORLD_ICON_MASK);
     }
 }
 
 void DefaultState::HideScreens() {
-    if (HUDScreen* hud = HUDScreen::Instance()) {
+    if (HUDScreen* hud = HUDScreen::InstanceOrNull()) {
         for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
                                  &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
                                  &hud->WaterClickedSignal})
             signal->RemoveListener(this, &DefaultState::OnMenuClicked);
         hud->Hide();
     }
-    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Instance()) {
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::InstanceOrNull()) {
         inventory->InventoryClickedSignal.RemoveListener(this, &DefaultState::OnMenuClicked);
         inventory->Hide();
     }

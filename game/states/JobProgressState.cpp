@@ -33,8 +33,8 @@ void JobProgressState::OnActivate() {
         screen->BackClickSignal.AddListener(this, &JobProgressState::OnBackClicked);
         screen->Show();
     }
-    if (HardCurrencyScreen* screen = HardCurrencyScreen::Instance()) screen->Show();
-    if (ExperienceScreen* screen = ExperienceScreen::Instance()) screen->Show();
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::InstanceOrNull()) screen->Show();
+    if (ExperienceScreen* screen = ExperienceScreen::InstanceOrNull()) screen->Show();
     input.Listen([this] { ReturnToDefault(); }, [this] { OnCameraDragged(); });
 }
 
@@ -44,8 +44,8 @@ void JobProgressState::OnDeactivate() {
         screen->SpeedUpClickSignal.RemoveListener(this, &JobProgressState::SpeedUp);
         screen->BackClickSignal.RemoveListener(this, &JobProgressState::OnBackClicked);
     }
-    if (HardCurrencyScreen* screen = HardCurrencyScreen::Instance()) screen->Hide();
-    if (ExperienceScreen* screen = ExperienceScreen::Instance()) screen->Hide();
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::InstanceOrNull()) screen->Hide();
+    if (ExperienceScreen* screen = ExperienceScreen::InstanceOrNull()) screen->Hide();
     input.Stop();
 }
 
@@ -61,7 +61,7 @@ void JobProgressState::SpeedUp() {
     Inventory& inventory = World::Instance()->Inventory;
     const JobType* type = job->Type;
     if (!inventory.Contains(price) && !DebugOptions::FreeJobs()) {
-        if (BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Instance()) {
+        if (BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::InstanceOrNull()) {
             popup->Show(
                 "job speed up: " + type->Name(), Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/SpeedUp"),
                 MonetizationHelper::GetMissingResources(price),

@@ -13,7 +13,6 @@
 #include "game/ui/JobProgressScreen.h"
 #include "game/ui/LabelScreen.h"
 #include "game/ui/UIEffectsScreen.h"
-#include "game/views/CameraView.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/Job.h"
 #include "game/world/JobEntity.h"
@@ -92,10 +91,9 @@ void JobProgressState::SpeedUp() {
 void JobProgressState::OnBackClicked() { ReturnToDefault(); }
 
 void JobProgressState::OnCameraDragged() {
-    const CameraView* camera = CameraView::Exists() ? CameraView::Instance() : nullptr;
     const JobEntityView* view = jobEntityView.Get();
     const engine::SceneObject* target = view ? view->JobTarget() : nullptr;
-    if (camera && target && !camera->CanCameraSeeWorldPoint(target->WorldPosition())) ReturnToDefault();
+    if (target && PanelStateInput::IsOutOfView(target->WorldPosition())) ReturnToDefault();
 }
 
 void JobProgressState::ReturnToDefault() {

@@ -7,7 +7,6 @@
 #include "game/ui/ExperienceScreen.h"
 #include "game/ui/HardCurrencyScreen.h"
 #include "game/ui/JobStartScreen.h"
-#include "game/views/CameraView.h"
 #include "game/views/EntityView.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
@@ -62,8 +61,7 @@ void JobStartState::OnStartClicked(const JobType* /*jobType*/) {
 void JobStartState::OnBackClicked() { ReturnToDefault(); }
 
 void JobStartState::OnCameraDragged() {
-    const CameraView* camera = CameraView::Exists() ? CameraView::Instance() : nullptr;
-    if (camera && jobEntity && !camera->CanCameraSeeWorldPoint(jobEntity->WorldPosition())) ReturnToDefault();
+    if (jobEntity && PanelStateInput::IsOutOfView(jobEntity->WorldPosition())) ReturnToDefault();
 }
 
 void JobStartState::ReturnToDefault() {

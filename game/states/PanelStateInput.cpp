@@ -34,6 +34,10 @@ void PanelStateInput::Stop() {
     camera = nullptr;
 }
 
+bool PanelStateInput::IsOutOfView(const engine::Vector3& worldPoint) {
+    return CameraView::Exists() && !CameraView::Instance()->CanCameraSeeWorldPoint(worldPoint);
+}
+
 void PanelStateInput::OnDragged() {
     if (cameraDragged) cameraDragged();
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/Math.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/scene/Object.h"
 
@@ -22,6 +23,8 @@ public:
     void Listen(std::function<void()> onWorldTap, std::function<void()> onCameraDragged);
     // Stops listening and releases the camera.
     void Stop();
+    // The camera rig can no longer see the point (false without a rig).
+    static bool IsOutOfView(const engine::Vector3& worldPoint);
 
 private:
     void OnDragged();

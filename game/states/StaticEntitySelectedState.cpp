@@ -3,7 +3,6 @@
 #include "game/states/AbstractFSM.h"
 #include "game/states/DefaultState.h"
 #include "game/ui/StaticEntitySelectedScreen.h"
-#include "game/views/CameraView.h"
 #include "game/views/StaticEntityView.h"
 #include "game/world/StaticEntity.h"
 
@@ -39,10 +38,9 @@ void StaticEntitySelectedState::OnActiveUpdate() {
 void StaticEntitySelectedState::OnBackClicked() { ReturnToDefault(); }
 
 void StaticEntitySelectedState::OnCameraDragged() {
-    const CameraView* camera = CameraView::Exists() ? CameraView::Instance() : nullptr;
     const StaticEntityView* shown = view.Get();
     const engine::SceneObject* target = shown ? shown->JobTarget() : nullptr;
-    if (camera && target && !camera->CanCameraSeeWorldPoint(target->WorldPosition())) ReturnToDefault();
+    if (target && PanelStateInput::IsOutOfView(target->WorldPosition())) ReturnToDefault();
 }
 
 void StaticEntitySelectedState::ReturnToDefault() {

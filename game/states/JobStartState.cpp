@@ -16,9 +16,10 @@ namespace canopy {
 
 void JobStartState::OnActivate() {
     view = Data.Get<EntityView*>(0);
-    jobEntity = Data.Get<JobEntity*>(1);
+    JobEntity* entity = Data.Get<JobEntity*>(1);
+    jobEntity = entity ? std::dynamic_pointer_cast<JobEntity>(entity->weak_from_this().lock()) : nullptr;
     jobStartScreen = nullptr;
-    const JobType* available = jobEntity ? jobEntity->AvailableJob() : nullptr;
+    const JobType* available = entity ? entity->AvailableJob() : nullptr;
     if (!available) {
         engine::Log::Error("Jobable does not have any available job types");
         GetFSM()->GotoState<DefaultState>();
@@ -27,7 +28,7 @@ void JobStartState::OnActivate() {
     // Every job type uses the one generic panel.
     jobStartScreen = JobStartScreen::Instance();
     if (jobStartScreen) {
-        jobStartScreen->Setup(*jobEntity);
+        jobStartScreen->Setup(*entity);
         jobStartScreen->StartClickSignal().AddListener(this, &JobStartState::OnStartClicked);
         jobStartScreen->BackClickSignal().AddListener(this, &JobStartState::OnBackClicked);
         jobStartScreen->Show();
@@ -54,14 +55,16 @@ void JobStartState::OnDeactivate() {
 }
 
 void JobStartState::OnStartClicked(const JobType* /*jobType*/) {
-    if (!jobEntity) return;
-    StateHelper::TryStartJobOnEntity(*jobEntity, [this] { ReturnToDefault(); });
+    const std::shared_ptr<JobEntity> entity = jobEntity.lock();
+    if (!entity) return ReturnToDefault();
+    StateHelper::TryStartJobOnEntity(*entity, [this] { ReturnToDefault(); });
 }
 
 void JobStartState::OnBackClicked() { ReturnToDefault(); }
 
 void JobStartState::OnCameraDragged() {
-    if (jobEntity && PanelStateInput::IsOutOfView(jobEntity->WorldPosition())) ReturnToDefault();
+    const std::shared_ptr<JobEntity> entity = jobEntity.lock();
+    if (!entity || PanelStateInput::IsOutOfView(entity->WorldPosition())) ReturnToDefault();
 }
 
 void JobStartState::ReturnToDefault() {

@@ -3,6 +3,8 @@
 // and starts it. Back, a tap on the world, or a drag that loses the object
 // returns to the idle state.
 
+#include <memory>
+
 #include "engine/scene/Object.h"
 #include "game/states/AbstractState.h"
 #include "game/states/PanelStateInput.h"
@@ -27,7 +29,8 @@ private:
     void ReturnToDefault();
 
     engine::Handle<EntityView> view;
-    JobEntity* jobEntity = nullptr;
+    // Weak: the entity may leave the world while its panel is open.
+    std::weak_ptr<JobEntity> jobEntity;
     IJobStartScreen* jobStartScreen = nullptr;
     PanelStateInput input;
 };

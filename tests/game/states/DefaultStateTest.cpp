@@ -14,6 +14,7 @@
 #include "game/states/StateHelper.h"
 #include "game/states/StatesFixture.h"
 #include "game/ui/PanelFill.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -160,6 +161,31 @@ TEST_F(DefaultStateTest, AScriptedTapOnAnObstacleReachesItsViewAndOpensTheJobPan
     }
     EXPECT_FALSE(script->Failed()) << script->Error();
     EXPECT_NE(dynamic_cast<canopy::JobStartState*>(fsm->CurrentState()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefaultStateTest, AWorldTapClosesTheJobPanelAndAfterwardsIsHeardNoMore) {
+    canopy::DestructableView* view = Offer(Job("Clear", 0, 1));
+    fsm->Begin();
+    canopy::EventBus::DestructableClickedSignal.Dispatch(view);
+    ASSERT_NE(dynamic_cast<canopy::JobStartState*>(fsm->CurrentState()), nullptr);
+    runtime->Gestures().Settings().detectDoubleTap = false;
+    const auto tap = [this] {
+        engine::InputEvent event;
+        event.type = engine::InputEventType::FingerDown;
+        event.position = {270.0f, 700.0f};
+        runtime->Gestures().Feed(event);
+        event.type = engine::InputEventType::FingerUp;
+        runtime->Gestures().Feed(event);
+    };
+    tap();
+    auto* idle = dynamic_cast<DefaultState*>(fsm->CurrentState());
+    ASSERT_NE(idle, nullptr);
+    tap();
+    EXPECT_EQ(fsm->CurrentState(), idle);
 }
 
 }  // namespace

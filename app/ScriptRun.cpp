@@ -1,5 +1,7 @@
 #include "app/ScriptRun.h"
 
+#include "app/GameRun.h"
+
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -58,10 +60,11 @@ void ScriptRun::AfterFrame() {
     if (script && input) script->AfterFrame();
 }
 
-bool ScriptRun::ShouldStop(double secondsRun, const CommandLine& options) const {
-    if (!script) return secondsRun >= options.seconds;
-    if (options.secondsGiven) return secondsRun >= options.seconds || script->Failed();
-    return (input && script->IsDone()) || secondsRun >= MAX_SCRIPT_SECONDS;
+bool ScriptRun::ShouldStop(long long frame, const CommandLine& options) const {
+    const auto frames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
+    if (!script) return frame >= frames;
+    if (options.secondsGiven) return frame >= frames || script->Failed();
+    return (input && script->IsDone()) || frame >= MAX_SCRIPT_FRAMES;
 }
 
 int ScriptRun::Finish(int exitCode, const CommandLine& options) const {

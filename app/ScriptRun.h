@@ -16,8 +16,8 @@ namespace canopy::app {
 
 class ScriptRun {
 public:
-    // The longest a script may run without --seconds, in game seconds.
-    static constexpr double MAX_SCRIPT_SECONDS = 3600.0;
+    // The longest a script may run without --seconds, in fixed frames (an hour).
+    static constexpr long long MAX_SCRIPT_FRAMES = 60LL * 3600;
 
     // False, with a message on stderr, when the script cannot be read or
     // asks for what the run cannot do (screenshots without drawing).
@@ -27,8 +27,8 @@ public:
     // Before each frame, in place of the recognizer's own update.
     void BeforeFrame(engine::Runtime& runtime, float seconds);
     void AfterFrame();
-    // Whether the run should stop before the next frame.
-    bool ShouldStop(double secondsRun, const CommandLine& options) const;
+    // Whether the run should stop before the frame of that number (from 0).
+    bool ShouldStop(long long frame, const CommandLine& options) const;
     // The run's exit code: 1 (with the message on stderr) when the script
     // failed or did not finish, else the code given.
     int Finish(int exitCode, const CommandLine& options) const;

@@ -73,7 +73,7 @@ int RunWindow(const CommandLine& options) {
         for (const engine::InputEvent& input : events.input) runtime.Gestures().Feed(input);
         float seconds = FIXED_FRAME_SECONDS;
         if (script.IsActive()) {
-            if (script.ShouldStop(frame * double(FIXED_FRAME_SECONDS) + 1e-9, options)) break;
+            if (script.ShouldStop(frame, options)) break;
         } else if (options.offscreen) {
             if (frame >= fixedFrames) break;
         } else {

@@ -8,6 +8,7 @@
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/JobStartScreen.h"
 #include "game/ui/PanelFill.h"
+#include "game/ui/PanelPlacement.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/CharacterType.h"
 #include "game/world/Job.h"
@@ -103,6 +104,12 @@ void JobProgressScreen::UpdateCountdown() {
 
 void JobProgressScreen::Update() {
     if (IsShowing()) UpdateCountdown();
+}
+
+void JobProgressScreen::LateUpdate() {
+    const auto* shown = jobEntityView.Get();
+    const engine::SceneObject* target = shown ? shown->JobTarget() : nullptr;
+    if (IsShowing() && target && panel.Get()) PanelPlacement::Follow(GetSceneObject(), *panel.Get(), target->WorldPosition());
 }
 
 void JobProgressScreen::OnShow() {

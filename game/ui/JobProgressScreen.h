@@ -44,6 +44,7 @@ protected:
     void BindNodes(engine::UiBinder& bind) override;
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnShow() override;
     void OnHide() override;
 

@@ -9,6 +9,7 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Localization.h"
 #include "game/ui/AnimatedButton.h"
+#include "game/ui/PanelPlacement.h"
 #include "game/world/CharacterType.h"
 #include "game/world/EntityType.h"
 #include "game/world/JobEntity.h"
@@ -90,6 +91,7 @@ void JobStartScreen::Setup(JobEntity& jobEntity, const JobType* forcedJobType) {
 
 void JobStartScreen::ShowJob(const JobType& type) {
     jobType = &type;
+    worldPosition = jobable->WorldPosition();
     SetText(titleTextField, jobable->Name());
     SetText(jobNameTextField, type.Title());
     SetText(jobInfoTextField, type.Description());
@@ -142,6 +144,10 @@ void JobStartScreen::Refresh() {
     const std::string rewards = RewardLines(*jobType);
     SetText(rewardTextField, rewards);
     if (engine::Text* field = rewardTextField.Get()) field->GetSceneObject().SetActive(!rewards.empty());
+}
+
+void JobStartScreen::LateUpdate() {
+    if (IsShowing() && panel.Get()) PanelPlacement::Follow(GetSceneObject(), *panel.Get(), worldPosition);
 }
 
 void JobStartScreen::OnShow() {

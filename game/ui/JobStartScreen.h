@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "game/economy/ItemReward.h"
 #include "game/ui/AbstractScreen.h"
@@ -48,6 +49,7 @@ public:
 protected:
     void BindNodes(engine::UiBinder& bind) override;
     void Awake() override;
+    void LateUpdate() override;
     void OnShow() override;
     void OnHide() override;
 
@@ -72,6 +74,8 @@ private:
     engine::Handle<AnimatedButton> closeButton;
     JobEntity* jobable = nullptr;
     const JobType* jobType = nullptr;
+    // Where the panel stands: the entity's job target when it was set up.
+    engine::Vector3 worldPosition{0.0f};
 };
 
 }  // namespace canopy

@@ -7,6 +7,7 @@
 #include "game/services/Localization.h"
 #include "game/ui/AnimatedButton.h"
 #include "game/ui/PanelFill.h"
+#include "game/ui/PanelPlacement.h"
 #include "game/views/StaticEntityView.h"
 #include "game/world/StaticEntity.h"
 #include "game/world/StaticEntityType.h"
@@ -71,6 +72,12 @@ void StaticEntitySelectedScreen::UpdateCountdown() {
 
 void StaticEntitySelectedScreen::Update() {
     if (IsShowing()) UpdateCountdown();
+}
+
+void StaticEntitySelectedScreen::LateUpdate() {
+    const auto* shown = view.Get();
+    const engine::SceneObject* target = shown ? shown->JobTarget() : nullptr;
+    if (IsShowing() && target && panel.Get()) PanelPlacement::Follow(GetSceneObject(), *panel.Get(), target->WorldPosition());
 }
 
 void StaticEntitySelectedScreen::OnShow() {

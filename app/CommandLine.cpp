@@ -30,6 +30,8 @@ std::string Usage() {
            "                   until closed unless given)\n"
            "  --screenshot FILE  write the last frame as PNG before quitting (window or offscreen)\n"
            "  --fallback-headless  play headless when the window or OpenGL cannot start\n"
+           "  --script FILE    play the input of a script (tap, press, wait, screenshot); without\n"
+           "                   --seconds the run ends when the script is done\n"
            "  --data-dir DIR   where preferences and the save live (default: the user's data folder)\n"
            "  --report FILE    write a JSON summary of the world at the end\n"
            "  --report-start FILE  write the same summary as soon as the game has loaded\n"
@@ -95,6 +97,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "--time-away needs a number of seconds from 0 to a century: " + *text;
                 return std::nullopt;
             }
+        } else if (arg == "--script") {
+            const std::string* text = value("--script");
+            if (!text) return std::nullopt;
+            line.scriptFile = *text;
         } else if (arg == "--content") {
             const std::string* text = value("--content");
             if (!text) return std::nullopt;
@@ -110,6 +116,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (line.headless && !line.screenshotFile.empty()) {
         error = "--screenshot needs frames that are drawn: use --offscreen or the window";
+        return std::nullopt;
+    }
+    if (!line.scriptFile.empty() && !line.headless && !line.offscreen) {
+        error = "--script plays fixed frames: use --headless or --offscreen";
         return std::nullopt;
     }
     if (line.dataDir.empty()) line.dataDir = DefaultDataDir();

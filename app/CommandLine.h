@@ -29,6 +29,8 @@ struct CommandLine {
     // player came back that much later.
     double timeAway = 0.0;
     std::filesystem::path contentDir;
+    // Input played from a script (headless or offscreen runs).
+    std::filesystem::path scriptFile;
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameRun.h"
+#include "app/ScriptRun.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
@@ -12,6 +13,8 @@ namespace canopy::app {
 
 int RunHeadless(const CommandLine& options) {
     if (!PrepareDataDir(options)) return 2;
+    ScriptRun script;
+    if (!script.Load(options, false)) return 2;
 
     engine::Runtime runtime(GameRuntimeOptions(options, FrameFollowingClock(options)));
     RegisterTypes(runtime);
@@ -21,12 +24,13 @@ int RunHeadless(const CommandLine& options) {
 
     StartGame(runtime);
     StartReport start(options);
-    const auto frames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
-    for (long long frame = 0; frame < frames; ++frame) {
+    for (long long frame = 0; !script.ShouldStop(frame, options); ++frame) {
+        if (script.IsActive()) script.BeforeFrame(runtime, FIXED_FRAME_SECONDS);
         runtime.RunFrame(FIXED_FRAME_SECONDS);
         start.AfterFrame(runtime);
+        script.AfterFrame();
     }
-    return start.Finish(FinishRun(runtime, options));
+    return script.Finish(start.Finish(FinishRun(runtime, options)), options);
 }
 
 }  // namespace canopy::app

@@ -7,6 +7,7 @@
 
 #include "app/GameRun.h"
 #include "app/HeadlessRun.h"
+#include "app/ScriptRun.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -40,6 +41,8 @@ int CannotStart(const CommandLine& options, const std::string& what, const std::
 
 int RunWindow(const CommandLine& options) {
     if (!PrepareDataDir(options)) return 2;
+    ScriptRun script;
+    if (!script.Load(options, true)) return 2;
     const char* what = options.offscreen ? "the offscreen renderer" : "the window";
 
     engine::WindowOptions windowOptions;
@@ -69,7 +72,9 @@ int RunWindow(const CommandLine& options) {
         // Gestures come before the frame, as a touch screen reports them.
         for (const engine::InputEvent& input : events.input) runtime.Gestures().Feed(input);
         float seconds = FIXED_FRAME_SECONDS;
-        if (options.offscreen) {
+        if (script.IsActive()) {
+            if (script.ShouldStop(frame, options)) break;
+        } else if (options.offscreen) {
             if (frame >= fixedFrames) break;
         } else {
             if (timed && runtime.Time().RealtimeSinceStartup() >= options.seconds) break;
@@ -77,9 +82,10 @@ int RunWindow(const CommandLine& options) {
             seconds = std::min(std::chrono::duration<float>(now - last).count(), MAX_FRAME_SECONDS);
             last = now;
         }
-        runtime.Gestures().Update(seconds);
+        script.BeforeFrame(runtime, seconds);
         runtime.RunFrame(seconds);
         start.AfterFrame(runtime);
+        script.AfterFrame();
 
         if (!options.offscreen && !window->HasVsync()) {
             // Without vsync, keep to the frame rate the game asks for.
@@ -98,7 +104,7 @@ int RunWindow(const CommandLine& options) {
     }
     const int result = start.Finish(FinishRun(runtime, options));
     runtime.Rendering().SetRenderer(nullptr);
-    return result != 0 ? result : screenshotFailed;
+    return script.Finish(result != 0 ? result : screenshotFailed, options);
 }
 
 }  // namespace canopy::app

@@ -9,6 +9,8 @@
 //     slot, every converter lists its slots, every store offers real items,
 //     and some store restocked since BEFORE (its timer only ever falls, but
 //     for a restock).
+//   canopy_reportcheck items REPORT NAME=COUNT...
+//     REPORT's inventory holds at least COUNT of each item NAME.
 //
 // Exit code 0 passed, 1 failed, 2 unreadable or bad usage.
 
@@ -27,7 +29,8 @@ using nlohmann::json;
 
 constexpr const char* USAGE =
     "usage: canopy_reportcheck same A B [--ignore NAME]...\n"
-    "       canopy_reportcheck trade BEFORE AFTER\n";
+    "       canopy_reportcheck trade BEFORE AFTER\n"
+    "       canopy_reportcheck items REPORT NAME=COUNT...\n";
 
 std::optional<json> Read(const std::string& file) {
     std::ifstream in(file);
@@ -150,10 +153,43 @@ int Trade(const json& before, const json& after) {
     return orderers && converters && stores ? 0 : 1;
 }
 
+// Each wanted line is "NAME=COUNT"; 2 for a malformed one.
+int Items(const json& report, const std::vector<std::string>& wanted) {
+    const json* items = nullptr;
+    if (report.contains("inventory") && report["inventory"].is_object() && report["inventory"].contains("items"))
+        items = &report["inventory"]["items"];
+    int result = 0;
+    for (const std::string& line : wanted) {
+        const auto equals = line.find('=');
+        int needed = 0;
+        try {
+            needed = equals == std::string::npos ? -1 : std::stoi(line.substr(equals + 1));
+        } catch (const std::exception&) {
+            needed = -1;
+        }
+        if (needed < 0) {
+            std::fprintf(stderr, "%s", USAGE);
+            return 2;
+        }
+        const std::string name = line.substr(0, equals);
+        const int held = items && items->contains(name) && (*items)[name].is_number_integer() ? (*items)[name].get<int>() : 0;
+        if (held < needed) {
+            std::printf("inventory holds %d %s, expected at least %d\n", held, name.c_str(), needed);
+            result = 1;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 3 && args[0] == "items") {
+        const auto report = Read(args[1]);
+        if (!report) return 2;
+        return Items(*report, std::vector<std::string>(args.begin() + 2, args.end()));
+    }
     if (args.size() < 3 || (args[0] != "same" && args[0] != "trade")) {
         std::fprintf(stderr, "%s", USAGE);
         return 2;

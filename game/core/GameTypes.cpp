@@ -103,7 +103,10 @@
 #include "game/ui/DragHandler.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ImageSpriteSwitchComponent.h"
+#include "game/ui/JobProgressScreen.h"
+#include "game/ui/JobStartScreen.h"
 #include "game/ui/ScaleToFit.h"
+#include "game/ui/StaticEntitySelectedScreen.h"
 #include "game/ui/TabComponent.h"
 #include "game/views/FertileGroundComponent.h"
 #include "game/views/ForestView.h"
@@ -124,6 +127,9 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<DefaultState>("DefaultState");
     components.Register<SaveView>("SaveView");
     components.Register<FadeScreen>("FadeScreen");
+    components.Register<JobStartScreen>("JobStartScreen");
+    components.Register<JobProgressScreen>("JobProgressScreen");
+    components.Register<StaticEntitySelectedScreen>("StaticEntitySelectedScreen");
     components.Register<AnimatedWidget>("AnimatedWidget");
     components.Register<AnimatedButton>("AnimatedButton");
     components.Register<AnimatedToggle>("AnimatedToggle");

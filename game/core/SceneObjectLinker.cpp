@@ -148,6 +148,10 @@ void SceneObjectLinker::CreateGridEntityViews() {
                 if (copy) engine::SceneObject::Destroy(copy);
                 continue;
             }
+            // Named after its cell, as the area scenes name them, so that
+            // scripts and logs can tell the copies apart.
+            copy->SetName(copy->Name() + "_" + std::to_string(entity->CellPosition.x) + "_" +
+                          std::to_string(entity->CellPosition.y));
             view->LinkModel(entity);
         }
     }

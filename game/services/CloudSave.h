@@ -16,12 +16,21 @@ public:
     // real time has not passed since the wait was made.
     static engine::WaitUntil WaitForCloudsaveInitialization();
 
+    // The cloud total of bought hard currency, paid back once to a world
+    // that has not had it (a reinstall). Kept on the device in this build.
+    static int HardCurrencyToRestore() { return hardCurrencyToRestore; }
+    static void SetHardCurrencyToRestore(int amount) { hardCurrencyToRestore = amount; }
+
     // Back to not started (a fresh start of the program in tests).
-    static void ResetForRestart() { initialized = initializing = false; }
+    static void ResetForRestart() {
+        initialized = initializing = false;
+        hardCurrencyToRestore = 0;
+    }
 
 private:
     static inline bool initialized = false;
     static inline bool initializing = false;
+    static inline int hardCurrencyToRestore = 0;
 };
 
 }  // namespace canopy

@@ -14,6 +14,22 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Label/NoFreeSlots",
         "UI/Label/InventoryFull",
         "UI/Label/InternetRequired",
+        "UI/Label/CharacterAlreadyBusy",
+        "UI/Label/WaterCanFull",
+        "UI/Label/NotAvailableYet",
+        "UI/Label/UnlocksAtLevel",
+        "UI/Label/FocusOnObjectiveFirst",
+        // the buy-missing popup's messages of the job flows
+        "UI/Screen/BuyWithHardCurrency/Description/JobStart",
+        "UI/Screen/BuyWithHardCurrency/Description/SpeedUp",
+        // the job and landmark panels
+        "UI/Screen/Misc/Raining",
+        "UI/Screen/JobStart/Start",
+        "UI/Screen/JobStart/Costs",
+        "UI/Screen/JobStart/Rewards",
+        "UI/Screen/JobStart/NoCost",
+        "UI/Screen/JobStart/Experience",
+        "UI/Screen/JobProgress/SpeedUp",
         // the resource finder when an entity type names no message of its own
         "ResourceFinder/DefaultMessage",
     };

@@ -1,16 +1,106 @@
 #pragma once
-// The idle state: the world is shown and every tap is routed from here to
-// the state that handles it. Every other interaction state returns here.
+// The idle state: the world is shown with the HUD, and every tap on a world
+// object is routed from here to the state that handles it. Every other
+// interaction state returns here, and each entry ends with the pending-state
+// check, so anything waiting is shown before the player can act.
 
+#include "engine/scene/Object.h"
+#include "engine/input/GestureRecognizer.h"
 #include "game/states/AbstractState.h"
 
 namespace canopy {
 
+class CameraView;
+class DestructableView;
+class EntityView;
+class HoleEntityView;
+class JobEntityView;
+class RaidUnitEntityView;
+class ResourceConverterEntityView;
+class StaticEntityView;
+class StoreEntityView;
+class TreeEntityView;
+
 class DefaultState : public AbstractState {
+public:
+    // The icon kinds shown while idle: job status, generic, order, raid, job
+    // done and fruit job done.
+    static constexpr int WORLD_ICON_MASK = 215;
+
+    // What a tap on a static entity (a landmark, converter, store) leads to.
+    struct StaticEntityTap {
+        bool locked = false;
+        bool hasCurrentJob = false;
+        bool exhausted = false;
+        bool hasJobAvailable = false;
+        bool finalStage = false;
+        int level = 1;
+        int stageRequiredLevel = 0;
+        bool converter = false;
+        bool store = false;
+    };
+    enum class StaticEntityRoute {
+        LockedLabel,        // re-enter the idle state, then the lock reason
+        CurrentJob,         // complete it when done, else its progress panel
+        ExhaustedPanel,     // the recovery countdown
+        JobStart,           // the job panel
+        UnlocksAtLevelLabel,
+        Nothing,
+        ResourceConverter,  // the converter's own state
+        Store,              // the store's own state
+    };
+    static StaticEntityRoute RouteStaticEntityTap(const StaticEntityTap& tap);
+
+    // What a tap on an obstacle or a raid opponent leads to.
+    struct JobEntityTap {
+        bool destructablesLocked = false;
+        bool lockedWhilePlantableOrEssentialTrees = false;
+        int emptyFertileTiles = 0;
+        bool hasBananaTree = false;
+        bool hasWaterTree = false;
+        bool hasCurrentJob = false;
+        bool hasJobAvailable = false;
+    };
+    enum class JobEntityRoute { NotAvailableYetLabel, CurrentJob, JobStart, Nothing };
+    static JobEntityRoute RouteJobEntityTap(const JobEntityTap& tap);
+
+    // The selected view; null once it is gone.
+    EntityView* CurrentSelectable() const { return currentSelectable.Get(); }
+    void Select(EntityView* selectable);
+    void Deselect();
+
 protected:
-    void OnActivate() override {}
-    void OnDeactivate() override {}
-    void OnActiveUpdate() override {}
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnActiveUpdate() override;
+
+private:
+    void AddBusListeners();
+    void RemoveBusListeners();
+    void ShowScreens();
+    void HideScreens();
+
+    void OnTreeClicked(TreeEntityView* view);
+    void OnDestructableClicked(DestructableView* view);
+    void OnRaidEntityClicked(RaidUnitEntityView* view);
+    void OnStaticEntityClicked(StaticEntityView* view);
+    void OnResourceConverterClicked(ResourceConverterEntityView* view);
+    void OnStoreEntityClicked(StoreEntityView* view);
+    void OnHoleClicked(HoleEntityView* view);
+    void OnCameraDragged();
+    // The job entity route shared by obstacles and raid opponents.
+    void HandleJobEntityTap(JobEntityView& view);
+    // A running or finished job on the view's entity.
+    void HandleCurrentJob(JobEntityView& view);
+    JobEntityTap FactsOf(const JobEntityView& view) const;
+    StaticEntityTap FactsOf(const StaticEntityView& view) const;
+    // The HUD's menus come with their own states.
+    void OnMenuClicked() {}
+
+    // A handle, not a pointer: a selected view may be destroyed while
+    // selected, and a later Deselect must not reach it.
+    engine::Handle<EntityView> currentSelectable;
+    engine::Handle<CameraView> listenedCamera;
 };
 
 }  // namespace canopy

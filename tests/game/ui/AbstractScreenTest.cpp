@@ -140,6 +140,18 @@ TEST_F(AbstractScreenTest, InstanceFindsTheLiveScreenAndSaysWhenThereIsNone) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
+TEST_F(AbstractScreenTest, InstanceOrNullFindsTheSameScreenQuietly) {
+    engine::MemoryLogSink log;
+    EXPECT_EQ(JobScreen::InstanceOrNull(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    JobScreen* screen = Screen<JobScreen>("Job");
+    EXPECT_EQ(JobScreen::InstanceOrNull(), screen);
+    engine::SceneObject::Destroy(&screen->GetSceneObject());
+    f.t.Frames(1);
+    EXPECT_EQ(JobScreen::InstanceOrNull(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(AbstractScreenTest, APopupsTwoButtonsRaiseOneCloseSignal) {
     engine::SceneObject* object = f.Element("Popup");
     engine::SceneObject* close = f.Element("CloseButton", {0, 0}, {50, 50}, object);

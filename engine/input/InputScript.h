@@ -1,0 +1,69 @@
+#pragma once
+// A small text script of player input, run through ScriptedInput: one
+// command a line, blank lines and lines starting with '#' skipped.
+//
+//   tap Area1/ForestView/SmallRock_0_6   a scene object, by path or name
+//   press JobStartScreen/Panel/StartButton   a shown UI element
+//   wait 6.5                              game seconds
+//   screenshot build/debug/job-panel.png  the next drawn frame, as PNG
+//
+// Commands run one after another; an object is looked up when its command
+// begins. A missing or hidden object stops the script with an error naming
+// the line, and so does a screenshot that cannot be written.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+
+namespace engine {
+
+class InputScript {
+public:
+    enum class Kind { Tap, Press, Wait, Screenshot };
+    struct Command {
+        Kind kind = Kind::Wait;
+        std::string argument;  // the object or the file
+        float seconds = 0.0f;
+        int line = 0;
+    };
+
+    // Nothing, with the error ("<source> line N: ..."), for a malformed text.
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& source, std::string& error);
+    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+
+    const std::vector<Command>& Commands() const { return commands; }
+    bool HasScreenshots() const;
+
+    // Writes the last drawn frame; false when it could not.
+    using Screenshot = std::function<bool(const std::filesystem::path& file)>;
+    // Where a UI object is on screen; nothing for one not shown.
+    using ScreenLocator = ScriptedInput::ScreenLocator;
+
+    void Start(ScriptedInput& input, ScreenLocator locator, Screenshot screenshot);
+    // Before each frame: begins the next command once the input is idle.
+    void BeforeFrame();
+    // After each frame: takes the screenshot that was due.
+    void AfterFrame();
+    bool IsDone() const { return next >= commands.size() && !screenshotDue && (!input || input->IsDone()); }
+    bool Failed() const { return !error.empty(); }
+    const std::string& Error() const { return error; }
+
+private:
+    void Begin(const Command& command);
+    void Fail(const Command& command, const std::string& what);
+
+    std::string source;
+    std::vector<Command> commands;
+    std::size_t next = 0;
+    ScriptedInput* input = nullptr;
+    ScreenLocator locator;
+    Screenshot screenshot;
+    std::optional<Command> screenshotDue;
+    std::string error;
+};
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+#include "game/states/DefaultState.h"
+
+#include "game/core/AssetReferences.h"
+#include "game/core/EventBus.h"
+#include "game/services/Localization.h"
+#include "game/states/AbstractFSM.h"
+#include "game/states/JobProgressState.h"
+#include "game/states/JobStartState.h"
+#include "game/states/LevelUpState.h"
+#include "game/states/StateHelper.h"
+#include "game/states/StaticEntitySelectedState.h"
+#include "game/ui/ExperienceScreen.h"
+#include "game/ui/HUDScreen.h"
+#include "game/ui/HardCurrencyScreen.h"
+#include "game/ui/InventoryButtonScreen.h"
+#include "game/ui/LabelScreen.h"
+#include "game/ui/WorldIconScreen.h"
+#include "game/views/CameraView.h"
+#include "game/views/DestructableView.h"
+#include "game/views/HoleEntityView.h"
+#include "game/views/ResourceConverterEntityView.h"
+#include "game/views/StaticEntityView.h"
+#include "game/views/StoreEntityView.h"
+#include "game/views/TreeEntityView.h"
+#include "game/raids/RaidUnitEntityView.h"
+#include "game/world/Forest.h"
+#include "game/world/Job.h"
+#include "game/world/JobType.h"
+#include "game/world/StaticEntity.h"
+#include "game/world/StaticEntityType.h"
+#include "game/world/World.h"
+
+namespace canopy {
+
+namespace {
+
+template <class T> void ShowScreen() {
+    if (T* screen = T::InstanceOrNull()) screen->Show();
+}
+
+template <class T> void HideScreen() {
+    if (T* screen = T::InstanceOrNull()) screen->Hide();
+}
+
+void SpawnLabel(const std::string& text, const engine::Vector3& position, bool negative) {
+    if (LabelScreen* labels = LabelScreen::Instance()) labels->SpawnLabel(text, position, negative);
+}
+
+bool Holds(const World& world, const ProgressionKey& key) { return !key.IsEmpty() && world.Progression.HasKey(key); }
+
+}  // namespace
+
+DefaultState::StaticEntityRoute DefaultState::RouteStaticEntityTap(const StaticEntityTap& tap) {
+    if (tap.locked) return StaticEntityRoute::LockedLabel;
+    if (tap.hasCurrentJob) return StaticEntityRoute::CurrentJob;
+    if (tap.exhausted) return StaticEntityRoute::ExhaustedPanel;
+    if (tap.hasJobAvailable) return StaticEntityRoute::JobStart;
+    if (!tap.finalStage)
+        return tap.level < tap.stageRequiredLevel ? StaticEntityRoute::UnlocksAtLevelLabel : StaticEntityRoute::Nothing;
+    if (tap.converter) return StaticEntityRoute::ResourceConverter;
+    if (tap.store) return StaticEntityRoute::Store;
+    return StaticEntityRoute::Nothing;
+}
+
+DefaultState::JobEntityRoute DefaultState::RouteJobEntityTap(const JobEntityTap& tap) {
+    const bool essentialTrees = tap.hasBananaTree && tap.hasWaterTree;
+    if (tap.destructablesLocked ||
+        (tap.lockedWhilePlantableOrEssentialTrees && (tap.emptyFertileTiles > 0 || essentialTrees)))
+        return JobEntityRoute::NotAvailableYetLabel;
+    if (tap.hasCurrentJob) return JobEntityRoute::CurrentJob;
+    if (tap.hasJobAvailable) return JobEntityRoute::JobStart;
+    return JobEntityRoute::Nothing;
+}
+
+void DefaultState::Select(EntityView* selectable) {
+    Deselect();
+    currentSelectable = selectable;
+    if (selectable) selectable->Select();
+}
+
+void DefaultState::Deselect() {
+    // The view is kept, so a later Deselect reaches it again while it lives.
+    if (EntityView* selected = currentSelectable.Get()) selected->Deselect();
+}
+
+void DefaultState::OnActivate() {
+    if (Data.HasParameterAtIndex(0)) Select(Data.Get<EntityView*>(0));
+    if (CameraView::Exists()) {
+        listenedCamera = CameraView::Instance();
+        listenedCamera->DraggedSignal.AddListener(this, &DefaultState::OnCameraDragged);
+    }
+    AddBusListeners();
+    ShowScreens();
+    StateHelper::SwitchToPendingStatesIfNeeded();
+}
+
+void DefaultState::OnDeactivate() {
+    Deselect();
+    if (CameraView* camera = listenedCamera.Get()) camera->DraggedSignal.RemoveListener(this, &DefaultState::OnCameraDragged);
+    listenedCamera = nullptr;
+    RemoveBusListeners();
+    HideScreens();
+}
+
+void DefaultState::OnActiveUpdate() {
+    if (World::Exists() && World::Instance()->PendingExperienceLevelIncrease > 0) GetFSM()->GotoState<LevelUpState>();
+}
+
+void DefaultState::AddBusListeners() {
+    EventBus::TreeClickedSignal.AddListener(this, &DefaultState::OnTreeClicked);
+    EventBus::DestructableClickedSignal.AddListener(this, &DefaultState::OnDestructableClicked);
+    EventBus::StaticEntityClickedSignal.AddListener(this, &DefaultState::OnStaticEntityClicked);
+    EventBus::RaidEntityClicked.AddListener(this, &DefaultState::OnRaidEntityClicked);
+    EventBus::HoleEntityClickedSignal.AddListener(this, &DefaultState::OnHoleClicked);
+    EventBus::ResourceConverterClickedSignal.AddListener(this, &DefaultState::OnResourceConverterClicked);
+    EventBus::StoreEntityClickedSignal.AddListener(this, &DefaultState::OnStoreEntityClicked);
+}
+
+void DefaultState::RemoveBusListeners() {
+    EventBus::TreeClickedSignal.RemoveListener(this, &DefaultState::OnTreeClicked);
+    EventBus::DestructableClickedSignal.RemoveListener(this, &DefaultState::OnDestructableClicked);
+    EventBus::StaticEntityClickedSignal.RemoveListener(this, &DefaultState::OnStaticEntityClicked);
+    EventBus::RaidEntityClicked.RemoveListener(this, &DefaultState::OnRaidEntityClicked);
+    EventBus::HoleEntityClickedSignal.RemoveListener(this, &DefaultState::OnHoleClicked);
+    EventBus::ResourceConverterClickedSignal.RemoveListener(this, &DefaultState::OnResourceConverterClicked);
+    EventBus::StoreEntityClickedSignal.RemoveListener(this, &DefaultState::OnStoreEntityClicked);
+}
+
+void DefaultState::ShowScreens() {
+    if (HUDScreen* hud = HUDScreen::InstanceOrNull()) {
+        hud->Show();
+        for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
+                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
+                                 &hud->WaterClickedSignal})
+            signal->AddListener(this, &DefaultState::OnMenuClicked);
+    }
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::InstanceOrNull()) {
+        inventory->Show();
+        inventory->InventoryClickedSignal.AddListener(this, &DefaultState::OnMenuClicked);
+    }
+    ShowScreen<HardCurrencyScreen>();
+    ShowScreen<ExperienceScreen>();
+    if (WorldIconScreen* icons = WorldIconScreen::InstanceOrNull()) {
+        icons->Show();
+        icons->UpdateIconVisibilty(WORLD_ICON_MASK);
+    }
+}
+
+void DefaultState::HideScreens() {
+    if (HUDScreen* hud = HUDScreen::InstanceOrNull()) {
+        for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
+                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
+                                 &hud->WaterClickedSignal})
+            signal->RemoveListener(this, &DefaultState::OnMenuClicked);
+        hud->Hide();
+    }
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::InstanceOrNull()) {
+        inventory->InventoryClickedSignal.RemoveListener(this, &DefaultState::OnMenuClicked);
+        inventory->Hide();
+    }
+    HideScreen<HardCurrencyScreen>();
+    HideScreen<ExperienceScreen>();
+    HideScreen<WorldIconScreen>();
+}
+
+void DefaultState::OnCameraDragged() { Deselect(); }
+
+void DefaultState::OnTreeClicked(TreeEntityView* view) {
+    if (!view) return;
+    Select(view);
+    // The tree panels, orders and retirement come with their own states.
+    StateHelper::HandleTreeClicked(*view);
+}
+
+void DefaultState::OnDestructableClicked(DestructableView* view) {
+    if (view) HandleJobEntityTap(*view);
+}
+
+void DefaultState::OnRaidEntityClicked(RaidUnitEntityView* view) {
+    if (view) HandleJobEntityTap(*view);
+}
+
+DefaultState::JobEntityTap DefaultState::FactsOf(const JobEntityView& view) const {
+    const World& world = *World::Instance();
+    const AssetReferences* references = AssetReferences::Instance();
+    JobEntityTap tap;
+    if (references) {
+        tap.destructablesLocked = Holds(world, references->DestructablesLockedKey);
+        tap.lockedWhilePlantableOrEssentialTrees =
+            Holds(world, references->DestructablesLockedWhilePlantableSpotIsAvailableOrHasEssentialTreesKey);
+    }
+    if (tap.lockedWhilePlantableOrEssentialTrees) {
+        for (const auto& forest : world.Forests()) {
+            tap.emptyFertileTiles += forest->CountFertileTiles(true);
+            tap.hasBananaTree = tap.hasBananaTree || forest->HasTree(references->BananaTreeType);
+            tap.hasWaterTree = tap.hasWaterTree || forest->HasTree(references->WaterTreeType);
+        }
+    }
+    const JobEntity* entity = view.GetJobEntity();
+    tap.hasCurrentJob = entity && entity->CurrentJob;
+    tap.hasJobAvailable = entity && entity->HasJobAvailable();
+    return tap;
+}
+
+void DefaultState::HandleJobEntityTap(JobEntityView& view) {
+    Select(&view);
+    if (!World::Exists()) return;
+    switch (RouteJobEntityTap(FactsOf(view))) {
+        case JobEntityRoute::NotAvailableYetLabel:
+            SpawnLabel(Localization::GetTranslation("UI/Label/NotAvailableYet"), view.GetSceneObject().WorldPosition(), true);
+            break;
+        case JobEntityRoute::CurrentJob: HandleCurrentJob(view); break;
+        case JobEntityRoute::JobStart: GetFSM()->GotoState<JobStartState>(&view, view.GetJobEntity()); break;
+        case JobEntityRoute::Nothing: break;
+    }
+}
+
+void DefaultState::HandleCurrentJob(JobEntityView& view) {
+    const std::shared_ptr<Job> job = view.GetJobEntity()->CurrentJob;
+    if (StateHelper::CompleteJobIfPossible(*job))
+        StateHelper::SwitchToPendingStatesIfNeeded();
+    else
+        GetFSM()->GotoState<JobProgressState>(&view);
+}
+
+DefaultState::StaticEntityTap DefaultState::FactsOf(const StaticEntityView& view) const {
+    StaticEntityTap tap;
+    tap.locked = view.IsLocked();
+    tap.converter = dynamic_cast<const ResourceConverterEntityView*>(&view) != nullptr;
+    tap.store = dynamic_cast<const StoreEntityView*>(&view) != nullptr;
+    const StaticEntity* entity = view.GetStaticEntity();
+    if (!entity) return tap;
+    tap.hasCurrentJob = entity->CurrentJob != nullptr;
+    tap.exhausted = entity->IsExhausted();
+    tap.hasJobAvailable = entity->HasJobAvailable();
+    tap.finalStage = entity->IsFinalStage();
+    tap.level = World::Instance()->ExperienceLevel;
+    const StaticEntityType* type = entity->StaticEntityType();
+    const int stage = entity->StageIndex;
+    if (!tap.finalStage && type && stage >= 0 && stage < static_cast<int>(type->Stages.size()) &&
+        type->Stages[static_cast<std::size_t>(stage)].JobType)
+        tap.stageRequiredLevel = type->Stages[static_cast<std::size_t>(stage)].JobType->RequiredExperienceLevel;
+    return tap;
+}
+
+void DefaultState::OnStaticEntityClicked(StaticEntityView* view) {
+    if (!view || !World::Exists()) return;
+    const StaticEntityTap tap = FactsOf(*view);
+    const StaticEntityRoute route = RouteStaticEntityTap(tap);
+    const engine::Vector3 position = view->GetSceneObject().WorldPosition();
+    if (route == StaticEntityRoute::LockedLabel) {
+        const std::string reason = view->LockedReason();
+        GetFSM()->GotoState<DefaultState>();
+        SpawnLabel(reason, position, true);
+        return;
+    }
+    Select(view);
+    switch (route) {
+        case StaticEntityRoute::CurrentJob: HandleCurrentJob(*view); break;
+        case StaticEntityRoute::ExhaustedPanel: GetFSM()->GotoState<StaticEntitySelectedState>(view); break;
+        case StaticEntityRoute::JobStart: GetFSM()->GotoState<JobStartState>(view, view->GetJobEntity()); break;
+        case StaticEntityRoute::UnlocksAtLevelLabel:
+            SpawnLabel(Localization::GetTranslation("UI/Label/UnlocksAtLevel", "level", tap.stageRequiredLevel), position,
+                       true);
+            break;
+        // The converter and store states come with those buildings' screens.
+        default: break;
+    }
+}
+
+void DefaultState::OnResourceConverterClicked(ResourceConverterEntityView* view) {
+    if (!view) return;
+    Select(view);
+    if (view->IsLocked()) {
+        const std::string reason = view->LockedReason();
+        GetFSM()->GotoState<DefaultState>();
+        SpawnLabel(reason, view->GetSceneObject().WorldPosition(), true);
+        Deselect();
+    }
+}
+
+void DefaultState::OnStoreEntityClicked(StoreEntityView* view) {
+    if (view) Select(view);
+}
+
+void DefaultState::OnHoleClicked(HoleEntityView* /*view*/) {
+    const AssetReferences* references = AssetReferences::Instance();
+    if (!World::Exists() || !references || !Holds(*World::Instance(), references->PlantingLockedKey)) return;
+    const engine::Vector3 rig = CameraView::Exists() ? CameraView::Instance()->GetSceneObject().WorldPosition() : engine::Vector3(0.0f);
+    SpawnLabel(Localization::GetTranslation("UI/Label/FocusOnObjectiveFirst"), rig, false);
+}
+
+}  // namespace canopy

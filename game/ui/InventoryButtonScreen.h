@@ -1,0 +1,20 @@
+#pragma once
+// Placeholder of the screen kept by the interface's owner: only what the
+// interaction states call.
+
+#include "game/core/Signal.h"
+#include "game/ui/AbstractScreen.h"
+
+namespace canopy {
+
+class InventoryButtonScreen : public AbstractScreen<InventoryButtonScreen> {
+public:
+    Signal<> InventoryClickedSignal;
+    std::string GetScreenName() const override { return "NONE"; }
+
+protected:
+    void OnShow() override {}
+    void OnHide() override {}
+};
+
+}  // namespace canopy

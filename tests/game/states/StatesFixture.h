@@ -1,0 +1,84 @@
+#pragma once
+// A small world with the game's state machine: a job type to offer, an
+// entity offering it with a view, and the buy-missing popup, for the tests
+// of the interaction states and their shared flows.
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/economy/ItemType.h"
+#include "game/services/Analytics.h"
+#include "game/states/GameFSM.h"
+#include "game/ui/BuyWithHardCurrencyScreen.h"
+#include "game/views/DestructableView.h"
+#include "game/world/Forest.h"
+#include "game/world/GridEntity.h"
+#include "game/world/JobType.h"
+#include "game/world/World.h"
+#include "support/RecordingAnalyticsService.h"
+#include "support/WorldFixture.h"
+
+namespace states_test {
+
+// An entity of the area that offers one job type while it has none running.
+class OfferingEntity : public canopy::GridEntity {
+public:
+    const canopy::JobType* offered = nullptr;
+    const canopy::JobType* AvailableJob() const override { return offered; }
+};
+
+struct StatesFixture : testing_support::WorldFixture {
+    StatesFixture() {
+        MakeWorld(2, 2);
+        analytics = std::make_shared<testing_support::RecordingAnalyticsService>();
+        canopy::Analytics::SetService(analytics);
+        engine::Scene& scene = runtime->Scenes().CreateScene("Game");
+        fsm = engine::SceneObject::CreateIn(scene, "GameFSM")->AddComponent<canopy::GameFSM>();
+        popup = engine::SceneObject::CreateIn(scene, "BuyWithHardCurrencyScreen")->AddComponent<canopy::BuyWithHardCurrencyScreen>();
+        Frames(1);
+    }
+
+    // A job type of the duration costing the wood and paying the stone.
+    const canopy::JobType* Job(const std::string& name, int wood, int stone, nlohmann::json extra = nlohmann::json::object()) {
+        nlohmann::json content = {{"$type", "JobType"},
+                                  {"guid", "dddddddd-0000-4000-8000-" + std::to_string(100000000000 + ++jobs)},
+                                  {"duration", 10},
+                                  {"Source", "Clear"},
+                                  {"rewards", {{"items", {{{"itemType", STONE}, {"amount", stone}}}}}}};
+        if (wood > 0) content["requirements"] = {{{"itemType", WOOD}, {"amount", wood}}};
+        content.update(extra);
+        return Asset<canopy::JobType>("Jobs/" + name, content);
+    }
+
+    // An entity offering the job, shown by a view in the world scene.
+    canopy::DestructableView* Offer(const canopy::JobType* job) {
+        if (entity) forest->RemoveEntity(entity.get());
+        entity = std::make_shared<OfferingEntity>();
+        entity->offered = job;
+        Place(entity);
+        engine::Scene& scene = runtime->Scenes().CreateScene("World" + std::to_string(++views));
+        auto* view = engine::SceneObject::CreateIn(scene, "Rock")->AddComponent<canopy::DestructableView>();
+        view->LinkModel(entity);
+        return view;
+    }
+
+    const canopy::ItemType* Item(const char* guid) { return Find<canopy::ItemType>(guid); }
+    int Held(const char* guid) { return world->Inventory.GetAmount(Item(guid)); }
+    bool Recorded(const std::string& event) const {
+        for (const std::string& seen : analytics->events)
+            if (seen.rfind(event, 0) == 0) return true;
+        return false;
+    }
+
+    std::shared_ptr<testing_support::RecordingAnalyticsService> analytics;
+    canopy::GameFSM* fsm = nullptr;
+    canopy::BuyWithHardCurrencyScreen* popup = nullptr;
+    std::shared_ptr<OfferingEntity> entity;
+    int jobs = 0;
+    int views = 0;
+};
+
+}  // namespace states_test

@@ -1,0 +1,43 @@
+#include "game/states/LevelUpState.h"
+
+#include "game/core/EventBus.h"
+#include "game/core/ScreenHelper.h"
+#include "game/economy/Collectable.h"
+#include "game/economy/ExperienceLibrary.h"
+#include "game/services/Analytics.h"
+#include "game/states/AbstractFSM.h"
+#include "game/states/DefaultState.h"
+#include "game/ui/LevelUpScreen.h"
+#include "game/world/World.h"
+
+namespace canopy {
+
+void LevelUpState::OnActivate() {
+    if (LevelUpScreen* screen = LevelUpScreen::Instance()) {
+        screen->Show();
+        screen->CloseClickedSignal.AddListener(this, &LevelUpState::OnCloseClicked);
+    }
+}
+
+void LevelUpState::OnDeactivate() {
+    if (LevelUpScreen* screen = LevelUpScreen::Instance()) {
+        screen->Hide();
+        screen->CloseClickedSignal.RemoveListener(this, &LevelUpState::OnCloseClicked);
+    }
+}
+
+void LevelUpState::OnCloseClicked() {
+    const auto& world = World::Instance();
+    if (world) {
+        world->ProcessPendingExperienceLevelIncrease();
+        Analytics::Service().DispatchExperienceLevelUp();
+        EventBus::LeveledUpSignal.Dispatch();
+        const engine::Vector3 position =
+            ScreenHelper::ViewportToWorldPosition(engine::Vector2(REWARD_VIEWPORT_X, REWARD_VIEWPORT_Y));
+        for (const auto& reward : ExperienceLibrary::RewardsForLevel(world->ExperienceLevel).Rewards())
+            for (const auto& pickup : Collectable::CreateCollectables(reward, position)) pickup->Collect(false);
+    }
+    if (AbstractFSM* machine = GetFSM()) machine->GotoState<DefaultState>();
+}
+
+}  // namespace canopy

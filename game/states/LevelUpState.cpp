@@ -28,7 +28,8 @@ void LevelUpState::OnDeactivate() {
 
 void LevelUpState::OnCloseClicked() {
     const auto& world = World::Instance();
-    if (world) {
+    // Only a pending level-up may be applied: a close without one changes nothing.
+    if (world && world->PendingExperienceLevelIncrease > 0) {
         world->ProcessPendingExperienceLevelIncrease();
         Analytics::Service().DispatchExperienceLevelUp();
         EventBus::LeveledUpSignal.Dispatch();

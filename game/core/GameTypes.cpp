@@ -105,6 +105,7 @@
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ScreenTemplate.h"
 #include "game/ui/HUDScreen.h"
+#include "game/ui/RainWidget.h"
 #include "game/ui/InventoryButtonScreen.h"
 #include "game/ui/HardCurrencyScreen.h"
 #include "game/ui/ExperienceScreen.h"
@@ -142,6 +143,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<FadeScreen>("FadeScreen");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
+    components.Register<RainWidget>("RainWidget");
     components.Register<InventoryButtonScreen>("InventoryButtonScreen");
     components.Register<HardCurrencyScreen>("HardCurrencyScreen");
     components.Register<ExperienceScreen>("ExperienceScreen");

@@ -29,6 +29,7 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Screen/HUD/Inventory",
         "UI/Screen/LevelUp/Title",
         "UI/Screen/LevelUp/Continue",
+        "UI/Screen/Misc/Raining",
     };
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/InventoryFull"));
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/OpenURL"));

@@ -19,6 +19,7 @@
 #include "game/ui/HUDScreen.h"
 #include "game/ui/InventoryButtonScreen.h"
 #include "game/ui/LevelUpScreen.h"
+#include "game/ui/RainWidget.h"
 #include "game/services/Localization.h"
 #include "game/world/World.h"
 #include "tests/game/ui/HudFixture.h"
@@ -223,6 +224,15 @@ TEST_F(LevelUpTest, AClosingWithNothingPendingChangesNoLevel) {
     EXPECT_EQ(f.world->Experience, 50);
     EXPECT_EQ(leveledUp, 0);
     EXPECT_NE(dynamic_cast<canopy::DefaultState*>(machine->CurrentState()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RainWidgetTest, TheBarFillsOverTheDryPartOfTheCycle) {
+    const std::pair<float, float> cases[] = {{120.0f, 0.0f}, {30.0f, 0.75f}, {0.0f, 1.0f}, {200.0f, 0.0f}, {-5.0f, 1.0f}};
+    for (const auto& [seconds, fill] : cases) EXPECT_FLOAT_EQ(canopy::RainWidget::Fill(seconds), fill) << seconds;
 }
 
 }  // namespace

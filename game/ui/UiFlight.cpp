@@ -22,27 +22,21 @@ engine::Tween UiFlight::Fly(engine::SceneObject& mover, const engine::SceneObjec
                             engine::Ease easeX, engine::Ease easeY) {
     const auto* goal = target.GetComponent<engine::RectTransform>();
     const engine::Vector2 offset = goal ? LocalOffsetTo(mover, goal->ScreenCenter()) : engine::Vector2(0.0f);
-    const engine::Vector3 start = mover.localPosition;
-    engine::TweenManager& tweens = engine::Runtime::Current().Tweens();
-    engine::Handle<engine::SceneObject> handle(&mover);
-    tweens
-        .Value(start.y, start.y + offset.y, duration,
-               [handle](float y) {
-                   if (engine::SceneObject* object = handle.Get()) {
-                       object->localPosition.y = y;
-                   }
-               })
-        .SetEase(easeY)
-        .SetTarget(&mover);
-    return tweens
-        .Value(start.x, start.x + offset.x, duration,
-               [handle](float x) {
-                   if (engine::SceneObject* object = handle.Get()) {
-                       object->localPosition.x = x;
-                   }
-               })
-        .SetEase(easeX)
-        .SetTarget(&mover);
+    // One tween per axis (index 0 is x, 1 is y), each with its own ease.
+    const auto axis = [&mover, duration](int index, float by, engine::Ease ease) {
+        engine::Handle<engine::SceneObject> handle(&mover);
+        const float from = mover.localPosition[index];
+        return engine::Runtime::Current()
+            .Tweens()
+            .Value(from, from + by, duration,
+                   [handle, index](float value) {
+                       if (engine::SceneObject* object = handle.Get()) object->localPosition[index] = value;
+                   })
+            .SetEase(ease)
+            .SetTarget(&mover);
+    };
+    axis(1, offset.y, easeY);
+    return axis(0, offset.x, easeX);
 }
 
 void UiFlight::PlaceAtScreenPoint(engine::SceneObject& object, engine::Vector2 screenPoint) {

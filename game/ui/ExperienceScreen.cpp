@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/WaitForTween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/RoutineHost.h"
 #include "game/economy/ExperienceLibrary.h"
@@ -32,13 +33,15 @@ void ExperienceScreen::BindNodes(engine::UiBinder& bind) {
 void ExperienceScreen::OnShow() {
     if (AnimatedWidget* widget = widgetObject.Get()) widget->Show();
     isScreenOpened = true;
+    wasEverShown = true;
     UpdateVisual();
 }
 
 void ExperienceScreen::OnHide() {
     isScreenOpened = false;
+    // At creation the bar goes at once; later it shrinks away.
     if (tweeningAmount <= 0)
-        if (AnimatedWidget* widget = widgetObject.Get()) widget->Hide();
+        if (AnimatedWidget* widget = widgetObject.Get()) widget->Hide(!wasEverShown);
 }
 
 void ExperienceScreen::Update() {
@@ -74,7 +77,12 @@ engine::Routine ExperienceScreen::Flight(engine::Handle<ExperienceScreen> self, 
     if (!screen) co_return;
     screen->tweeningAmount += amount;
     if (engine::SceneObject* object = icon.Get()) {
-        object->SetParent(&screen->GetSceneObject(), true);
+        // Under the screen, where it was on screen (a new icon not yet laid out
+        // keeps its place: both parents cover the screen).
+        const auto* rect = object->GetComponent<engine::RectTransform>();
+        const engine::Vector2 onScreen = rect ? rect->ScreenCenter() : engine::Vector2(0.0f);
+        object->SetParent(&screen->GetSceneObject(), false);
+        if (rect && rect->ScreenRect().z > 0.0f) UiFlight::PlaceAtScreenPoint(*object, onScreen);
         object->localScale = engine::Vector3(1.0f);
         co_await engine::WaitForTween(tweens.PunchScale(object, engine::Vector3(0.2f), 0.2f, 10, 1.0f));
     }

@@ -50,6 +50,7 @@ private:
     engine::Handle<AnimatedWidget> widgetObject;
     int tweeningAmount = 0;
     bool isScreenOpened = false;
+    bool wasEverShown = false;
 };
 
 }  // namespace canopy

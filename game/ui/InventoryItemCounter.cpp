@@ -33,7 +33,6 @@ void InventoryItemCounter::ReadFields(const nlohmann::json& fields, engine::Scen
     ui_fields::ReadString(fields, "soundpathCollectableCollected", soundpathCollectableCollected, context);
     ui_fields::ReadString(fields, "soundpathCollectableCount", soundpathCollectableCount, context);
     ui_fields::ReadString(fields, "soundpathCollectableAdd", soundpathCollectableAdd, context);
-    ui_fields::ReadInt(fields, "mspace", mspace, context);
     ui_fields::ReadFloat(fields, "addDuration", addDuration, context);
     ui_fields::ReadFloat(fields, "increaseDelay", increaseDelay, context);
     ui_fields::ReadFloat(fields, "increaseDuration", increaseDuration, context);
@@ -64,9 +63,9 @@ void InventoryItemCounter::Setup(const canopy::ItemType* itemType, int positionI
 }
 
 std::string InventoryItemCounter::Text() const {
-    const std::string open = "<mspace=" + std::to_string(mspace) + ">";
-    const std::string held = open + std::to_string(Round(countedValue)) + "</mspace>";
-    if (Round(addValue) > 0) return held + " +" + open + std::to_string(Round(addValue)) + "</mspace>";
+    // The font's digits share one width, so the numbers keep still while counting.
+    const std::string held = std::to_string(Round(countedValue));
+    if (Round(addValue) > 0) return held + " +" + std::to_string(Round(addValue));
     return held;
 }
 

@@ -31,7 +31,6 @@ public:
     std::string soundpathCollectableCollected;
     std::string soundpathCollectableCount;
     std::string soundpathCollectableAdd;
-    int mspace = 14;
     float addDuration = 0.4f;
     float increaseDelay = 0.3f;
     float increaseDuration = 0.6f;

@@ -1,7 +1,7 @@
 #pragma once
-// Moving an interface object to another one on screen: the offset between
-// their screen centres, in the mover's local units, is tweened with one ease
-// for x and another for y (the flights of collected pickups to their
+// Moving an interface object to another one on screen: the mover's local
+// position is tweened until its pivot sits on the target's centre, with one
+// ease for x and another for y (the flights of collected pickups to their
 // counters).
 
 #include "engine/core/Math.h"
@@ -19,7 +19,7 @@ public:
     // Starts both tweens; the x tween is returned (both end together).
     static engine::Tween Fly(engine::SceneObject& mover, const engine::SceneObject& target, float duration,
                              engine::Ease easeX, engine::Ease easeY);
-    // Places the object's centre at the screen point (pixels, bottom left).
+    // Places the object's pivot at the screen point (pixels, bottom left).
     static void PlaceAtScreenPoint(engine::SceneObject& object, engine::Vector2 screenPoint);
 };
 

@@ -162,9 +162,9 @@ TEST_F(HudCountersTest, ACollectedPickupFliesIntoItsCounterWhichReachesTheInvent
     ASSERT_EQ(counters->Counters().size(), 1u);
     canopy::InventoryItemCounter* counter = counters->Counters().front();
     EXPECT_TRUE(counters->IsShowing());
-    EXPECT_EQ(counter->Text(), "<mspace=14>10</mspace>") << "starts from the amount held before the reward";
+    EXPECT_EQ(counter->Text(), "10") << "starts from the amount held before the reward";
 
-    const std::string gathered = "<mspace=14>10</mspace> +<mspace=14>3</mspace>";
+    const std::string gathered = "10 +3";
     EXPECT_TRUE(f.FramesUntil([&] { return counter->Text() == gathered; }, 300)) << "the pending amount gathers";
     int lastCounted = 10;
     bool rose = true;
@@ -177,7 +177,7 @@ TEST_F(HudCountersTest, ACollectedPickupFliesIntoItsCounterWhichReachesTheInvent
         },
         300));
     EXPECT_TRUE(rose);
-    EXPECT_EQ(counter->Text(), "<mspace=14>13</mspace>");
+    EXPECT_EQ(counter->Text(), "13");
     f.Seconds(1.0f);
     EXPECT_TRUE(counters->Counters().empty()) << "done and removed";
     EXPECT_FALSE(counters->IsShowing()) << "the last counter hides the column";

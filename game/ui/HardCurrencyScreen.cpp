@@ -1,5 +1,6 @@
 #include "game/ui/HardCurrencyScreen.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/runtime/Runtime.h"
@@ -57,9 +58,13 @@ void HardCurrencyScreen::OnShow() { GetSceneObject().SetActive(true); }
 void HardCurrencyScreen::OnHide() { GetSceneObject().SetActive(false); }
 
 int HardCurrencyScreen::ShownAmount() const {
+    // Only this screen writes the label, but an authored placeholder must not throw.
     const engine::Text* text = sunAmount.Get();
-    if (!text || text->GetText().empty()) return 0;
-    return std::stoi(text->GetText());
+    if (!text) return 0;
+    const std::string& shown = text->GetText();
+    int value = 0;
+    std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    return value;
 }
 
 void HardCurrencyScreen::ShowAmount(int amount) {

@@ -62,6 +62,7 @@
 #include "game/save/SaveView.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
+#include "game/states/LevelUpState.h"
 #include "game/creatures/CharacterView.h"
 #include "game/views/CameraBoundsView.h"
 #include "game/views/CameraView.h"
@@ -102,6 +103,21 @@
 #include "game/ui/CanvasScaleToDevice.h"
 #include "game/ui/DragHandler.h"
 #include "game/ui/FadeScreen.h"
+#include "game/ui/ScreenTemplate.h"
+#include "game/ui/HUDScreen.h"
+#include "game/ui/RainWidget.h"
+#include "game/ui/InventoryButtonScreen.h"
+#include "game/ui/HardCurrencyScreen.h"
+#include "game/ui/ExperienceScreen.h"
+#include "game/ui/LevelUpScreen.h"
+#include "game/ui/UIEffectsScreen.h"
+#include "game/ui/UIEffectsScreenItem.h"
+#include "game/ui/CollectableScreen.h"
+#include "game/ui/InventoryCountScreen.h"
+#include "game/ui/InventoryItemCounter.h"
+#include "game/ui/RewardItem.h"
+#include "game/ui/ItemRewardItem.h"
+#include "game/ui/ImageTextWidget.h"
 #include "game/ui/ImageSpriteSwitchComponent.h"
 #include "game/ui/JobProgressScreen.h"
 #include "game/ui/JobStartScreen.h"
@@ -125,11 +141,27 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<Enable60fps>("Enable60fps");
     components.Register<GameFSM>("GameFSM");
     components.Register<DefaultState>("DefaultState");
+    components.Register<LevelUpState>("LevelUpState");
     components.Register<SaveView>("SaveView");
     components.Register<FadeScreen>("FadeScreen");
     components.Register<JobStartScreen>("JobStartScreen");
     components.Register<JobProgressScreen>("JobProgressScreen");
     components.Register<StaticEntitySelectedScreen>("StaticEntitySelectedScreen");
+    components.Register<ScreenTemplate>("ScreenTemplate");
+    components.Register<HUDScreen>("HUDScreen");
+    components.Register<RainWidget>("RainWidget");
+    components.Register<InventoryButtonScreen>("InventoryButtonScreen");
+    components.Register<HardCurrencyScreen>("HardCurrencyScreen");
+    components.Register<ExperienceScreen>("ExperienceScreen");
+    components.Register<LevelUpScreen>("LevelUpScreen");
+    components.Register<UIEffectsScreen>("UIEffectsScreen");
+    components.Register<UIEffectsScreenItem>("UIEffectsScreenItem");
+    components.Register<CollectableScreen>("CollectableScreen");
+    components.Register<InventoryCountScreen>("InventoryCountScreen");
+    components.Register<InventoryItemCounter>("InventoryItemCounter");
+    components.Register<RewardItem>("RewardItem");
+    components.Register<ItemRewardItem>("ItemRewardItem");
+    components.Register<ImageTextWidget>("ImageTextWidget");
     components.Register<AnimatedWidget>("AnimatedWidget");
     components.Register<AnimatedButton>("AnimatedButton");
     components.Register<AnimatedToggle>("AnimatedToggle");

@@ -71,6 +71,7 @@ void Collectable::Collect(bool collectGroup) {
     const std::shared_ptr<Collectable> keepAlive = weak_from_this().lock();
     isCollected = true;
     CollectedSignal.Dispatch(this);
+    AnyCollectedSignal.Dispatch(this);
     if (collectGroup && group) group->Collect(this);
     if (reward) reward->Collect();
     if (const auto& world = World::Instance()) {

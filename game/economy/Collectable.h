@@ -40,6 +40,10 @@ public:
 
     // Raised when collected, before anything is paid.
     Signal<Collectable*> CollectedSignal;
+    // Raised for every pickup collected, right after its own CollectedSignal:
+    // the interface flies pickups that are collected in the same call that
+    // made them.
+    static inline Signal<Collectable*> AnyCollectedSignal;
 
     const std::shared_ptr<IReward>& Reward() const { return reward; }
     engine::Vector3 WorldPosition() const { return worldPosition; }

@@ -42,6 +42,8 @@ public:
     void HandleNotCollectable(engine::Vector3 worldPosition) const override;
 
     const canopy::ItemType* GetItemType() const { return itemType; }
+    // Same item type and amount (lists of pairs keep one tile per pair).
+    bool operator==(const ItemReward& other) const { return itemType == other.itemType && amount == other.amount; }
 
     // Reads the authored list in data[field] into out. The list is filled
     // completely before any item type reference is registered, so the slots

@@ -32,6 +32,20 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Screen/JobProgress/SpeedUp",
         // the resource finder when an entity type names no message of its own
         "ResourceFinder/DefaultMessage",
+        // the HUD, its tooltip and the level-up screen
+        "UI/Screen/HUD/QuestAdded",
+        "UI/Screen/HUD/QuestCompleted",
+        "UI/Screen/HUD/Water",
+        "UI/Screen/HUD/Fauna",
+        "UI/Screen/HUD/Newsfeed",
+        "UI/Screen/HUD/Settings",
+        "UI/Screen/HUD/Decorations",
+        "UI/Screen/HUD/Achievements",
+        "UI/Screen/HUD/Quest",
+        "UI/Screen/HUD/Inventory",
+        "UI/Screen/LevelUp/Title",
+        "UI/Screen/LevelUp/Continue",
+        "UI/Screen/Misc/Raining",
     };
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/InventoryFull"));
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/OpenURL"));

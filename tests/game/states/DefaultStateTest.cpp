@@ -10,6 +10,7 @@
 #include "game/core/EventBus.h"
 #include "game/services/CloudSave.h"
 #include "game/states/DefaultState.h"
+#include "game/states/LevelUpState.h"
 #include "game/states/JobStartState.h"
 #include "game/states/StateHelper.h"
 #include "game/states/StatesFixture.h"
@@ -109,7 +110,8 @@ TEST_F(DefaultStateTest, TheRestoreWaitsForTheCloudThenPaysOnceAndTheLevelUpStil
     canopy::StateHelper::SwitchToPendingStatesIfNeeded();
     EXPECT_TRUE(world->HasRestoredHardCurrency);
     EXPECT_EQ(Held(HARD_CURRENCY_GUID), 40);
-    EXPECT_EQ(world->ExperienceLevel, level + 1);
+    EXPECT_NE(dynamic_cast<canopy::LevelUpState*>(fsm->CurrentState()), nullptr) << "the level-up still opens";
+    EXPECT_EQ(world->ExperienceLevel, level) << "the level is applied when its screen is closed";
 
     canopy::StateHelper::SwitchToPendingStatesIfNeeded();
     EXPECT_EQ(Held(HARD_CURRENCY_GUID), 40);

@@ -101,7 +101,18 @@
 #include "game/ui/AnimatedWidget.h"
 #include "game/ui/CanvasScaleToDevice.h"
 #include "game/ui/DragHandler.h"
+#include "game/ui/AlertScreen.h"
+#include "game/ui/BuyWithHardCurrencyScreen.h"
+#include "game/ui/ItemRewardItem.h"
 #include "game/ui/FadeScreen.h"
+#include "game/ui/GenericWorldIcon.h"
+#include "game/ui/JobStatusWorldIcon.h"
+#include "game/ui/LabelScreen.h"
+#include "game/ui/LabelScreenItem.h"
+#include "game/ui/OrderWorldIcon.h"
+#include "game/ui/PendingScreen.h"
+#include "game/ui/WaterWorldIcon.h"
+#include "game/ui/WorldIconScreen.h"
 #include "game/ui/ImageSpriteSwitchComponent.h"
 #include "game/ui/ScaleToFit.h"
 #include "game/ui/TabComponent.h"
@@ -124,6 +135,17 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<DefaultState>("DefaultState");
     components.Register<SaveView>("SaveView");
     components.Register<FadeScreen>("FadeScreen");
+    components.Register<LabelScreen>("LabelScreen");
+    components.Register<LabelScreenItem>("LabelScreenItem");
+    components.Register<AlertScreen>("AlertScreen");
+    components.Register<PendingScreen>("PendingScreen");
+    components.Register<BuyWithHardCurrencyScreen>("BuyWithHardCurrencyScreen");
+    components.Register<ItemRewardItem>("ItemRewardItem");
+    components.Register<WorldIconScreen>("WorldIconScreen");
+    components.Register<GenericWorldIcon>("GenericWorldIcon");
+    components.Register<JobStatusWorldIcon>("JobStatusWorldIcon");
+    components.Register<OrderWorldIcon>("OrderWorldIcon");
+    components.Register<WaterWorldIcon>("WaterWorldIcon");
     components.Register<AnimatedWidget>("AnimatedWidget");
     components.Register<AnimatedButton>("AnimatedButton");
     components.Register<AnimatedToggle>("AnimatedToggle");

@@ -111,6 +111,7 @@
 #include "game/ui/LabelScreenItem.h"
 #include "game/ui/OrderWorldIcon.h"
 #include "game/ui/PendingScreen.h"
+#include "game/ui/ScreenTemplateComponent.h"
 #include "game/ui/WaterWorldIcon.h"
 #include "game/ui/WorldIconScreen.h"
 #include "game/ui/ImageSpriteSwitchComponent.h"
@@ -139,6 +140,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<LabelScreenItem>("LabelScreenItem");
     components.Register<AlertScreen>("AlertScreen");
     components.Register<PendingScreen>("PendingScreen");
+    components.Register<ScreenTemplateComponent>("ScreenTemplateComponent");
     components.Register<BuyWithHardCurrencyScreen>("BuyWithHardCurrencyScreen");
     components.Register<ItemRewardItem>("ItemRewardItem");
     components.Register<WorldIconScreen>("WorldIconScreen");

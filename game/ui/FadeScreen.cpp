@@ -41,6 +41,7 @@ void FadeScreen::FadeFromWhite() {
     fade = GetRuntime()
                .Tweens()
                .Fade([image] { return image->Alpha(); }, [this](float alpha) { SetOpacity(alpha); }, 0.0f, FADE_SECONDS)
+               .SetEase(engine::Ease::Linear)
                .SetTarget(&GetSceneObject());
 }
 

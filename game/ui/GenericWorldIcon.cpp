@@ -94,6 +94,8 @@ void GenericWorldIcon::Start() {
     Bind();
     if (!listening) EventBus::InventoryChangedSignal.AddListener(this, &GenericWorldIcon::RefreshCheckmark);
     listening = true;
+    // It may have been hidden by the mask through inventory changes.
+    RefreshCheckmark();
 }
 
 void GenericWorldIcon::LateUpdate() { WorldPointPlacement::Place(GetSceneObject(), GetTargetPosition()); }

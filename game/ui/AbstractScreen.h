@@ -68,15 +68,18 @@ public:
     // one in the loaded scenes (then registered). Logs an error and gives
     // null when there is none, on every read.
     static T* Instance() {
+        if (T* found = Existing()) return found;
+        engine::Log::Error("An instance of " + TypeNameOf<T>() + " is needed in the scene, but there is none.");
+        return nullptr;
+    }
+    // The same without the error: for callers that carry on without it.
+    static T* Existing() {
         if (T* registered = instance.Get()) return registered;
         engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
         T* found = runtime ? runtime->FindObjectOfType<T>() : nullptr;
-        if (found && !found->IsDestroyPending()) {
-            instance = found;
-            return found;
-        }
-        engine::Log::Error("An instance of " + TypeNameOf<T>() + " is needed in the scene, but there is none.");
-        return nullptr;
+        if (!found || found->IsDestroyPending()) return nullptr;
+        instance = found;
+        return found;
     }
 
 protected:

@@ -26,7 +26,7 @@ namespace {
 
 void ShopNotThereYet(const std::string& origin) {
     engine::Log::Info("BuyWithHardCurrencyScreen: no shop yet to open for '" + origin + "'");
-    if (LabelScreen* labels = LabelScreen::Instance())
+    if (LabelScreen* labels = LabelScreen::Existing())
         labels->SpawnLabel(Localization::GetTranslation("UI/Label/NotEnoughResources"), true);
 }
 

@@ -19,35 +19,18 @@
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
 #include "tests/game/ui/UiGameFixture.h"
+#include "tests/game/ui/WorldIconFixture.h"
 
 namespace {
 
 using canopy::GenericWorldIcon;
 using canopy::WorldIconScreen;
 using canopy::WorldIconType;
-using nlohmann::json;
-
-json Node(const std::string& name, json components, json children = json::array()) {
-    components.insert(components.begin(), json{{"$type", "RectTransform"}});
-    return {{"name", name}, {"components", components}, {"children", children}};
-}
 
 class WorldIconScreenTest : public ::testing::Test {
 protected:
     WorldIconScreenTest() {
-        const json icons = Node(
-            "Icons", json::array(),
-            {Node("GenericIcon", {{{"$type", "GenericWorldIcon"}}},
-                  {Node("Image", {{{"$type", "Image"}}, {{"$type", "AnimatedButton"}}}), Node("Checkmark", json::array())}),
-             Node("JobStatusIcon", {{{"$type", "JobStatusWorldIcon"}, {"worldIconType", 65}}},
-                  {Node("InProgress", json::array(),
-                        {Node("Filler", {{{"$type", "Image"}, {"fillMethod", "Horizontal"}}}),
-                         Node("Timer", {{{"$type", "Text"}}})}),
-                   Node("Done", json::array())}),
-             Node("OrderIcon", {{{"$type", "OrderWorldIcon"}}}), Node("WaterIcon", {{{"$type", "WaterWorldIcon"}}})});
-        f.t.runtime->Templates().Add("Tests/WorldIcons", Node("WorldIcons", {{{"$type", "WorldIconScreen"}}}, {icons}));
-        screen = f.t.runtime->Templates().Instantiate("Tests/WorldIcons", f.canvas)->GetComponent<WorldIconScreen>();
-        screen->Show();
+        screen = ui_game_test::MakeWorldIconScreen(*f.t.runtime, f.canvas);
         world = &f.t.runtime->Scenes().CreateScene("World");
     }
 

@@ -1,15 +1,25 @@
-// A tree's own world icons: the water to collect, the watering offer and
-// the retirement marker come and go with their condition.
+// The world icons of trees and planting holes come and go with their
+// condition: the water to collect, the watering offer, the retirement
+// marker, the seed offer.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/GenericWorldIcon.h"
 #include "game/ui/WaterWorldIcon.h"
 #include "game/ui/WorldIconScreen.h"
+#include "game/core/EventBus.h"
+#include "game/views/HoleEntityView.h"
 #include "game/views/TreeEntityView.h"
+#include "game/world/HoleEntity.h"
+#include "game/world/World.h"
+#include "support/WorldFixture.h"
 #include "game/world/GrowFruitJobType.h"
 #include "game/world/TreeEntity.h"
 #include "game/world/TreeType.h"
@@ -91,6 +101,48 @@ TEST_F(TreeIconsTest, ATreeWithoutHarvestLimitsNeverRetires) {
     view->LinkModel(tree);
     tree->ReadyForRetirementSignal.Dispatch();
     EXPECT_EQ(view->ReadyForRetirementIcon(), nullptr);
+}
+
+class HoleIconTest : public ::testing::Test {
+protected:
+    HoleIconTest() {
+        w.runtime->Rendering().SetRenderer(std::make_unique<engine::NullRenderer>(engine::Vector2Int(540, 960)));
+        w.MakeWorld(2, 2);
+        engine::SceneObject* canvas = engine::SceneObject::CreateIn(w.runtime->Scenes().CreateScene("Game"), "Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        screen = ui_game_test::MakeWorldIconScreen(*w.runtime, canvas);
+        engine::SceneObject* object = engine::SceneObject::CreateIn(*w.runtime->Scenes().GetScene("Area"), "Hole");
+        view = object->AddComponent<canopy::HoleEntityView>();
+        view->requiredKey = canopy::ProgressionKey("eeeeeeee-0000-4000-8000-000000000001");
+    }
+
+    testing_support::WorldFixture w;
+    canopy::WorldIconScreen* screen = nullptr;
+    canopy::HoleEntityView* view = nullptr;
+    std::shared_ptr<canopy::HoleEntity> hole;
+};
+
+TEST_F(HoleIconTest, TheSeedIconFollowsTheRequiredKeyBothWays) {
+    view->requiredKeyValue = true;
+    view->LinkModel(std::make_shared<canopy::HoleEntity>(nullptr, engine::Vector2Int(0, 0)));
+    EXPECT_EQ(view->SeedWorldIcon(), nullptr);
+    w.world->Progression.SetKey(view->requiredKey);
+    ASSERT_NE(view->SeedWorldIcon(), nullptr);
+    int taps = 0;
+    const auto listener = canopy::EventBus::HoleEntityClickedSignal.AddListener([&](canopy::HoleEntityView*) { ++taps; });
+    view->SeedWorldIcon()->ButtonClick.Invoke(view->SeedWorldIcon()->Data);
+    canopy::EventBus::HoleEntityClickedSignal.RemoveListener(listener);
+    EXPECT_EQ(taps, 1);
+    w.world->Progression.RemoveKey(view->requiredKey);
+    EXPECT_EQ(view->SeedWorldIcon(), nullptr);
+    EXPECT_TRUE(screen->AllIcons().empty());
+}
+
+TEST_F(HoleIconTest, AnEmptyKeyWithTheValueFalseNeverShowsTheSeedIcon) {
+    view->requiredKey = canopy::ProgressionKey();
+    view->LinkModel(std::make_shared<canopy::HoleEntity>(nullptr, engine::Vector2Int(0, 0)));
+    EXPECT_EQ(view->SeedWorldIcon(), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -54,6 +55,23 @@ public:
     void DestroyWateringIcon(WaterWorldIcon* icon);
 
     const std::vector<IWorldIcon*>& AllIcons() const { return allIcons; }
+
+    // How a view hands back an icon it holds: the view's click listener
+    // goes, the icon goes, and the view's handle is cleared.
+    template <class I> static void ReleaseIcon(engine::Handle<I>& slot, std::uint64_t clickId) {
+        I* icon = slot.Get();
+        slot = nullptr;
+        if (!icon) return;
+        icon->ButtonClick.Remove(clickId);
+        WorldIconScreen* overlay = Current();
+        if (!overlay) return;
+        if constexpr (std::is_same_v<I, GenericWorldIcon>)
+            overlay->DestroyGenericIcon(icon);
+        else if constexpr (std::is_same_v<I, JobStatusWorldIcon>)
+            overlay->DestroyJobStatusIcon(icon);
+        else if constexpr (std::is_same_v<I, WaterWorldIcon>)
+            overlay->DestroyWateringIcon(icon);
+    }
 
     std::string GetScreenName() const override { return "NONE"; }
 

@@ -53,13 +53,7 @@ void HoleEntityView::OnProgressionKeyChanged(const ProgressionKey& key, bool /*a
     if (key == requiredKey) UpdateIcon();
 }
 
-void HoleEntityView::RemoveSeedIcon() {
-    GenericWorldIcon* icon = seedWorldIcon.Get();
-    seedWorldIcon = nullptr;
-    if (!icon) return;
-    icon->ButtonClick.Remove(seedClick);
-    if (WorldIconScreen* overlay = WorldIconScreen::Current()) overlay->DestroyGenericIcon(icon);
-}
+void HoleEntityView::RemoveSeedIcon() { WorldIconScreen::ReleaseIcon(seedWorldIcon, seedClick); }
 
 void HoleEntityView::StopListening() {
     if (listening) EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &HoleEntityView::OnProgressionKeyChanged);

@@ -91,21 +91,9 @@ void JobEntityView::UpdateJobAvailableIcon() {
     inspectClick = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { OnIconClicked(); });
 }
 
-void JobEntityView::RemoveJobStatusIcon() {
-    JobStatusWorldIcon* icon = jobStatusWorldIcon.Get();
-    jobStatusWorldIcon = nullptr;
-    if (!icon) return;
-    icon->ButtonClick.Remove(jobStatusClick);
-    if (WorldIconScreen* overlay = WorldIconScreen::Current()) overlay->DestroyJobStatusIcon(icon);
-}
+void JobEntityView::RemoveJobStatusIcon() { WorldIconScreen::ReleaseIcon(jobStatusWorldIcon, jobStatusClick); }
 
-void JobEntityView::RemoveInspectIcon() {
-    GenericWorldIcon* icon = inspectWorldIcon.Get();
-    inspectWorldIcon = nullptr;
-    if (!icon) return;
-    icon->ButtonClick.Remove(inspectClick);
-    if (WorldIconScreen* overlay = WorldIconScreen::Current()) overlay->DestroyGenericIcon(icon);
-}
+void JobEntityView::RemoveInspectIcon() { WorldIconScreen::ReleaseIcon(inspectWorldIcon, inspectClick); }
 
 void JobEntityView::OnDisposed() {
     EntityView::OnDisposed();

@@ -165,21 +165,13 @@ GenericWorldIcon* TreeEntityView::CreateTreeIcon(const std::string& sprite, int 
     return icon;
 }
 
-void TreeEntityView::RemoveGenericIcon(engine::Handle<GenericWorldIcon>& slot, std::uint64_t click) {
-    GenericWorldIcon* icon = slot.Get();
-    slot = nullptr;
-    if (!icon) return;
-    icon->ButtonClick.Remove(click);
-    if (WorldIconScreen* overlay = WorldIconScreen::Current()) overlay->DestroyGenericIcon(icon);
-}
-
 void TreeEntityView::UpdateWaterIcon(bool hasWater) {
     const AssetReferences* references = AssetReferences::Instance();
     if (hasWater && !harvestWaterIcon.Get()) {
         harvestWaterIcon = CreateTreeIcon(references ? references->WaterIcon : std::string(),
                                           static_cast<int>(WorldIconType::FruitJobDone), harvestWaterClick);
     } else if (!hasWater && harvestWaterIcon.Get()) {
-        RemoveGenericIcon(harvestWaterIcon, harvestWaterClick);
+        WorldIconScreen::ReleaseIcon(harvestWaterIcon, harvestWaterClick);
         if (references) Audio::PlayOneShot(references->SoundpathHarvestWater, JobTarget()->WorldPosition());
     }
 }
@@ -191,7 +183,7 @@ void TreeEntityView::UpdateReadyForRetirementVisibility() {
     const AssetReferences* references = AssetReferences::Instance();
     readyForRetirementIcon = CreateTreeIcon(references ? references->RetirementIcon : std::string(),
                                             static_cast<int>(WorldIconType::JobDone), retirementClick);
-    RemoveGenericIcon(harvestWaterIcon, harvestWaterClick);
+    WorldIconScreen::ReleaseIcon(harvestWaterIcon, harvestWaterClick);
     if (TreeVisualComponent* visual = treeVisual.Get()) visual->SetState(TreeVisualComponent::State::ReadyForRetirement);
 }
 
@@ -205,22 +197,14 @@ void TreeEntityView::UpdateCanbeWateredVisibility() {
         wateringWorldIcon = icon;
         wateringClick = icon->ButtonClick.Add([](TreeEntity* const& watered) { EventBus::WaterWorldIconClicked.Dispatch(watered); });
     } else if (!canBeWatered) {
-        RemoveWateringIcon();
+        WorldIconScreen::ReleaseIcon(wateringWorldIcon, wateringClick);
     }
 }
 
-void TreeEntityView::RemoveWateringIcon() {
-    WaterWorldIcon* icon = wateringWorldIcon.Get();
-    wateringWorldIcon = nullptr;
-    if (!icon) return;
-    icon->ButtonClick.Remove(wateringClick);
-    if (WorldIconScreen* overlay = WorldIconScreen::Current()) overlay->DestroyWateringIcon(icon);
-}
-
 void TreeEntityView::RemoveIcons() {
-    RemoveGenericIcon(harvestWaterIcon, harvestWaterClick);
-    RemoveGenericIcon(readyForRetirementIcon, retirementClick);
-    RemoveWateringIcon();
+    WorldIconScreen::ReleaseIcon(harvestWaterIcon, harvestWaterClick);
+    WorldIconScreen::ReleaseIcon(readyForRetirementIcon, retirementClick);
+    WorldIconScreen::ReleaseIcon(wateringWorldIcon, wateringClick);
 }
 
 void TreeEntityView::ShowProductAnimation(const std::vector<ProductComponent*>& products, bool visible,

@@ -79,8 +79,6 @@ private:
     void OnWaterChanged() { UpdateWaterVisibility(false); }
     engine::Routine ShowWaterIconLater();
     GenericWorldIcon* CreateTreeIcon(const std::string& sprite, int kind, std::uint64_t& click);
-    void RemoveGenericIcon(engine::Handle<GenericWorldIcon>& icon, std::uint64_t click);
-    void RemoveWateringIcon();
     void RemoveIcons();
     void GatherProducts();
     engine::Routine PlayProducts(std::vector<engine::Handle<ProductComponent>> products, bool visible, bool instant);

@@ -15,7 +15,10 @@
 #include "game/ui/WaterWorldIcon.h"
 #include "game/ui/WorldIconScreen.h"
 #include "game/core/EventBus.h"
+#include "game/economy/ItemType.h"
+#include "game/economy/ResourceConverterEntity.h"
 #include "game/views/HoleEntityView.h"
+#include "game/views/ResourceConverterEntityView.h"
 #include "game/views/TreeEntityView.h"
 #include "game/world/HoleEntity.h"
 #include "game/world/World.h"
@@ -101,6 +104,34 @@ TEST_F(TreeIconsTest, ATreeWithoutHarvestLimitsNeverRetires) {
     view->LinkModel(tree);
     tree->ReadyForRetirementSignal.Dispatch();
     EXPECT_EQ(view->ReadyForRetirementIcon(), nullptr);
+}
+
+TEST(ConverterIconTest, AFinishedItemIsOfferedAndTheIconFollowsTheFirstFinishedKind) {
+    ui_game_test::UiGameFixture f;
+    canopy::WorldIconScreen* screen = ui_game_test::MakeWorldIconScreen(*f.t.runtime, f.canvas);
+    canopy::ItemType bread, rope;
+    bread.Sprite = "Icons/Items/BananaBread";
+    rope.Sprite = "Icons/Items/Rope";
+    auto kitchen = std::make_shared<canopy::ResourceConverterEntity>();
+    engine::SceneObject* object = engine::SceneObject::CreateIn(f.t.runtime->Scenes().CreateScene("Area2"), "Kitchen");
+    auto* view = object->AddComponent<canopy::ResourceConverterEntityView>();
+    view->LinkModel(kitchen);
+    kitchen->converterQueue = {{&bread, 30.0f}};
+    f.t.Frames(2);
+    EXPECT_EQ(view->WorldIcon(), nullptr) << "nothing finished yet";
+    kitchen->converterQueue = {{&rope, 0.0f}, {&bread, 0.0f}};
+    f.t.Frames(1);
+    ASSERT_NE(view->WorldIcon(), nullptr);
+    EXPECT_EQ(view->WorldIcon()->Sprite(), rope.Sprite);
+    kitchen->converterQueue = {{&bread, 0.0f}};
+    f.t.Frames(1);
+    ASSERT_NE(view->WorldIcon(), nullptr);
+    EXPECT_EQ(view->WorldIcon()->Sprite(), bread.Sprite);
+    EXPECT_EQ(screen->AllIcons().size(), 1u);
+    kitchen->converterQueue.clear();
+    f.t.Frames(1);
+    EXPECT_EQ(view->WorldIcon(), nullptr);
+    EXPECT_TRUE(screen->AllIcons().empty());
 }
 
 class HoleIconTest : public ::testing::Test {

@@ -102,6 +102,9 @@
 #include "game/ui/AnimatedWidget.h"
 #include "game/ui/CanvasScaleToDevice.h"
 #include "game/ui/DragHandler.h"
+#include "game/ui/AlertScreen.h"
+#include "game/ui/BuyWithHardCurrencyScreen.h"
+#include "game/ui/ItemRewardItem.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ScreenTemplate.h"
 #include "game/ui/HUDScreen.h"
@@ -118,6 +121,14 @@
 #include "game/ui/RewardItem.h"
 #include "game/ui/ItemRewardItem.h"
 #include "game/ui/ImageTextWidget.h"
+#include "game/ui/GenericWorldIcon.h"
+#include "game/ui/JobStatusWorldIcon.h"
+#include "game/ui/LabelScreen.h"
+#include "game/ui/LabelScreenItem.h"
+#include "game/ui/OrderWorldIcon.h"
+#include "game/ui/PendingScreen.h"
+#include "game/ui/WaterWorldIcon.h"
+#include "game/ui/WorldIconScreen.h"
 #include "game/ui/ImageSpriteSwitchComponent.h"
 #include "game/ui/JobProgressScreen.h"
 #include "game/ui/JobStartScreen.h"
@@ -162,6 +173,17 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     components.Register<RewardItem>("RewardItem");
     components.Register<ItemRewardItem>("ItemRewardItem");
     components.Register<ImageTextWidget>("ImageTextWidget");
+    components.Register<LabelScreen>("LabelScreen");
+    components.Register<LabelScreenItem>("LabelScreenItem");
+    components.Register<AlertScreen>("AlertScreen");
+    components.Register<PendingScreen>("PendingScreen");
+    components.Register<BuyWithHardCurrencyScreen>("BuyWithHardCurrencyScreen");
+    components.Register<ItemRewardItem>("ItemRewardItem");
+    components.Register<WorldIconScreen>("WorldIconScreen");
+    components.Register<GenericWorldIcon>("GenericWorldIcon");
+    components.Register<JobStatusWorldIcon>("JobStatusWorldIcon");
+    components.Register<OrderWorldIcon>("OrderWorldIcon");
+    components.Register<WaterWorldIcon>("WaterWorldIcon");
     components.Register<AnimatedWidget>("AnimatedWidget");
     components.Register<AnimatedButton>("AnimatedButton");
     components.Register<AnimatedToggle>("AnimatedToggle");

@@ -6,6 +6,7 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
+#include "game/ui/LabelScreen.h"
 #include "game/services/Localization.h"
 #include "game/world/World.h"
 
@@ -34,12 +35,14 @@ void ItemReward::Collect() const {
 }
 
 void ItemReward::HandleNotCollectable(engine::Vector3 worldPosition) const {
-    // Floating labels come with the screen layer; until then the label is a log line.
+    const std::string text = Localization::GetTranslation("UI/Label/InventoryFull");
+    Analytics::Service().DispatchInventoryFull(Source);
+    if (LabelScreen* labels = LabelScreen::Existing()) return labels->SpawnLabel(text, worldPosition, true);
+    // Without the screen (a test's world) the label is a log line.
     engine::Log::Info("Label at (" + std::to_string(worldPosition.x) + ", " + std::to_string(worldPosition.y) + ", " +
-                      std::to_string(worldPosition.z) + "): " + Localization::GetTranslation("UI/Label/InventoryFull"));
+                      std::to_string(worldPosition.z) + "): " + text);
     if (const AssetReferences* references = AssetReferences::Instance())
         Audio::PlayOneShot(references->SoundpathUINegative, worldPosition);
-    Analytics::Service().DispatchInventoryFull(Source);
 }
 
 void ItemReward::ReadList(const nlohmann::json& data, const char* field, engine::AssetReader& reader,

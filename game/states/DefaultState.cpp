@@ -35,11 +35,11 @@ namespace canopy {
 namespace {
 
 template <class T> void ShowScreen() {
-    if (T* screen = T::InstanceOrNull()) screen->Show();
+    if (T* screen = T::Existing()) screen->Show();
 }
 
 template <class T> void HideScreen() {
-    if (T* screen = T::InstanceOrNull()) screen->Hide();
+    if (T* screen = T::Existing()) screen->Hide();
 }
 
 void SpawnLabel(const std::string& text, const engine::Vector3& position, bool negative) {
@@ -127,34 +127,34 @@ void DefaultState::RemoveBusListeners() {
 }
 
 void DefaultState::ShowScreens() {
-    if (HUDScreen* hud = HUDScreen::InstanceOrNull()) {
+    if (HUDScreen* hud = HUDScreen::Existing()) {
         hud->Show();
         for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
                                  &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
                                  &hud->WaterClickedSignal})
             signal->AddListener(this, &DefaultState::OnMenuClicked);
     }
-    if (InventoryButtonScreen* inventory = InventoryButtonScreen::InstanceOrNull()) {
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
         inventory->Show();
         inventory->InventoryClickedSignal.AddListener(this, &DefaultState::OnMenuClicked);
     }
     ShowScreen<HardCurrencyScreen>();
     ShowScreen<ExperienceScreen>();
-    if (WorldIconScreen* icons = WorldIconScreen::InstanceOrNull()) {
+    if (WorldIconScreen* icons = WorldIconScreen::Existing()) {
         icons->Show();
-        icons->UpdateIconVisibilty(WORLD_ICON_MASK);
+        icons->UpdateIconVisibilty(static_cast<WorldIconType>(WORLD_ICON_MASK));
     }
 }
 
 void DefaultState::HideScreens() {
-    if (HUDScreen* hud = HUDScreen::InstanceOrNull()) {
+    if (HUDScreen* hud = HUDScreen::Existing()) {
         for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
                                  &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
                                  &hud->WaterClickedSignal})
             signal->RemoveListener(this, &DefaultState::OnMenuClicked);
         hud->Hide();
     }
-    if (InventoryButtonScreen* inventory = InventoryButtonScreen::InstanceOrNull()) {
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
         inventory->InventoryClickedSignal.RemoveListener(this, &DefaultState::OnMenuClicked);
         inventory->Hide();
     }

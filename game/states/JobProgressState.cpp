@@ -32,8 +32,8 @@ void JobProgressState::OnActivate() {
         screen->BackClickSignal.AddListener(this, &JobProgressState::OnBackClicked);
         screen->Show();
     }
-    if (HardCurrencyScreen* screen = HardCurrencyScreen::InstanceOrNull()) screen->Show();
-    if (ExperienceScreen* screen = ExperienceScreen::InstanceOrNull()) screen->Show();
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Show();
+    if (ExperienceScreen* screen = ExperienceScreen::Existing()) screen->Show();
     input.Listen([this] { ReturnToDefault(); }, [this] { OnCameraDragged(); });
 }
 
@@ -43,8 +43,8 @@ void JobProgressState::OnDeactivate() {
         screen->SpeedUpClickSignal.RemoveListener(this, &JobProgressState::SpeedUp);
         screen->BackClickSignal.RemoveListener(this, &JobProgressState::OnBackClicked);
     }
-    if (HardCurrencyScreen* screen = HardCurrencyScreen::InstanceOrNull()) screen->Hide();
-    if (ExperienceScreen* screen = ExperienceScreen::InstanceOrNull()) screen->Hide();
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Hide();
+    if (ExperienceScreen* screen = ExperienceScreen::Existing()) screen->Hide();
     input.Stop();
 }
 
@@ -60,7 +60,7 @@ void JobProgressState::SpeedUp() {
     Inventory& inventory = World::Instance()->Inventory;
     const JobType* type = job->Type;
     if (!inventory.Contains(price) && !DebugOptions::FreeJobs()) {
-        if (BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::InstanceOrNull()) {
+        if (BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Existing()) {
             popup->Show(
                 "job speed up: " + type->Name(), Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/SpeedUp"),
                 MonetizationHelper::GetMissingResources(price),

@@ -33,8 +33,8 @@ void JobStartState::OnActivate() {
         jobStartScreen->BackClickSignal().AddListener(this, &JobStartState::OnBackClicked);
         jobStartScreen->Show();
     }
-    if (HardCurrencyScreen* screen = HardCurrencyScreen::InstanceOrNull()) screen->Show();
-    if (ExperienceScreen* screen = ExperienceScreen::InstanceOrNull()) screen->Show();
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Show();
+    if (ExperienceScreen* screen = ExperienceScreen::Existing()) screen->Show();
     input.Listen([this] { ReturnToDefault(); }, [this] { OnCameraDragged(); });
     if (World::Exists()) World::Instance()->Progression.SetKey(available->JobVisitedProgressionKey());
 }
@@ -49,8 +49,8 @@ void JobStartState::OnDeactivate() {
     jobStartScreen->BackClickSignal().RemoveListener(this, &JobStartState::OnBackClicked);
     jobStartScreen->Hide();
     jobStartScreen = nullptr;
-    if (HardCurrencyScreen* screen = HardCurrencyScreen::InstanceOrNull()) screen->Hide();
-    if (ExperienceScreen* screen = ExperienceScreen::InstanceOrNull()) screen->Hide();
+    if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Hide();
+    if (ExperienceScreen* screen = ExperienceScreen::Existing()) screen->Hide();
     input.Stop();
 }
 

@@ -68,13 +68,12 @@ public:
     // one in the loaded scenes (then registered). Logs an error and gives
     // null when there is none, on every read.
     static T* Instance() {
-        if (T* found = InstanceOrNull()) return found;
+        if (T* found = Existing()) return found;
         engine::Log::Error("An instance of " + TypeNameOf<T>() + " is needed in the scene, but there is none.");
         return nullptr;
     }
-    // The same without the error, for screens a scene may go without (the
-    // HUD's parts in a scene that has no HUD).
-    static T* InstanceOrNull() {
+    // The same without the error: for callers that carry on without it.
+    static T* Existing() {
         if (T* registered = instance.Get()) return registered;
         engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
         T* found = runtime ? runtime->FindObjectOfType<T>() : nullptr;

@@ -4,7 +4,11 @@
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
+#include "game/ui/GenericWorldIcon.h"
+#include "game/ui/WorldIconScreen.h"
 #include "game/views/SpawnAnimationComponent.h"
+#include "game/views/ViewFields.h"
+#include "game/world/World.h"
 #include "game/world/HoleEntity.h"
 #include "game/world/HoleEntityType.h"
 
@@ -13,6 +17,9 @@ namespace canopy {
 void HoleEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     GridEntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "animationComponent", animationComponent);
+    ViewFields::Read(fields, "seedIcon", seedIcon);
+    requiredKey = ViewFields::ReadKey(fields, "requiredKey");
+    ViewFields::Read(fields, "requiredKeyValue", requiredKeyValue);
 }
 
 void HoleEntityView::LinkModel(std::shared_ptr<Entity> entity) {
@@ -20,6 +27,49 @@ void HoleEntityView::LinkModel(std::shared_ptr<Entity> entity) {
     engine::SceneObject* object = animationComponent.Get();
     if (auto* animation = object ? object->GetComponent<SpawnAnimationComponent>() : nullptr)
         animation->PlaySpawnAnimation();
+    UpdateIcon();
+    if (!listening) EventBus::ProgressionKeyChangedSignal.AddListener(this, &HoleEntityView::OnProgressionKeyChanged);
+    listening = true;
+}
+
+void HoleEntityView::UpdateIcon() {
+    const auto& world = World::Instance();
+    const bool held = requiredKey.IsEmpty() || (world && world->Progression.HasKey(requiredKey));
+    const bool show = held == requiredKeyValue;
+    if (show && !seedWorldIcon.Get()) {
+        WorldIconScreen* overlay = WorldIconScreen::Current();
+        GenericWorldIcon* icon = overlay ? overlay->CreateGenericIcon(GenericWorldIcon::Icon(
+                                               seedIcon, JobTarget(), nullptr, false, WorldIconType::Generic))
+                                         : nullptr;
+        if (!icon) return;
+        seedWorldIcon = icon;
+        seedClick = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { EventBus::HoleEntityClickedSignal.Dispatch(this); });
+    } else if (!show) {
+        RemoveSeedIcon();
+    }
+}
+
+void HoleEntityView::OnProgressionKeyChanged(const ProgressionKey& key, bool /*added*/) {
+    if (key == requiredKey) UpdateIcon();
+}
+
+void HoleEntityView::RemoveSeedIcon() { WorldIconScreen::ReleaseIcon(seedWorldIcon, seedClick); }
+
+void HoleEntityView::StopListening() {
+    if (listening) EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &HoleEntityView::OnProgressionKeyChanged);
+    listening = false;
+}
+
+void HoleEntityView::OnDisposed() {
+    GridEntityView::OnDisposed();
+    RemoveSeedIcon();
+    StopListening();
+}
+
+void HoleEntityView::OnDestroy() {
+    RemoveSeedIcon();
+    StopListening();
+    GridEntityView::OnDestroy();
 }
 
 void HoleEntityView::OnClicked() {

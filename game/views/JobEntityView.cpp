@@ -7,7 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/core/AssetReferences.h"
+#include "game/ui/GenericWorldIcon.h"
+#include "game/ui/JobStatusWorldIcon.h"
+#include "game/ui/WorldIconScreen.h"
 #include "game/views/ViewFields.h"
+#include "game/world/Job.h"
+#include "game/world/World.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
@@ -42,6 +48,65 @@ bool JobEntityView::ShowJobAvailableIcon() const {
 }
 
 void JobEntityView::Awake() { boxCollider = engine::Handle<engine::BoxCollider>(GetComponent<engine::BoxCollider>()); }
+
+void JobEntityView::OnUpdate() {
+    EntityView::OnUpdate();
+    UpdateJobStatusIcon();
+    UpdateJobAvailableIcon();
+}
+
+void JobEntityView::UpdateJobStatusIcon() {
+    const JobEntity* entity = GetJobEntity();
+    const Job* job = entity ? entity->CurrentJob.get() : nullptr;
+    if (!job) return RemoveJobStatusIcon();
+    if (jobStatusWorldIcon.Get() || !job->Type || !(job->Type->ShowTimerIcon || job->Type->ShowJobDoneIcon)) return;
+    WorldIconScreen* overlay = WorldIconScreen::Current();
+    JobStatusWorldIcon* icon = overlay ? overlay->CreateJobStatusIcon(this) : nullptr;
+    if (!icon) return;
+    jobStatusWorldIcon = icon;
+    jobStatusClick = icon->ButtonClick.Add([this](JobEntityView* const&) { OnIconClicked(); });
+}
+
+void JobEntityView::UpdateJobAvailableIcon() {
+    if (!ShowJobAvailableIcon()) return RemoveInspectIcon();
+    if (inspectWorldIcon.Get()) return;
+    const JobType* available = GetJobEntity()->AvailableJob();
+    std::string sprite = available->InspectOverrideIcon;
+    if (sprite.empty())
+        if (const AssetReferences* references = AssetReferences::Instance()) sprite = references->InspectIcon;
+    std::function<bool()> checkmark;
+    if (!available->Requirements().empty())
+        checkmark = [this] {
+            const JobEntity* entity = GetJobEntity();
+            const JobType* type = entity ? entity->AvailableJob() : nullptr;
+            const auto& world = World::Instance();
+            return type && world && world->Inventory.Contains(type->Requirements());
+        };
+    const GenericWorldIcon::Icon record(sprite, JobTarget(), std::move(checkmark),
+                                        BouncingWorldIcon || available->BouncingWorldIcon, WorldIconType::Generic);
+    WorldIconScreen* overlay = WorldIconScreen::Current();
+    GenericWorldIcon* icon = overlay ? overlay->CreateGenericIcon(record) : nullptr;
+    if (!icon) return;
+    inspectWorldIcon = icon;
+    inspectClick = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { OnIconClicked(); });
+}
+
+void JobEntityView::RemoveJobStatusIcon() { WorldIconScreen::ReleaseIcon(jobStatusWorldIcon, jobStatusClick); }
+
+void JobEntityView::RemoveInspectIcon() { WorldIconScreen::ReleaseIcon(inspectWorldIcon, inspectClick); }
+
+void JobEntityView::OnDisposed() {
+    EntityView::OnDisposed();
+    RemoveInspectIcon();
+    RemoveJobStatusIcon();
+}
+
+void JobEntityView::OnDestroy() {
+    // The icons point back at the view: they go with it.
+    RemoveInspectIcon();
+    RemoveJobStatusIcon();
+    EntityView::OnDestroy();
+}
 
 void JobEntityView::OnClickerComponentClicked() {
     if (AcceptsTap()) EntityView::OnClickerComponentClicked();

@@ -4,6 +4,7 @@
 // it from being used. Taps pass only while the view is out of fog and
 // interactable.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -16,7 +17,9 @@ class SceneObject;
 
 namespace canopy {
 
+class GenericWorldIcon;
 class JobEntity;
+class JobStatusWorldIcon;
 
 class JobEntityView : public EntityView {
 public:
@@ -36,10 +39,18 @@ public:
     // fog, interactable and not locked.
     bool ShowJobAvailableIcon() const;
 
+    // The job icons while shown (none otherwise).
+    JobStatusWorldIcon* JobStatusIcon() const { return jobStatusWorldIcon.Get(); }
+    GenericWorldIcon* InspectIcon() const { return inspectWorldIcon.Get(); }
+
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+    // The job-status and job-available icons come and go with their condition.
+    void OnUpdate() override;
+    void OnDisposed() override;
     void OnClickerComponentClicked() override;
     // The tap gating shared by the view and its world icons.
     bool AcceptsTap() const { return IsOutOfFog && IsInteractable(); }
@@ -51,7 +62,17 @@ protected:
     bool BouncingWorldIcon = false;
 
 private:
+    void UpdateJobStatusIcon();
+    void UpdateJobAvailableIcon();
+    void RemoveJobStatusIcon();
+    void RemoveInspectIcon();
+    void OnIconClicked() { OnClickerComponentClicked(); }
+
     engine::Handle<engine::BoxCollider> boxCollider;
+    engine::Handle<JobStatusWorldIcon> jobStatusWorldIcon;
+    engine::Handle<GenericWorldIcon> inspectWorldIcon;
+    std::uint64_t jobStatusClick = 0;
+    std::uint64_t inspectClick = 0;
 };
 
 }  // namespace canopy

@@ -8,6 +8,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/views/ViewFields.h"
+#include "game/core/AssetReferences.h"
+#include "game/ui/GenericWorldIcon.h"
+#include "game/ui/WaterWorldIcon.h"
+#include "game/ui/WorldIconScreen.h"
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
 #include "game/views/GrowingFruitComponent.h"
@@ -41,16 +45,22 @@ void TreeEntityView::LinkModel(std::shared_ptr<Entity> entity) {
     listenedTree = tree;
     tree->FullyGrownSignal.AddListener(this, &TreeEntityView::OnFullyGrown);
     tree->WaterChangedSignal.AddListener(this, &TreeEntityView::OnWaterChanged);
+    tree->ReadyForRetirementSignal.AddListener(this, &TreeEntityView::UpdateReadyForRetirementVisibility);
+    tree->CanBeWateredChangedSignal.AddListener(this, &TreeEntityView::UpdateCanbeWateredVisibility);
     GetSceneObject().localRotation = engine::IdentityRotation();
     SetFruitsVisible(FruitState::None, true);
     HandleGrowing(false, true);
     UpdateWaterVisibility(true);
+    UpdateReadyForRetirementVisibility();
+    UpdateCanbeWateredVisibility();
 }
 
 void TreeEntityView::StopListening() {
     if (!listenedTree) return;
     listenedTree->FullyGrownSignal.RemoveListener(this, &TreeEntityView::OnFullyGrown);
     listenedTree->WaterChangedSignal.RemoveListener(this, &TreeEntityView::OnWaterChanged);
+    listenedTree->ReadyForRetirementSignal.RemoveListener(this, &TreeEntityView::UpdateReadyForRetirementVisibility);
+    listenedTree->CanBeWateredChangedSignal.RemoveListener(this, &TreeEntityView::UpdateCanbeWateredVisibility);
     listenedTree = nullptr;
 }
 
@@ -130,7 +140,71 @@ void TreeEntityView::SetFruitsVisible(FruitState state, bool forceUpdate) {
 
 void TreeEntityView::UpdateWaterVisibility(bool instant) {
     const TreeEntity* tree = Tree();
-    ShowProductAnimation(waters, tree && tree->Water > 0, showWatersRoutine, instant);
+    const bool hasWater = tree && tree->Water > 0;
+    ShowProductAnimation(waters, hasWater, showWatersRoutine, instant);
+    if (waterIconRoutine) StopRoutine(waterIconRoutine);
+    waterIconRoutine = {};
+    if (instant || !hasWater)
+        UpdateWaterIcon(hasWater);
+    else
+        waterIconRoutine = StartRoutine(ShowWaterIconLater());
+}
+
+engine::Routine TreeEntityView::ShowWaterIconLater() {
+    co_await engine::WaitForSecondsRealtime{1.0f};
+    UpdateWaterIcon(true);
+}
+
+GenericWorldIcon* TreeEntityView::CreateTreeIcon(const std::string& sprite, int kind, std::uint64_t& click) {
+    WorldIconScreen* overlay = WorldIconScreen::Current();
+    if (!overlay) return nullptr;
+    GenericWorldIcon* icon = overlay->CreateGenericIcon(
+        GenericWorldIcon::Icon(sprite, JobTarget(), nullptr, false, static_cast<WorldIconType>(kind)));
+    // A tap on the tree's own icons is a tap on the tree.
+    if (icon) click = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { OnClickerComponentClicked(); });
+    return icon;
+}
+
+void TreeEntityView::UpdateWaterIcon(bool hasWater) {
+    const AssetReferences* references = AssetReferences::Instance();
+    if (hasWater && !harvestWaterIcon.Get()) {
+        harvestWaterIcon = CreateTreeIcon(references ? references->WaterIcon : std::string(),
+                                          static_cast<int>(WorldIconType::FruitJobDone), harvestWaterClick);
+    } else if (!hasWater && harvestWaterIcon.Get()) {
+        WorldIconScreen::ReleaseIcon(harvestWaterIcon, harvestWaterClick);
+        if (references) Audio::PlayOneShot(references->SoundpathHarvestWater, JobTarget()->WorldPosition());
+    }
+}
+
+void TreeEntityView::UpdateReadyForRetirementVisibility() {
+    const TreeEntity* tree = Tree();
+    if (!tree || !tree->Type || tree->Type->MaxHarvests <= 0 || tree->HarvestsLeft > 0 || readyForRetirementIcon.Get())
+        return;
+    const AssetReferences* references = AssetReferences::Instance();
+    readyForRetirementIcon = CreateTreeIcon(references ? references->RetirementIcon : std::string(),
+                                            static_cast<int>(WorldIconType::JobDone), retirementClick);
+    WorldIconScreen::ReleaseIcon(harvestWaterIcon, harvestWaterClick);
+    if (TreeVisualComponent* visual = treeVisual.Get()) visual->SetState(TreeVisualComponent::State::ReadyForRetirement);
+}
+
+void TreeEntityView::UpdateCanbeWateredVisibility() {
+    TreeEntity* tree = Tree();
+    const bool canBeWatered = tree && tree->CanBeWatered();
+    if (canBeWatered && !wateringWorldIcon.Get()) {
+        WorldIconScreen* overlay = WorldIconScreen::Current();
+        WaterWorldIcon* icon = overlay ? overlay->CreateWateringIcon(tree) : nullptr;
+        if (!icon) return;
+        wateringWorldIcon = icon;
+        wateringClick = icon->ButtonClick.Add([](TreeEntity* const& watered) { EventBus::WaterWorldIconClicked.Dispatch(watered); });
+    } else if (!canBeWatered) {
+        WorldIconScreen::ReleaseIcon(wateringWorldIcon, wateringClick);
+    }
+}
+
+void TreeEntityView::RemoveIcons() {
+    WorldIconScreen::ReleaseIcon(harvestWaterIcon, harvestWaterClick);
+    WorldIconScreen::ReleaseIcon(readyForRetirementIcon, retirementClick);
+    WorldIconScreen::ReleaseIcon(wateringWorldIcon, wateringClick);
 }
 
 void TreeEntityView::ShowProductAnimation(const std::vector<ProductComponent*>& products, bool visible,
@@ -207,10 +281,12 @@ void TreeEntityView::OnClicked() {
 void TreeEntityView::OnDisposed() {
     GridEntityView::OnDisposed();
     StopListening();
+    RemoveIcons();
 }
 
 void TreeEntityView::OnDestroy() {
     StopListening();
+    RemoveIcons();
     GridEntityView::OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 // Authored fields: "holeStageVisualTemplate" and "growthPendingVfxTemplate"
 // (template paths), "holeStageDuration" (seconds, 0.4).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ class SceneObject;
 
 namespace canopy {
 
+class GenericWorldIcon;
 class GrowingFruitComponent;
+class WaterWorldIcon;
 class ProductComponent;
 class TreeEntity;
 class TreeType;
@@ -46,8 +49,15 @@ public:
     // Fruits show once a fruit job is done; growing fruits only while one runs.
     void SetFruitsVisible(FruitState state, bool forceUpdate);
     FruitState CurrentFruitState() const { return currentFruitState; }
-    // Water visuals show while the tree holds water.
+    // Water visuals show while the tree holds water; its collect icon a
+    // second after the water came (at once when instant).
     void UpdateWaterVisibility(bool instant);
+    void UpdateWaterIcon(bool hasWater);
+    void UpdateReadyForRetirementVisibility();
+    void UpdateCanbeWateredVisibility();
+    GenericWorldIcon* HarvestWaterIcon() const { return harvestWaterIcon.Get(); }
+    GenericWorldIcon* ReadyForRetirementIcon() const { return readyForRetirementIcon.Get(); }
+    WaterWorldIcon* WateringWorldIcon() const { return wateringWorldIcon.Get(); }
     // Shows or hides the products one after another, 0.1 s apart, in the slot's routine.
     void ShowProductAnimation(const std::vector<ProductComponent*>& products, bool visible,
                               engine::RoutineHandle& slot, bool instant);
@@ -67,6 +77,9 @@ protected:
 private:
     void OnFullyGrown() { GrowToLastStage(); }
     void OnWaterChanged() { UpdateWaterVisibility(false); }
+    engine::Routine ShowWaterIconLater();
+    GenericWorldIcon* CreateTreeIcon(const std::string& sprite, int kind, std::uint64_t& click);
+    void RemoveIcons();
     void GatherProducts();
     engine::Routine PlayProducts(std::vector<engine::Handle<ProductComponent>> products, bool visible, bool instant);
     engine::Routine GrowStages();
@@ -82,6 +95,13 @@ private:
     FruitState currentFruitState = FruitState::None;
     engine::RoutineHandle showFruitsRoutine;
     engine::RoutineHandle showWatersRoutine;
+    engine::RoutineHandle waterIconRoutine;
+    engine::Handle<GenericWorldIcon> harvestWaterIcon;
+    engine::Handle<GenericWorldIcon> readyForRetirementIcon;
+    engine::Handle<WaterWorldIcon> wateringWorldIcon;
+    std::uint64_t harvestWaterClick = 0;
+    std::uint64_t retirementClick = 0;
+    std::uint64_t wateringClick = 0;
 };
 
 }  // namespace canopy

@@ -135,14 +135,18 @@ TEST_F(JobFlowsTest, ASpeedUpWithAFullInventoryPaysAndLeavesTheJobWaiting) {
     EXPECT_NE(dynamic_cast<DefaultState*>(fsm->CurrentState()), nullptr);
 }
 
-TEST_F(JobFlowsTest, ASpeedUpThatCannotBePaidOffersThePopupAndKeepsTheState) {
+TEST_F(JobFlowsTest, ASpeedUpThatCannotBePaidOffersTheShopAndKeepsTheState) {
     canopy::DestructableView* view = Offer(Job("Clear", 0, 1));
     StateHelper::TryStartJobOnEntity(*entity, nullptr);
     fsm->GotoState<JobProgressState>(static_cast<canopy::JobEntityView*>(view));
     auto* progress = dynamic_cast<JobProgressState*>(fsm->CurrentState());
     ASSERT_NE(progress, nullptr);
+    // The missing price is hard currency itself, so the popup goes on to the shop.
+    std::string shopOrigin;
+    canopy::BuyWithHardCurrencyScreen::ShowShop = [&](const std::string& origin) { shopOrigin = origin; };
     progress->SpeedUp();
-    EXPECT_TRUE(popup->IsShowing());
+    canopy::BuyWithHardCurrencyScreen::ShowShop = nullptr;
+    EXPECT_EQ(shopOrigin.rfind("job speed up:", 0), 0u) << shopOrigin;
     EXPECT_GT(entity->CurrentJob->DurationLeft, 0.0f);
     EXPECT_EQ(fsm->CurrentState(), progress);
 }

@@ -140,15 +140,15 @@ TEST_F(AbstractScreenTest, InstanceFindsTheLiveScreenAndSaysWhenThereIsNone) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
-TEST_F(AbstractScreenTest, InstanceOrNullFindsTheSameScreenQuietly) {
+TEST_F(AbstractScreenTest, ExistingFindsTheSameScreenQuietly) {
     engine::MemoryLogSink log;
-    EXPECT_EQ(JobScreen::InstanceOrNull(), nullptr);
+    EXPECT_EQ(JobScreen::Existing(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     JobScreen* screen = Screen<JobScreen>("Job");
-    EXPECT_EQ(JobScreen::InstanceOrNull(), screen);
+    EXPECT_EQ(JobScreen::Existing(), screen);
     engine::SceneObject::Destroy(&screen->GetSceneObject());
     f.t.Frames(1);
-    EXPECT_EQ(JobScreen::InstanceOrNull(), nullptr);
+    EXPECT_EQ(JobScreen::Existing(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -1,7 +1,8 @@
 // Per-frame CPU work of the full authored world on the window path: the
 // real game started from content/ (four areas, their obstacles, buildings,
 // ground and the camera rig), then each frame's scene update, routines,
-// tweens, late pass and render submission. Submission goes to the null
+// tweens, late pass, render submission and the UI over it (the HUD and the
+// screens of the Game scene, laid out and drawn). Submission goes to the null
 // renderer, which counts the draw calls a GL frame would make; the GPU's own
 // work is not part of it. Budget: a median of 2 ms per frame on one core.
 

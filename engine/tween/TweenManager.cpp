@@ -208,81 +208,68 @@ Tween TweenManager::Fade(std::function<float()> getter, std::function<void(float
 
 // ---- punches and shakes ----
 
-Tween TweenManager::PunchPosition(SceneObject* object, const Vector3& punch, float duration, int vibrato,
-                                  float elasticity) {
-    if (!Check(object, "PunchPosition")) return {};
+template <class T>
+Tween TweenManager::FromStart(SceneObject* object, const char* what, float duration, T SceneObject::*member,
+                              std::function<void()> prepare, std::function<T(const T&, float)> at) {
+    if (!Check(object, what)) return {};
     auto core = NewTween(duration, object);
     core->ease = Ease::Linear;
     Handle<SceneObject> handle(object);
-    auto start = std::make_shared<Vector3>();
-    core->begin = [handle, start] {
-        if (SceneObject* o = handle.Get()) *start = o->localPosition;
+    auto start = std::make_shared<T>();
+    core->begin = [handle, start, member, prepare = std::move(prepare)] {
+        SceneObject* o = handle.Get();
+        if (!o) return;
+        *start = o->*member;
+        if (prepare) prepare();
     };
-    core->apply = [handle, start, punch, vibrato, elasticity](float p) {
-        if (SceneObject* o = handle.Get()) o->localPosition = *start + Vibration::Punch(punch, p, vibrato, elasticity);
+    core->apply = [handle, start, member, at = std::move(at)](float p) {
+        if (SceneObject* o = handle.Get()) o->*member = at(*start, p);
     };
     return Add(core);
+}
+
+std::function<void()> TweenManager::DrawShakePoints(std::shared_ptr<std::vector<Vector3>> points,
+                                                    const Vector3& strength, int vibrato, float randomness,
+                                                    bool fadeOut) {
+    Random* numbers = &random;
+    return [points = std::move(points), strength, vibrato, randomness, fadeOut, numbers] {
+        *points = Vibration::ShakePoints(strength, vibrato, randomness, fadeOut, *numbers);
+    };
+}
+
+Tween TweenManager::PunchPosition(SceneObject* object, const Vector3& punch, float duration, int vibrato,
+                                  float elasticity) {
+    return FromStart<Vector3>(object, "PunchPosition", duration, &SceneObject::localPosition, {},
+                              [punch, vibrato, elasticity](const Vector3& start, float p) {
+                                  return start + Vibration::Punch(punch, p, vibrato, elasticity);
+                              });
 }
 
 Tween TweenManager::PunchScale(SceneObject* object, const Vector3& punch, float duration, int vibrato,
                                float elasticity) {
-    if (!Check(object, "PunchScale")) return {};
-    auto core = NewTween(duration, object);
-    core->ease = Ease::Linear;
-    Handle<SceneObject> handle(object);
-    auto start = std::make_shared<Vector3>();
-    core->begin = [handle, start] {
-        if (SceneObject* o = handle.Get()) *start = o->localScale;
-    };
-    core->apply = [handle, start, punch, vibrato, elasticity](float p) {
-        if (SceneObject* o = handle.Get()) o->localScale = *start + Vibration::Punch(punch, p, vibrato, elasticity);
-    };
-    return Add(core);
+    return FromStart<Vector3>(object, "PunchScale", duration, &SceneObject::localScale, {},
+                              [punch, vibrato, elasticity](const Vector3& start, float p) {
+                                  return start + Vibration::Punch(punch, p, vibrato, elasticity);
+                              });
 }
 
 Tween TweenManager::PunchRotation(SceneObject* object, const Vector3& degrees, float duration, int vibrato,
                                   float elasticity) {
-    if (!Check(object, "PunchRotation")) return {};
-    auto core = NewTween(duration, object);
-    core->ease = Ease::Linear;
-    Handle<SceneObject> handle(object);
-    auto start = std::make_shared<Quaternion>();
-    core->begin = [handle, start] {
-        if (SceneObject* o = handle.Get()) *start = o->localRotation;
-    };
-    core->apply = [handle, start, degrees, vibrato, elasticity](float p) {
-        if (SceneObject* o = handle.Get())
-            o->localRotation = *start * EulerRotation(Vibration::Punch(degrees, p, vibrato, elasticity));
-    };
-    return Add(core);
+    return FromStart<Quaternion>(object, "PunchRotation", duration, &SceneObject::localRotation, {},
+                                 [degrees, vibrato, elasticity](const Quaternion& start, float p) {
+                                     return start * EulerRotation(Vibration::Punch(degrees, p, vibrato, elasticity));
+                                 });
 }
 
 Tween TweenManager::ShakePosition(SceneObject* object, float duration, const Vector3& strength, int vibrato,
                                   float randomness, bool snapping, bool fadeOut) {
-    if (!Check(object, "ShakePosition")) return {};
-    auto core = NewTween(duration, object);
-    core->ease = Ease::Linear;
-    Handle<SceneObject> handle(object);
-    struct State {
-        Vector3 start{0.0f};
-        std::vector<Vector3> points;
-    };
-    auto state = std::make_shared<State>();
-    Random* numbers = &random;
-    core->begin = [handle, state, strength, vibrato, randomness, fadeOut, numbers] {
-        SceneObject* o = handle.Get();
-        if (!o) return;
-        state->start = o->localPosition;
-        state->points = Vibration::ShakePoints(strength, vibrato, randomness, fadeOut, *numbers);
-    };
-    core->apply = [handle, state, snapping](float p) {
-        SceneObject* o = handle.Get();
-        if (!o) return;
-        Vector3 position = state->start + Vibration::Shake(state->points, p);
-        if (snapping) position = glm::round(position);
-        o->localPosition = position;
-    };
-    return Add(core);
+    auto points = std::make_shared<std::vector<Vector3>>();
+    return FromStart<Vector3>(object, "ShakePosition", duration, &SceneObject::localPosition,
+                              DrawShakePoints(points, strength, vibrato, randomness, fadeOut),
+                              [points, snapping](const Vector3& start, float p) {
+                                  const Vector3 position = start + Vibration::Shake(*points, p);
+                                  return snapping ? glm::round(position) : position;
+                              });
 }
 
 Tween TweenManager::ShakePosition(SceneObject* object, float duration, float strength, int vibrato,
@@ -292,51 +279,20 @@ Tween TweenManager::ShakePosition(SceneObject* object, float duration, float str
 
 Tween TweenManager::ShakeScale(SceneObject* object, float duration, const Vector3& strength, int vibrato,
                                float randomness, bool fadeOut) {
-    if (!Check(object, "ShakeScale")) return {};
-    auto core = NewTween(duration, object);
-    core->ease = Ease::Linear;
-    Handle<SceneObject> handle(object);
-    struct State {
-        Vector3 start{1.0f};
-        std::vector<Vector3> points;
-    };
-    auto state = std::make_shared<State>();
-    Random* numbers = &random;
-    core->begin = [handle, state, strength, vibrato, randomness, fadeOut, numbers] {
-        SceneObject* o = handle.Get();
-        if (!o) return;
-        state->start = o->localScale;
-        state->points = Vibration::ShakePoints(strength, vibrato, randomness, fadeOut, *numbers);
-    };
-    core->apply = [handle, state](float p) {
-        if (SceneObject* o = handle.Get()) o->localScale = state->start + Vibration::Shake(state->points, p);
-    };
-    return Add(core);
+    auto points = std::make_shared<std::vector<Vector3>>();
+    return FromStart<Vector3>(object, "ShakeScale", duration, &SceneObject::localScale,
+                              DrawShakePoints(points, strength, vibrato, randomness, fadeOut),
+                              [points](const Vector3& start, float p) { return start + Vibration::Shake(*points, p); });
 }
 
 Tween TweenManager::ShakeRotation(SceneObject* object, float duration, const Vector3& degrees, int vibrato,
                                   float randomness, bool fadeOut) {
-    if (!Check(object, "ShakeRotation")) return {};
-    auto core = NewTween(duration, object);
-    core->ease = Ease::Linear;
-    Handle<SceneObject> handle(object);
-    struct State {
-        Quaternion start = IdentityRotation();
-        std::vector<Vector3> points;
-    };
-    auto state = std::make_shared<State>();
-    Random* numbers = &random;
-    core->begin = [handle, state, degrees, vibrato, randomness, fadeOut, numbers] {
-        SceneObject* o = handle.Get();
-        if (!o) return;
-        state->start = o->localRotation;
-        state->points = Vibration::ShakePoints(degrees, vibrato, randomness, fadeOut, *numbers);
-    };
-    core->apply = [handle, state](float p) {
-        if (SceneObject* o = handle.Get())
-            o->localRotation = state->start * EulerRotation(Vibration::Shake(state->points, p));
-    };
-    return Add(core);
+    auto points = std::make_shared<std::vector<Vector3>>();
+    return FromStart<Quaternion>(object, "ShakeRotation", duration, &SceneObject::localRotation,
+                                 DrawShakePoints(points, degrees, vibrato, randomness, fadeOut),
+                                 [points](const Quaternion& start, float p) {
+                                     return start * EulerRotation(Vibration::Shake(*points, p));
+                                 });
 }
 
 // ---- delays and sequences ----

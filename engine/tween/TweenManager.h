@@ -110,6 +110,15 @@ private:
     std::shared_ptr<PropertyTween> NewTween(float duration, const Object* target);
     Tween Add(std::shared_ptr<TweenCore> core);
     bool Check(const SceneObject* object, const char* what) const;
+    // A linear tween of one transform member that takes the member's value
+    // when it begins (after running prepare) and writes at(start, progress)
+    // on every step: the punches and shakes.
+    template <class T>
+    Tween FromStart(SceneObject* object, const char* what, float duration, T SceneObject::*member,
+                    std::function<void()> prepare, std::function<T(const T&, float)> at);
+    // The offsets of one shake, drawn when it begins.
+    std::function<void()> DrawShakePoints(std::shared_ptr<std::vector<Vector3>> points, const Vector3& strength,
+                                          int vibrato, float randomness, bool fadeOut);
     void Compact();
 
     std::vector<std::shared_ptr<TweenCore>> tweens;

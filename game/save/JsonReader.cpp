@@ -1,40 +1,15 @@
 #include "game/save/JsonReader.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "game/save/JsonStringBytes.h"
 #include "game/save/SaveFormatError.h"
 
 namespace canopy {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The characters that end the plain run of a string: the quote, the
-// backslash and the control characters.
-constexpr auto STRING_STOP = [] {
-    std::array<bool, 256> stop{};
-    for (int c = 0; c < 0x20; ++c) stop[static_cast<std::size_t>(c)] = true;
-    stop['"'] = true;
-    stop['\\'] = true;
-    return stop;
-}();
-
-constexpr std::uint64_t ONES = 0x0101010101010101ULL;
-constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
-
-// Whether some byte of the word is a quote, a backslash or below 0x20. It
-// may also answer yes for a byte just above one that is; the caller then
-// looks at the bytes one by one.
-bool MayStopRun(std::uint64_t word) {
-    const std::uint64_t quotes = word ^ (ONES * '"');
-    const std::uint64_t backslashes = word ^ (ONES * '\\');
-    const std::uint64_t zeroQuote = (quotes - ONES) & ~quotes;
-    const std::uint64_t zeroBackslash = (backslashes - ONES) & ~backslashes;
-    const std::uint64_t below = (word - ONES * 0x20) & ~word;
-    return ((zeroQuote | zeroBackslash | below) & HIGHS) != 0;
-}
 
 }  // namespace
 
@@ -131,10 +106,10 @@ std::string_view JsonReader::ScanString(std::string& scratch) {
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, sizeof word);
-        if (MayStopRun(word)) break;
+        if (json_bytes::MayHoldSpecial(word)) break;
         p += 8;
     }
-    while (p < end && !STRING_STOP[static_cast<unsigned char>(*p)]) ++p;
+    while (p < end && !json_bytes::IsSpecial(static_cast<unsigned char>(*p))) ++p;
     position = static_cast<std::size_t>(p - text.data());
     if (Current() == '"') {
         const std::string_view view = text.substr(start, position - start);

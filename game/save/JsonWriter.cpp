@@ -1,36 +1,16 @@
 #include "game/save/JsonWriter.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
 
+#include "game/save/JsonStringBytes.h"
+
 namespace canopy {
 namespace {
 
 constexpr char HEX[] = "0123456789abcdef";
-
-// The characters a JSON string cannot hold as they are.
-constexpr auto NEEDS_ESCAPE = [] {
-    std::array<bool, 256> escape{};
-    for (int c = 0; c < 0x20; ++c) escape[static_cast<std::size_t>(c)] = true;
-    escape['"'] = true;
-    escape['\\'] = true;
-    return escape;
-}();
-
-constexpr std::uint64_t ONES = 0x0101010101010101ULL;
-constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
-
-// Whether some byte of the word may need an escape (a quote, a backslash, a
-// control character); a yes is then checked byte by byte.
-bool MayNeedEscape(std::uint64_t word) {
-    const std::uint64_t quotes = word ^ (ONES * '"');
-    const std::uint64_t backslashes = word ^ (ONES * '\\');
-    return ((((quotes - ONES) & ~quotes) | ((backslashes - ONES) & ~backslashes) | ((word - ONES * 0x20) & ~word)) &
-            HIGHS) != 0;
-}
 
 void AppendEscaped(std::string& out, std::string_view text) {
     out.push_back('"');
@@ -41,13 +21,13 @@ void AppendEscaped(std::string& out, std::string_view text) {
         if (end - p >= 8) {
             std::uint64_t word;
             std::memcpy(&word, p, sizeof word);
-            if (!MayNeedEscape(word)) {
+            if (!json_bytes::MayHoldSpecial(word)) {
                 p += 8;
                 continue;
             }
         }
         const auto c = static_cast<unsigned char>(*p);
-        if (!NEEDS_ESCAPE[c]) {
+        if (!json_bytes::IsSpecial(c)) {
             ++p;
             continue;
         }

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/WorldReport.h"
+#include "game/core/startup/WorldReport.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferences.h"
-#include "game/core/GameInitializer.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameInitializer.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/services/Analytics.h"
 #include "game/world/World.h"
 

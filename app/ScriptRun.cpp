@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/GameInitializer.h"
+#include "game/core/startup/GameInitializer.h"
 #include "game/states/GameFSM.h"
 
 namespace canopy::app {

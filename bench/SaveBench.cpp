@@ -16,7 +16,7 @@
 #include "bench/GeneratedWorld.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/economy/ItemType.h"
 #include "game/save/JsonReader.h"
 #include "game/save/Serialization.h"

@@ -16,8 +16,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
-#include "game/core/GameInitializer.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameInitializer.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/views/WorldPicker.h"
 #include "game/world/World.h"
 

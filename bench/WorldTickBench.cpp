@@ -17,7 +17,7 @@
 #include "bench/GeneratedWorld.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
 #include "game/world/Forest.h"

@@ -14,7 +14,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
 #include "game/save/SnapshotMigrator.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Guid.h"
 #include "engine/scene/SceneObject.h"
-#include "game/ui/AnimatedWidget.h"
+#include "game/ui/widgets/AnimatedWidget.h"
 
 namespace canopy {
 

@@ -6,7 +6,7 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
-#include "game/ui/LabelScreen.h"
+#include "game/ui/screens/LabelScreen.h"
 #include "game/services/Localization.h"
 #include "game/world/World.h"
 

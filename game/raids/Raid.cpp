@@ -3,9 +3,9 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/IListExtension.h"
 #include "game/raids/RaidNode.h"
-#include "game/raids/RaidNodeView.h"
+#include "game/views/raids/RaidNodeView.h"
 #include "game/raids/RaidUnitEntity.h"
-#include "game/raids/RaidView.h"
+#include "game/views/raids/RaidView.h"
 #include "game/world/World.h"
 
 namespace canopy {

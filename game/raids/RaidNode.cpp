@@ -5,7 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/IListExtension.h"
 #include "game/raids/Raid.h"
-#include "game/raids/RaidNodeView.h"
+#include "game/views/raids/RaidNodeView.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/raids/RaidUnitEntity.h"
 #include "game/world/World.h"

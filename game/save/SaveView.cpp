@@ -7,7 +7,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneReadContext.h"
-#include "game/core/GameInitializer.h"
+#include "game/core/startup/GameInitializer.h"
 #include "game/save/Serialization.h"
 #include "game/world/World.h"
 

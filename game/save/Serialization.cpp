@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/BuildParameters.h"
-#include "game/core/GameInitializer.h"
+#include "game/core/startup/GameInitializer.h"
 #include "game/save/JsonReader.h"
 #include "game/save/SaveFormatError.h"
 #include "game/save/Snapshot.h"

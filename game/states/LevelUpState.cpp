@@ -7,7 +7,7 @@
 #include "game/services/Analytics.h"
 #include "game/states/AbstractFSM.h"
 #include "game/states/DefaultState.h"
-#include "game/ui/LevelUpScreen.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/world/World.h"
 
 namespace canopy {

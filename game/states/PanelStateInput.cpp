@@ -2,7 +2,7 @@
 
 #include "engine/input/Gesture.h"
 #include "engine/runtime/Runtime.h"
-#include "game/views/CameraView.h"
+#include "game/views/camera/CameraView.h"
 
 namespace canopy {
 

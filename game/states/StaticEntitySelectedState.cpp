@@ -2,7 +2,7 @@
 
 #include "game/states/AbstractFSM.h"
 #include "game/states/DefaultState.h"
-#include "game/ui/StaticEntitySelectedScreen.h"
+#include "game/ui/panels/StaticEntitySelectedScreen.h"
 #include "game/views/StaticEntityView.h"
 #include "game/world/StaticEntity.h"
 

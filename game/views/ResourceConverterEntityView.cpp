@@ -6,8 +6,8 @@
 #include "game/economy/ResourceConverterEntity.h"
 #include "game/economy/ItemType.h"
 #include "game/services/Audio.h"
-#include "game/ui/GenericWorldIcon.h"
-#include "game/ui/WorldIconScreen.h"
+#include "game/ui/worldicons/GenericWorldIcon.h"
+#include "game/ui/worldicons/WorldIconScreen.h"
 
 namespace canopy {
 

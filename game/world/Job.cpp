@@ -5,7 +5,7 @@
 
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameInitializer.h"
+#include "game/core/startup/GameInitializer.h"
 #include "game/services/Audio.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"

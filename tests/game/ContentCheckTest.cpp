@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AssetReferences.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/economy/ExperienceLibrary.h"
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/economy/InventorySettings.h"

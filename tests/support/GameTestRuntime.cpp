@@ -2,7 +2,7 @@
 
 #include "game/core/EventBus.h"
 #include "game/raids/RaidSignals.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/raids/RaidSignals.h"
 #include "game/save/Serialization.h"
@@ -11,7 +11,7 @@
 #include "game/services/InAppPurchasing.h"
 #include "game/services/Localization.h"
 #include "game/services/ScreenShowRecorder.h"
-#include "game/ui/AnimatedWidget.h"
+#include "game/ui/widgets/AnimatedWidget.h"
 #include "game/world/World.h"
 
 namespace testing_support {

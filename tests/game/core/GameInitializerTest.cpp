@@ -6,9 +6,9 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameInitializer.h"
+#include "game/core/startup/GameInitializer.h"
 #include "game/states/GameFSM.h"
-#include "game/ui/FadeScreen.h"
+#include "game/ui/screens/FadeScreen.h"
 #include "game/world/World.h"
 #include "support/GameTestRuntime.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/RoutineHost.h"
-#include "game/ui/AnimatedWidget.h"
+#include "game/ui/widgets/AnimatedWidget.h"
 #include "support/GameTestRuntime.h"
 
 namespace {

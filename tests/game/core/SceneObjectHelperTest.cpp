@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/core/OrderedSceneObject.h"
 #include "game/core/PlatformMask.h"
 #include "game/core/SceneObjectHelper.h"

@@ -14,7 +14,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/creatures/AnimalType.h"
 #include "game/goals/AchievementLibrary.h"
 #include "game/goals/AchievementType.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/EventBus.h"
-#include "game/core/SceneObjectLinker.h"
+#include "game/core/startup/SceneObjectLinker.h"
 #include "game/goals/FactablesCollectionData.h"
 #include "game/goals/FactablesLibrary.h"
 #include "game/save/Serialization.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "game/core/EventBus.h"
-#include "game/core/SceneObjectLinker.h"
+#include "game/core/startup/SceneObjectLinker.h"
 #include "game/goals/ItemQuestRequirement.h"
 #include "game/goals/Quest.h"
 #include "game/goals/QuestRequirement.h"

@@ -14,7 +14,7 @@
 #include "game/raids/RaidType.h"
 #include "game/raids/RaidUnitEntity.h"
 #include "game/raids/RaidUnitEntityType.h"
-#include "game/raids/RaidView.h"
+#include "game/views/raids/RaidView.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
 #include "game/world/Job.h"

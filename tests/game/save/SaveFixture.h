@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
-#include "game/core/GameInitializer.h"
+#include "game/core/startup/GameInitializer.h"
 #include "game/economy/Collectable.h"
 #include "game/economy/CollectableGroup.h"
 #include "game/economy/ExperienceReward.h"

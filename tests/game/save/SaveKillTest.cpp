@@ -17,7 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferences.h"
-#include "game/core/GameTypes.h"
+#include "game/core/startup/GameTypes.h"
 #include "game/save/Serialization.h"
 #include "tests/game/save/SaveFixture.h"
 

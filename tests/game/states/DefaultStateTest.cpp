@@ -14,7 +14,7 @@
 #include "game/states/JobStartState.h"
 #include "game/states/StateHelper.h"
 #include "game/states/StatesFixture.h"
-#include "game/ui/PanelFill.h"
+#include "game/ui/panels/PanelFill.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/states/StatesFixture.h"
-#include "game/ui/JobStartScreen.h"
+#include "game/ui/panels/JobStartScreen.h"
 #include "game/world/Job.h"
 
 namespace {

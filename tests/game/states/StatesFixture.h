@@ -12,7 +12,7 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/states/GameFSM.h"
-#include "game/ui/BuyWithHardCurrencyScreen.h"
+#include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/views/DestructableView.h"
 #include "game/world/Forest.h"
 #include "game/world/GridEntity.h"

@@ -7,7 +7,7 @@
 #include "game/states/DefaultState.h"
 #include "game/states/StatesFixture.h"
 #include "game/states/StaticEntitySelectedState.h"
-#include "game/ui/StaticEntitySelectedScreen.h"
+#include "game/ui/panels/StaticEntitySelectedScreen.h"
 #include "game/views/StaticEntityView.h"
 #include "game/world/StaticEntity.h"
 

@@ -10,9 +10,9 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/services/ScreenShowRecorder.h"
-#include "game/ui/AbstractPopup.h"
-#include "game/ui/AbstractScreen.h"
-#include "game/ui/AnimatedButtonMediator.h"
+#include "game/ui/screens/AbstractPopup.h"
+#include "game/ui/screens/AbstractScreen.h"
+#include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "tests/game/ui/UiGameFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/ui/AnimatedButton.h"
-#include "game/ui/AnimatedButtonMediator.h"
-#include "game/ui/AnimatedTab.h"
-#include "game/ui/AnimatedToggle.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/AnimatedButtonMediator.h"
+#include "game/ui/widgets/AnimatedTab.h"
+#include "game/ui/widgets/AnimatedToggle.h"
 #include "tests/game/ui/UiGameFixture.h"
 
 namespace {

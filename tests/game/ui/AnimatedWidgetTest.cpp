@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
-#include "game/ui/AnimatedWidget.h"
+#include "game/ui/widgets/AnimatedWidget.h"
 #include "tests/game/ui/UiGameFixture.h"
 
 namespace {

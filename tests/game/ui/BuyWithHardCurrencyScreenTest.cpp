@@ -19,9 +19,9 @@
 #include "engine/ui/Text.h"
 #include "game/economy/ItemType.h"
 #include "game/services/ItemSource.h"
-#include "game/ui/AnimatedButtonMediator.h"
-#include "game/ui/BuyWithHardCurrencyScreen.h"
-#include "game/ui/ItemRewardItem.h"
+#include "game/ui/widgets/AnimatedButtonMediator.h"
+#include "game/ui/screens/BuyWithHardCurrencyScreen.h"
+#include "game/ui/widgets/ItemRewardItem.h"
 #include "game/world/World.h"
 #include "support/WorldFixture.h"
 

@@ -14,11 +14,11 @@
 #include "engine/ui/UiImage.h"
 #include "game/services/Localization.h"
 #include "game/services/ScreenShowRecorder.h"
-#include "game/ui/AlertScreen.h"
-#include "game/ui/AnimatedButtonMediator.h"
-#include "game/ui/FadeScreen.h"
-#include "game/ui/LabelScreen.h"
-#include "game/ui/PendingScreen.h"
+#include "game/ui/screens/AlertScreen.h"
+#include "game/ui/widgets/AnimatedButtonMediator.h"
+#include "game/ui/screens/FadeScreen.h"
+#include "game/ui/screens/LabelScreen.h"
+#include "game/ui/screens/PendingScreen.h"
 #include "tests/game/ui/UiGameFixture.h"
 
 namespace {

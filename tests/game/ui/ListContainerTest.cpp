@@ -8,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "game/ui/AnimatedButtonContainer.h"
-#include "game/ui/AnimatedButtonMediator.h"
-#include "game/ui/FastContainer.h"
-#include "game/ui/Listwright/ButtonContainer.h"
-#include "game/ui/Listwright/FastPoolContainer.h"
-#include "game/ui/Listwright/FastContainer.h"
+#include "game/ui/lists/AnimatedButtonContainer.h"
+#include "game/ui/widgets/AnimatedButtonMediator.h"
+#include "game/ui/lists/FastContainer.h"
+#include "game/ui/lists/Listwright/ButtonContainer.h"
+#include "game/ui/lists/Listwright/FastPoolContainer.h"
+#include "game/ui/lists/Listwright/FastContainer.h"
 #include "tests/game/ui/UiGameFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/PanelPlacement.h"
+#include "game/ui/panels/PanelPlacement.h"
 
 #include <gtest/gtest.h>
 

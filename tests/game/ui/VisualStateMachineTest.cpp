@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/ui/AnimatedWidget.h"
-#include "game/ui/VisualStateMachine.h"
+#include "game/ui/widgets/AnimatedWidget.h"
+#include "game/ui/widgets/VisualStateMachine.h"
 #include "tests/game/ui/UiGameFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "game/ui/WorldIconScreen.h"
+#include "game/ui/worldicons/WorldIconScreen.h"
 
 namespace ui_game_test {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/core/EventBus.h"
-#include "game/ui/WorldIconScreen.h"
+#include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/Job.h"
 #include "game/world/JobEntity.h"

@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "game/views/CameraView.h"
+#include "game/views/camera/CameraView.h"
 #include "game/views/WorldPicker.h"
 #include "game/world/World.h"
 #include "support/GameTestRuntime.h"

@@ -1,0 +1,60 @@
+#pragma once
+// The hard-currency (Suns) counter of the HUD. Spending shows at once; a
+// gain is shown only when its pickup's icon has flown into the counter,
+// which then counts up in small steps.
+
+#include <functional>
+#include <string>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/ui/screens/AbstractScreen.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace canopy {
+
+class AnimatedButton;
+
+class HardCurrencyScreen : public AbstractScreen<HardCurrencyScreen> {
+public:
+    static constexpr float SUNCOUNTER_MAX_TWEENTIME = 2.0f;
+    static constexpr float SUNCOUNTER_WAITTIME_INSECONDS = 0.02f;
+
+    // The shop is not built yet: what the add button opens after reporting.
+    static inline std::function<void()> OpenShop;
+
+    std::string soundpathCollectableCollected;
+
+    std::string GetScreenName() const override { return "NONE"; }
+    // Flies the icon into the counter, then counts up to the inventory's amount.
+    void TweenReward(engine::SceneObject* icon);
+    // The amount per count-up step for a rise of difference (at least 1).
+    static int CountStep(int difference);
+    int ShownAmount() const;
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
+
+protected:
+    void BindNodes(engine::UiBinder& bind) override;
+    void Awake() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void OnAddSunClicked();
+    void OnInventoryChanged();
+    void ShowAmount(int amount);
+    // Static: the screen may go while its flight runs on the routine host.
+    static engine::Routine Flight(engine::Handle<HardCurrencyScreen> self, engine::Handle<engine::SceneObject> icon);
+
+    engine::Handle<AnimatedButton> addSunButton;
+    engine::Handle<engine::Text> sunAmount;
+    engine::Handle<engine::SceneObject> tweenTarget;
+};
+
+}  // namespace canopy

@@ -1,0 +1,39 @@
+#pragma once
+// A list item that carries an animated button and reports each of its
+// clicks with the item's current data (ButtonClick). The button is the one
+// authored in "button", else the first below the item.
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/lists/Listwright/ContainerEvent.h"
+#include "game/ui/lists/Listwright/ContainerItem.h"
+#include "game/ui/widgets/UiFields.h"
+
+namespace canopy {
+
+template <class D> class AnimatedButtonContainerItem : public Listwright::ContainerItem<D> {
+public:
+    engine::Handle<AnimatedButton> button;
+    Listwright::ButtonEvent<D> ButtonClick;
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
+        ui_fields::ReadComponent(fields, "button", button, context);
+    }
+
+protected:
+    void Start() override {
+        if (!button.Get()) button = this->GetSceneObject().template GetComponentInChildren<AnimatedButton>(true);
+        if (AnimatedButton* b = button.Get()) b->OnClick.AddListener(this, &AnimatedButtonContainerItem::OnButtonClicked);
+        connected = button;
+    }
+    void OnDestroy() override {
+        if (AnimatedButton* b = connected.Get()) b->OnClick.RemoveListener(this, &AnimatedButtonContainerItem::OnButtonClicked);
+    }
+    virtual void OnButtonClicked() { ButtonClick.Invoke(this->Data); }
+
+private:
+    engine::Handle<AnimatedButton> connected;
+};
+
+}  // namespace canopy

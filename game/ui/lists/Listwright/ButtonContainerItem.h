@@ -1,0 +1,37 @@
+#pragma once
+// A list item with an engine button inside its template ("button", else the
+// first one below the item): each click raises ButtonClicked with the
+// item's data.
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/ui/lists/Listwright/ContainerEvent.h"
+#include "game/ui/lists/Listwright/ContainerItem.h"
+#include "game/ui/widgets/UiFields.h"
+
+namespace canopy::Listwright {
+
+template <class D> class ButtonContainerItem : public ContainerItem<D> {
+public:
+    engine::Handle<engine::Button> button;
+    ButtonEvent<D> ButtonClicked;
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
+        ui_fields::ReadComponent(fields, "button", button, context);
+    }
+
+protected:
+    void Start() override {
+        if (!button.Get()) button = this->GetSceneObject().template GetComponentInChildren<engine::Button>(true);
+        if (engine::Button* b = button.Get()) clickId = b->onClick.Add([this] { OnButtonClicked(); });
+    }
+    void OnDestroy() override {
+        if (engine::Button* b = button.Get()) b->onClick.Remove(clickId);
+    }
+    virtual void OnButtonClicked() { ButtonClicked.Invoke(this->Data); }
+
+private:
+    std::uint64_t clickId = 0;
+};
+
+}  // namespace canopy::Listwright

@@ -1,0 +1,48 @@
+#pragma once
+// A screen with a close button and a full-screen background button, both
+// raising CloseSignal (through OnCloseButtonClicked and
+// OnBackgroundButtonClicked, which a popup may replace). The state that
+// opened the popup listens and reacts; the framework never hides a popup
+// by itself. Both buttons come from the fields "closeButton" and
+// "backgroundButton", else from the nodes "CloseButton" and "Background"
+// below the popup (each missing one is logged).
+
+#include "engine/scene/SceneReadContext.h"
+#include "game/core/Signal.h"
+#include "game/ui/screens/AbstractScreen.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/UiFields.h"
+
+namespace canopy {
+
+template <class T> class AbstractPopup : public AbstractScreen<T> {
+public:
+    Signal<> CloseSignal;
+    engine::Handle<AnimatedButton> closeButton;
+    engine::Handle<AnimatedButton> backgroundButton;
+
+    bool IsPopup() const override { return true; }
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
+        ui_fields::ReadComponent(fields, "closeButton", closeButton, context);
+        ui_fields::ReadComponent(fields, "backgroundButton", backgroundButton, context);
+    }
+
+protected:
+    // Subclasses that bind parts of their own call this first.
+    void BindNodes(engine::UiBinder& bind) override {
+        if (!closeButton.Get()) closeButton = bind.template Get<AnimatedButton>("CloseButton");
+        if (!backgroundButton.Get()) backgroundButton = bind.template Get<AnimatedButton>("Background");
+    }
+    void Awake() override {
+        AbstractScreen<T>::Awake();
+        // The buttons are parts of the popup: never unsubscribed.
+        if (AnimatedButton* button = closeButton.Get()) button->OnClick.AddListener(this, &AbstractPopup::OnCloseButtonClicked);
+        if (AnimatedButton* button = backgroundButton.Get())
+            button->OnClick.AddListener(this, &AbstractPopup::OnBackgroundButtonClicked);
+    }
+    virtual void OnBackgroundButtonClicked() { CloseSignal.Dispatch(); }
+    virtual void OnCloseButtonClicked() { CloseSignal.Dispatch(); }
+};
+
+}  // namespace canopy

@@ -1,0 +1,159 @@
+#include "game/ui/screens/BuyWithHardCurrencyScreen.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/SceneObjectHelper.h"
+#include "game/economy/Collectable.h"
+#include "game/economy/CollectableGroup.h"
+#include "game/economy/ItemType.h"
+#include "game/economy/MonetizationHelper.h"
+#include "game/services/Analytics.h"
+#include "game/services/Audio.h"
+#include "game/services/Localization.h"
+#include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/screens/LabelScreen.h"
+#include "game/ui/widgets/UiFields.h"
+#include "game/views/camera/CameraView.h"
+#include "game/world/World.h"
+
+namespace canopy {
+namespace {
+
+void ShopNotThereYet(const std::string& origin) {
+    engine::Log::Info("BuyWithHardCurrencyScreen: no shop yet to open for '" + origin + "'");
+    if (LabelScreen* labels = LabelScreen::Existing())
+        labels->SpawnLabel(Localization::GetTranslation("UI/Label/NotEnoughResources"), true);
+}
+
+}  // namespace
+
+void BuyWithHardCurrencyScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    AbstractPopup<BuyWithHardCurrencyScreen>::ReadFields(fields, context);
+    ui_fields::ReadString(fields, "soundpathShowScreen", soundpathShowScreen, context);
+}
+
+void BuyWithHardCurrencyScreen::BindNodes(engine::UiBinder& bind) {
+    AbstractPopup<BuyWithHardCurrencyScreen>::BindNodes(bind);
+    headerTextfield = bind.Get<engine::Text>("Panel/Header");
+    itemTemplate = bind.Get<ItemRewardItem>("Panel/Costs/Item");
+    buyUpgrade = bind.Get<AnimatedButton>("Panel/BuyButton");
+    amountTextfield = bind.Get<engine::Text>("Panel/BuyButton/Price");
+    if (ItemRewardItem* tile = itemTemplate.Get()) tile->GetSceneObject().SetActive(false);
+}
+
+void BuyWithHardCurrencyScreen::Awake() {
+    AbstractPopup<BuyWithHardCurrencyScreen>::Awake();
+    if (AnimatedButton* button = buyUpgrade.Get()) button->OnClick.AddListener(this, &BuyWithHardCurrencyScreen::Buy);
+}
+
+void BuyWithHardCurrencyScreen::OnDestroy() {
+    AbstractPopup<BuyWithHardCurrencyScreen>::OnDestroy();
+    if (AnimatedButton* button = buyUpgrade.Get()) button->OnClick.RemoveListener(this, &BuyWithHardCurrencyScreen::Buy);
+}
+
+void BuyWithHardCurrencyScreen::OpenShop() const {
+    Analytics::Service().DispatchUIShopOpened(shopOpenOrigin);
+    if (ShowShop)
+        ShowShop(shopOpenOrigin);
+    else
+        ShopNotThereYet(shopOpenOrigin);
+}
+
+void BuyWithHardCurrencyScreen::Show(const std::string& origin, const std::string& message,
+                                     const std::vector<ItemReward>& needed, Action main, Action close) {
+    shopOpenOrigin = origin;
+    const ItemType* hardCurrency = ItemType::HardCurrency();
+    const bool needsHardCurrency = std::any_of(needed.begin(), needed.end(), [hardCurrency](const ItemReward& pair) {
+        return hardCurrency && pair.GetItemType() == hardCurrency;
+    });
+    if (needsHardCurrency) return OpenShop();
+    mainAction = std::move(main);
+    closeAction = std::move(close);
+    resourcesNeeded = needed;
+    AbstractScreen<void>::Show();
+    FillCostTiles();
+    primeCurrencyNeeded = MonetizationHelper::GetHardCurrencyPrice(resourcesNeeded);
+    if (engine::Text* text = amountTextfield.Get()) text->SetText(std::to_string(primeCurrencyNeeded));
+    if (engine::Text* text = headerTextfield.Get()) text->SetText(message);
+    Audio::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
+}
+
+void BuyWithHardCurrencyScreen::FillCostTiles() {
+    ItemRewardItem* original = itemTemplate.Get();
+    if (!original) return;
+    std::erase(costTiles, nullptr);
+    while (costTiles.size() > resourcesNeeded.size()) {
+        engine::SceneObject::Destroy(&costTiles.back()->GetSceneObject());
+        costTiles.pop_back();
+    }
+    while (costTiles.size() < resourcesNeeded.size()) {
+        ItemRewardItem* tile = SceneObjectHelper::InstantiateAsChild<ItemRewardItem>(
+            original->GetSceneObject().Parent(), &original->GetSceneObject(), false);
+        if (!tile) return;
+        tile->GetSceneObject().SetActive(true);
+        costTiles.push_back(tile);
+    }
+    for (std::size_t i = 0; i < costTiles.size(); ++i) {
+        ItemRewardItem* tile = costTiles[i];
+        tile->Setup(resourcesNeeded[i]);
+        // A reused tile keeps exactly one listener.
+        tile->FindResourceClickedSignal.RemoveListener(this, &BuyWithHardCurrencyScreen::OnFindResourceClicked);
+        tile->FindResourceClickedSignal.AddListener(this, &BuyWithHardCurrencyScreen::OnFindResourceClicked);
+    }
+}
+
+void BuyWithHardCurrencyScreen::OnFindResourceClicked(const ItemType* itemType) {
+    if (FindResource)
+        FindResource(itemType);
+    else
+        engine::Log::Info("BuyWithHardCurrencyScreen: no resource finder yet for " +
+                          (itemType ? itemType->Name() : std::string("no item")));
+}
+
+void BuyWithHardCurrencyScreen::Buy() {
+    const std::shared_ptr<World>& world = World::Instance();
+    const ItemType* hardCurrency = ItemType::HardCurrency();
+    if (!world || !hardCurrency) {
+        engine::Log::Error("BuyWithHardCurrencyScreen: no world or hard currency to buy with");
+        return;
+    }
+    if (!world->Inventory.Contains(hardCurrency, primeCurrencyNeeded)) return OpenShop();
+    world->Inventory.Remove(hardCurrency, primeCurrencyNeeded, ItemSource::BoughtWithHardCurrency);
+    CameraView* rig = CameraView::Exists() ? CameraView::Instance() : nullptr;
+    const engine::Vector3 position = rig ? rig->LookAtPosition() : engine::Vector3(0.0f);
+    for (const ItemReward& pair : resourcesNeeded) {
+        auto reward = std::make_shared<ItemReward>(pair);
+        reward->SetForceGroup(true);
+        const auto group = std::make_shared<CollectableGroup>();
+        for (const auto& pickup : Collectable::CreateCollectables(reward, position, group)) pickup->Collect(true);
+    }
+    Action action = std::exchange(mainAction, nullptr);
+    Hide();
+    if (action) action();
+}
+
+void BuyWithHardCurrencyScreen::OnCloseButtonClicked() {
+    CloseSignal.Dispatch();
+    Action action = std::exchange(closeAction, nullptr);
+    Hide();
+    if (action) action();
+}
+
+void BuyWithHardCurrencyScreen::CleanUp() {
+    mainAction = nullptr;
+    closeAction = nullptr;
+}
+
+void BuyWithHardCurrencyScreen::OnShow() { GetSceneObject().SetActive(true); }
+
+void BuyWithHardCurrencyScreen::OnHide() {
+    GetSceneObject().SetActive(false);
+    CleanUp();
+}
+
+}  // namespace canopy

@@ -1,0 +1,86 @@
+#pragma once
+// The common offer of the items an action lacks, for hard currency: the
+// missing pairs as cost tiles, their price (MonetizationHelper), and a buy
+// button that takes the price, pays the items as pickups collected at once
+// and runs the caller's main action. Closing runs the close action; each
+// offer runs at most one of the two, once.
+//
+// The shop comes later: whenever the offer leads there (a need of hard
+// currency itself, or too little of it at buy time) "uiShopOpened" is
+// reported with the origin and ShowShop runs. By default ShowShop floats
+// the label "UI/Label/NotEnoughResources" with the negative sound at the
+// camera rig and logs that the shop is not there yet.
+//
+// Nodes: "Panel/Header", "Panel/Costs/Item" (the tile template, an
+// ItemRewardItem), "Panel/BuyButton" (an AnimatedButton) with
+// "Panel/BuyButton/Price", and the popup's "CloseButton" and "Background".
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "game/economy/ItemReward.h"
+#include "game/ui/screens/AbstractPopup.h"
+
+namespace engine {
+class Text;
+}
+
+namespace canopy {
+
+class ItemRewardItem;
+class ItemType;
+
+class BuyWithHardCurrencyScreen : public AbstractPopup<BuyWithHardCurrencyScreen> {
+public:
+    using Action = std::function<void()>;
+
+    // Opens the shop with the origin to report; see above for the default.
+    static inline std::function<void(const std::string& origin)> ShowShop;
+    // A tap on a cost tile: the resource finder of the item (later).
+    static inline std::function<void(const ItemType* itemType)> FindResource;
+
+    std::string soundpathShowScreen = "event:/UI/ui_popup";
+
+    void Show(const std::string& shopOpenOrigin, const std::string& message, const std::vector<ItemReward>& resourcesNeeded,
+              Action mainAction, Action closeAction);
+    void CleanUp();
+
+    int PrimeCurrencyNeeded() const { return primeCurrencyNeeded; }
+    const std::vector<ItemReward>& ResourcesNeeded() const { return resourcesNeeded; }
+    const std::vector<ItemRewardItem*>& CostTiles() const { return costTiles; }
+    // The buy button's click.
+    void Buy();
+
+    ScreenCategory GetScreenCategory() const override { return ScreenCategory::GENERAL; }
+    std::string GetScreenName() const override { return std::string(ToString(ScreenName::BUY_MISSING_RESOURCES)); }
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
+
+protected:
+    void BindNodes(engine::UiBinder& bind) override;
+    void Awake() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnCloseButtonClicked() override;
+    void OnBackgroundButtonClicked() override { OnCloseButtonClicked(); }
+
+private:
+    void OpenShop() const;
+    void FillCostTiles();
+    void OnFindResourceClicked(const ItemType* itemType);
+
+    engine::Handle<ItemRewardItem> itemTemplate;
+    engine::Handle<AnimatedButton> buyUpgrade;
+    engine::Handle<engine::Text> amountTextfield;
+    engine::Handle<engine::Text> headerTextfield;
+    std::vector<ItemRewardItem*> costTiles;
+    std::vector<ItemReward> resourcesNeeded;
+    int primeCurrencyNeeded = 0;
+    Action mainAction;
+    Action closeAction;
+    std::string shopOpenOrigin;
+};
+
+}  // namespace canopy

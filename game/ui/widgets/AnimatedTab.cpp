@@ -1,0 +1,83 @@
+#include "game/ui/widgets/AnimatedTab.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/UiFields.h"
+
+namespace canopy {
+
+const std::string& AnimatedTab::Id() const { return GetSceneObject().Name(); }
+
+void AnimatedTab::Awake() { Initialize(); }
+
+void AnimatedTab::Initialize() {
+    if (isInitialized) return;
+    isInitialized = true;
+    animatedButton = GetComponent<AnimatedButton>();
+    SetSelected(false);
+}
+
+void AnimatedTab::SetSelected(bool selected) {
+    Initialize();
+    isSelected = selected;
+    if (AnimatedButton* button = animatedButton.Get()) {
+        button->OnClick.RemoveListener(this, &AnimatedTab::OnButtonClicked);
+        if (!selected) button->OnClick.AddListener(this, &AnimatedTab::OnButtonClicked);
+    }
+    for (const auto& object : activeObjects)
+        if (engine::SceneObject* o = object.Get()) o->SetActive(selected);
+    for (const auto& object : inactiveObjects)
+        if (engine::SceneObject* o = object.Get()) o->SetActive(!selected);
+}
+
+void AnimatedTab::OnButtonClicked() { OnClick.Dispatch(this); }
+
+void AnimatedTab::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    ui_fields::ReadComponentList(fields, "activeObjects", activeObjects, context);
+    ui_fields::ReadComponentList(fields, "inactiveObjects", inactiveObjects, context);
+}
+
+void AnimatedTabGroup::Awake() {
+    for (const auto& tab : tabs)
+        if (AnimatedTab* t = tab.Get()) t->OnClick.AddListener(this, &AnimatedTabGroup::OnTabClicked);
+}
+
+void AnimatedTabGroup::OnEnable() {
+    if (resetOnEnable) SelectTab(defaultTab.Get());
+}
+
+void AnimatedTabGroup::SelectTab(AnimatedTab* selected) {
+    for (const auto& tab : tabs)
+        if (AnimatedTab* t = tab.Get()) t->SetSelected(t == selected);
+    OnTabSelect.Dispatch(selected);
+}
+
+void AnimatedTabGroup::SetSelectedTab(int index) {
+    if (index < 0 || index >= TabCount()) {
+        engine::Log::Error("Tried to select tab at index " + std::to_string(index) + " but index is out of bounds");
+        return;
+    }
+    SelectTab(tabs[static_cast<std::size_t>(index)].Get());
+}
+
+void AnimatedTabGroup::AddTab(AnimatedTab* tab) {
+    if (!tab) return;
+    tabs.emplace_back(tab);
+    tab->OnClick.AddListener(this, &AnimatedTabGroup::OnTabClicked);
+}
+
+void AnimatedTabGroup::ClearTabs() {
+    for (const auto& tab : tabs)
+        if (AnimatedTab* t = tab.Get()) t->OnClick.RemoveListener(this, &AnimatedTabGroup::OnTabClicked);
+    tabs.clear();
+}
+
+void AnimatedTabGroup::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    using namespace ui_fields;
+    ReadComponentList(fields, "tabs", tabs, context);
+    ReadComponent(fields, "defaultTab", defaultTab, context);
+    ReadBool(fields, "resetOnEnable", resetOnEnable, context);
+}
+
+}  // namespace canopy

@@ -1,0 +1,41 @@
+#include "game/ui/widgets/AnimatedToggle.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/ui/widgets/UiFields.h"
+
+namespace canopy {
+
+void AnimatedToggle::SetToggleValue(bool value) {
+    toggleValue = value;
+    ApplyVisuals();
+    OnValueChange.Dispatch(value);
+}
+
+void AnimatedToggle::ApplyVisuals() {
+    for (const auto& visual : activeVisuals)
+        if (engine::SceneObject* object = visual.Get()) object->SetActive(toggleValue);
+    for (const auto& visual : inactiveVisuals)
+        if (engine::SceneObject* object = visual.Get()) object->SetActive(!toggleValue);
+}
+
+void AnimatedToggle::Awake() {
+    AnimatedButton::Awake();
+    ApplyVisuals();
+    OnRelease.AddListener(this, &AnimatedToggle::OnReleased);
+    OnClick.AddListener(&AnimatedToggle::OnClicked);
+}
+
+void AnimatedToggle::OnReleased() {
+    if (IsToggleable) SetToggleValue(!toggleValue);
+}
+
+void AnimatedToggle::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    using namespace ui_fields;
+    AnimatedButton::ReadFields(fields, context);
+    ReadBool(fields, "IsToggleable", IsToggleable, context);
+    ReadBool(fields, "toggleValue", toggleValue, context);
+    ReadComponentList(fields, "activeVisuals", activeVisuals, context);
+    ReadComponentList(fields, "inactiveVisuals", inactiveVisuals, context);
+}
+
+}  // namespace canopy

@@ -1,0 +1,40 @@
+#include "game/ui/widgets/ImageSpriteSwitchComponent.h"
+
+#include "engine/ui/UiImage.h"
+#include "game/ui/widgets/UiFields.h"
+
+namespace canopy {
+
+void ImageSpriteSwitchComponent::SetActiveKey(const std::string& key) {
+    for (const ImageMap& map : imageMaps) {
+        engine::UiImage* image = map.Image.Get();
+        if (!image) continue;
+        for (const ImageSpriteMap& sprite : map.SpriteMaps)
+            if (sprite.Key == key) image->sprite = sprite.Sprite;
+    }
+}
+
+void ImageSpriteSwitchComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    const auto found = fields.find("imageMaps");
+    if (found == fields.end()) return;
+    if (!found->is_array()) return context.Error("imageMaps", "expected a list of image maps");
+    imageMaps.assign(found->size(), ImageMap());
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const nlohmann::json& entry = (*found)[i];
+        if (!entry.is_object()) {
+            context.Error("imageMaps", "expected an image map object");
+            continue;
+        }
+        ui_fields::ReadComponent(entry, "Image", imageMaps[i].Image, context);
+        const auto sprites = entry.find("SpriteMaps");
+        if (sprites == entry.end() || !sprites->is_array()) continue;
+        for (const nlohmann::json& sprite : *sprites) {
+            ImageSpriteMap map;
+            ui_fields::ReadString(sprite, "Sprite", map.Sprite, context);
+            ui_fields::ReadString(sprite, "Key", map.Key, context);
+            imageMaps[i].SpriteMaps.push_back(std::move(map));
+        }
+    }
+}
+
+}  // namespace canopy

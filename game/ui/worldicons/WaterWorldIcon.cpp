@@ -1,0 +1,78 @@
+#include "game/ui/worldicons/WaterWorldIcon.h"
+
+#include "engine/render/Color.h"
+#include "engine/render/RenderFields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/AssetReferences.h"
+#include "game/economy/ItemType.h"
+#include "game/ui/worldicons/WorldPointPlacement.h"
+#include "game/views/EntityView.h"
+#include "game/views/JobEntityView.h"
+#include "game/world/GrowFruitJobType.h"
+#include "game/world/TreeEntity.h"
+#include "game/world/TreeType.h"
+#include "game/world/World.h"
+
+namespace canopy {
+
+void WaterWorldIcon::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    AnimatedButtonContainerItem<TreeEntity*>::ReadFields(fields, context);
+    engine::render_fields::ReadColor(fields, "colorSufficientResource", colorSufficientResource, context);
+}
+
+void WaterWorldIcon::OnSetup(TreeEntity* const& tree) {
+    if (!amountText.Get())
+        if (engine::SceneObject* node = GetSceneObject().FindByPath("Amount")) amountText = node->GetComponent<engine::Text>();
+    amountNeeded = 0;
+    if (tree && tree->Type && tree->Type->GrowFruitJobType) {
+        const std::vector<ItemReward> needs = tree->Type->GrowFruitJobType->Requirements();
+        if (!needs.empty()) amountNeeded = needs.front().Amount();
+    }
+    const JobEntityView* view = tree ? EntityView::FindView(tree) : nullptr;
+    const engine::SceneObject* target = view ? view->JobTarget() : nullptr;
+    worldPosition = target ? target->WorldPosition() : engine::Vector3(0.0f);
+    if (engine::Text* text = amountText.Get()) text->SetText(std::to_string(amountNeeded));
+    StopListening();
+    if (const auto& world = World::Instance()) {
+        world->Inventory.InventoryChangedSignal.AddListener(this, &WaterWorldIcon::OnInventoryChanged);
+        listenedWorld = world;
+    }
+    UpdateColors();
+}
+
+void WaterWorldIcon::UpdateColors() {
+    engine::Text* text = amountText.Get();
+    const AssetReferences* references = AssetReferences::Instance();
+    const auto& world = World::Instance();
+    if (!text || !world) return;
+    const ItemType* water = references ? references->WaterItemType : nullptr;
+    const bool enough = world->Inventory.GetAmount(water) >= amountNeeded;
+    const auto insufficient = references ? engine::Color::FromHex(references->ColorInsufficientResources) : std::nullopt;
+    text->color = enough ? colorSufficientResource : insufficient.value_or(engine::Vector4(0.85f, 0.45f, 0.42f, 1.0f));
+}
+
+void WaterWorldIcon::OnInventoryChanged(const ItemType* itemType, int /*amount*/) {
+    if (itemType && itemType->InventoryType == Inventory::InventoryType::Water) UpdateColors();
+}
+
+void WaterWorldIcon::StopListening() {
+    if (const std::shared_ptr<World> world = listenedWorld.lock())
+        world->Inventory.InventoryChangedSignal.RemoveListener(this, &WaterWorldIcon::OnInventoryChanged);
+    listenedWorld.reset();
+}
+
+void WaterWorldIcon::OnDispose() { StopListening(); }
+
+void WaterWorldIcon::UpdateIconVisibility(WorldIconType visibleIconTypes) {
+    GetSceneObject().SetActive(Intersects(visibleIconTypes, WorldIconType::Watering));
+}
+
+void WaterWorldIcon::LateUpdate() { WorldPointPlacement::Place(GetSceneObject(), worldPosition); }
+
+void WaterWorldIcon::OnDestroy() {
+    AnimatedButtonContainerItem<TreeEntity*>::OnDestroy();
+    StopListening();
+}
+
+}  // namespace canopy

@@ -1,0 +1,78 @@
+#include "game/views/raids/RaidUnitEntityView.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
+#include "game/core/EventBus.h"
+#include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
+#include "game/raids/RaidUnitEntity.h"
+#include "game/raids/RaidUnitEntityType.h"
+
+namespace canopy {
+
+bool RaidUnitEntityView::IsLocked() const {
+    if (JobEntityView::IsLocked()) return true;
+    const canopy::RaidNode* node = unit ? unit->RaidNode() : nullptr;
+    return node && node->IsLocked();
+}
+
+void RaidUnitEntityView::LinkModel(std::shared_ptr<Entity> entity) {
+    StopFollowingUnit();
+    JobEntityView::LinkModel(entity);
+    unit = std::dynamic_pointer_cast<canopy::RaidUnitEntity>(entity);
+    if (!unit) return;
+    unit->BeatenSignal.AddListener(this, &RaidUnitEntityView::OnBeaten);
+    if (unit->IsBeaten) Hide(true);
+}
+
+void RaidUnitEntityView::SetLocked(bool locked) {
+    for (const auto& object : hiddenUntilUnlocked)
+        if (engine::SceneObject* hidden = object.Get()) hidden->SetActive(!locked);
+    if (unit && unit->IsBeaten) Hide(true);
+}
+
+void RaidUnitEntityView::Hide(bool /*instant*/) {
+    // The despawn animation comes with the world's show and hide effects;
+    // until then the opponent only leaves when its view says so.
+    if (!disableSceneObjectOnBeaten) return;
+    for (const auto& child : GetSceneObject().Children()) child->SetActive(false);
+}
+
+void RaidUnitEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    JobEntityView::ReadFields(fields, context);
+    const std::string typeGuid = fields.value("raidUnitEntityType", std::string());
+    raidUnitEntityType = engine::Runtime::Current().Assets().FindByGuid<canopy::RaidUnitEntityType>(typeGuid);
+    if (!raidUnitEntityType) context.Error("raidUnitEntityType", "no raid unit type with guid '" + typeGuid + "'");
+    disableSceneObjectOnBeaten = fields.value("disableSceneObjectOnBeaten", false);
+    context.ReferenceObjectList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
+}
+
+void RaidUnitEntityView::Awake() {
+    JobEntityView::Awake();
+    SetLocked(true);
+}
+
+void RaidUnitEntityView::OnDestroy() {
+    StopFollowingUnit();
+    JobEntityView::OnDestroy();
+}
+
+void RaidUnitEntityView::OnClicked() {
+    JobEntityView::OnClicked();
+    const canopy::RaidNode* node = unit ? unit->RaidNode() : nullptr;
+    if (!node || node->IsLocked()) return;
+    const canopy::Raid* raid = node->Raid();
+    if (raid && raid->HasFailed()) return;
+    EventBus::RaidEntityClicked.Dispatch(this);
+}
+
+void RaidUnitEntityView::OnBeaten() { Hide(false); }
+
+void RaidUnitEntityView::StopFollowingUnit() {
+    if (unit) unit->BeatenSignal.RemoveListener(this, &RaidUnitEntityView::OnBeaten);
+    unit = nullptr;
+}
+
+}  // namespace canopy

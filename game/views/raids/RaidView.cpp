@@ -1,0 +1,84 @@
+#include "game/views/raids/RaidView.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
+#include "game/core/SceneAssetFields.h"
+#include "game/raids/Raid.h"
+#include "game/views/raids/RaidNodeView.h"
+#include "game/raids/RaidType.h"
+#include "game/world/World.h"
+
+namespace canopy {
+namespace {
+
+ProgressionKey KeyField(const nlohmann::json& fields, const char* field) {
+    const auto found = fields.find(field);
+    if (found == fields.end()) return {};
+    if (found->is_string()) return ProgressionKey(found->get<std::string>());
+    if (found->is_object()) return ProgressionKey(found->value("guid", std::string()));
+    return {};
+}
+
+}  // namespace
+
+RaidView* RaidView::FindView(const canopy::Raid* raid) {
+    const auto found = viewDictionary.find(raid);
+    if (found != viewDictionary.end()) return found->second;
+    engine::Log::Warning("Could not find the view of raid '" + (raid ? raid->ViewGuid : std::string("null")) + "'");
+    return nullptr;
+}
+
+bool RaidView::TryLinkModel(std::shared_ptr<canopy::Raid> model) {
+    Unregister();
+    raid = std::move(model);
+    if (!raid) return false;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const auto& raidNodes = raid->Nodes();
+        if (i >= raidNodes.size() || !nodes[i]->TryLinkModel(raidNodes[i])) return false;
+    }
+    viewDictionary[raid.get()] = this;
+    return true;
+}
+
+engine::SceneObject* RaidView::WorldIconTarget() const {
+    if (engine::SceneObject* target = worldIconTarget.Get()) return target;
+    return &GetSceneObject();
+}
+
+bool RaidView::IsUnlocked() const {
+    return unlockKey.IsEmpty() || (World::Exists() && World::Instance()->Progression.HasKey(unlockKey));
+}
+
+void RaidView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    guid = fields.value("guid", std::string());
+    if (guid.empty()) context.Error("guid", "a raid view needs its guid");
+    raidTypes = SceneAssetFields::ReadList<RaidType>(fields, "raidTypes", context, "raid type");
+    if (raidTypes.empty()) context.Error("raidTypes", "a raid view needs at least one raid type");
+    context.ReferenceObject(fields, "worldIconTarget", worldIconTarget);
+    unlockKey = KeyField(fields, "unlockKey");
+    setKeyOnCompletion = KeyField(fields, "setKeyOnCompletion");
+}
+
+void RaidView::Awake() {
+    GetSceneObject().GetComponentsInChildren(nodes);
+    // By sibling index under each node's own parent; equal indices keep the
+    // hierarchy order.
+    std::stable_sort(nodes.begin(), nodes.end(), [](const RaidNodeView* a, const RaidNodeView* b) {
+        return a->GetSceneObject().SiblingIndex() < b->GetSceneObject().SiblingIndex();
+    });
+}
+
+void RaidView::OnDestroy() { Unregister(); }
+
+void RaidView::Unregister() {
+    if (!raid) return;
+    const auto found = viewDictionary.find(raid.get());
+    if (found != viewDictionary.end() && found->second == this) viewDictionary.erase(found);
+}
+
+}  // namespace canopy

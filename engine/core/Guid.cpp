@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <random>
 
-namespace engine {
+#include "engine/core/Random.h"
 
-std::string Guid::NewText() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    const std::uint64_t high = generator();
-    const std::uint64_t low = generator();
+namespace engine {
+namespace {
+
+std::string TextOf(std::uint64_t high, std::uint64_t low) {
     unsigned char bytes[16];
     for (int i = 0; i < 8; ++i) {
         bytes[i] = static_cast<unsigned char>(high >> (56 - 8 * i));
@@ -23,6 +23,21 @@ std::string Guid::NewText() {
                   bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8],
                   bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return text;
+}
+
+}  // namespace
+
+std::string Guid::NewText() {
+    static std::mt19937_64 generator{Random::DeviceSeed()};
+    const std::uint64_t high = generator();
+    return TextOf(high, generator());
+}
+
+std::string Guid::NewText(Random& random) {
+    std::mt19937& generator = random.Generator();
+    std::uint64_t words[4];
+    for (std::uint64_t& word : words) word = generator();
+    return TextOf(words[0] << 32 | words[1], words[2] << 32 | words[3]);
 }
 
 bool Guid::IsValidText(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/RenderSystem.h"
@@ -65,6 +66,19 @@ AssetDatabase& Runtime::Assets() {
     if (!assets) assets = std::make_unique<AssetDatabase>(contentRoot / "Resources", assetTypes);
     return *assets;
 }
+
+Random& Runtime::RandomStream(const std::string& name) {
+    const auto found = randomStreams.find(name);
+    if (found != randomStreams.end()) return found->second;
+    return randomStreams.emplace(name, random.Stream(name)).first->second;
+}
+
+void Runtime::SeedRandom(std::uint64_t seed) {
+    random.Seed(seed);
+    for (auto& [name, stream] : randomStreams) stream = random.Stream(name);
+}
+
+std::string Runtime::NewGuid() { return Guid::NewText(RandomStream("guids")); }
 
 Runtime& Runtime::Current() { return *current; }
 Runtime* Runtime::CurrentOrNull() { return current; }

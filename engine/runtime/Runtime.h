@@ -1,6 +1,8 @@
 #pragma once
 // The engine instance: owns the frame time, the clock, the scenes, the
 // component registry, the routines and the random source, and runs frames.
+// Every random choice draws from its seeded Random or from one of its named
+// streams, so one seed replays a run.
 //
 // One frame (RunFrame):
 //   1. time advances (scaled and real); the clock hears the real seconds
@@ -21,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +51,7 @@ class UiSystem;
 struct RuntimeOptions {
     // content/ folder; scenes are read from its Scenes/ folder.
     std::filesystem::path contentRoot;
-    // Defaults: the device clock; a random seed from the device.
+    // Defaults: the device clock; a random seed from the device's entropy.
     std::shared_ptr<Clock> clock;
     std::uint64_t randomSeed = 0;
     bool seedRandom = false;
@@ -71,6 +74,16 @@ public:
     FrameTime& Time() { return time; }
     Clock& GetClock() { return *clock; }
     Random& GetRandom() { return random; }
+    std::uint64_t RandomSeed() const { return random.GetSeed(); }
+    // The stream of this name, derived from the seed and made on first use: a
+    // feature drawing from its own stream never moves the others' choices.
+    Random& RandomStream(const std::string& name);
+    // Reseeds the main generator and every stream made so far.
+    void SeedRandom(std::uint64_t seed);
+    // A guid for an object the world report names, from the "guids" stream so
+    // a seeded run names its objects alike (Guid::NewText for ids that must
+    // differ from run to run).
+    std::string NewGuid();
     ComponentRegistry& Components() { return registry; }
     SceneManager& Scenes() { return *scenes; }
     // Object trees under contentRoot/Templates.
@@ -141,6 +154,7 @@ private:
     FrameTime time;
     std::shared_ptr<Clock> clock;
     Random random;
+    std::map<std::string, Random, std::less<>> randomStreams;
     ComponentRegistry registry;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<TemplateLibrary> templates;

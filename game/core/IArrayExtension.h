@@ -1,15 +1,12 @@
 #pragma once
 // Shuffling of fixed-size sequences (arrays, spans, vectors), drawing from a
-// generator of its own, seeded from the clock the first time it is used.
+// stream of its own of the current runtime.
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <iterator>
 #include <random>
 #include <ranges>
-
-#include "game/core/ClockSeededGenerator.h"
 
 namespace canopy {
 
@@ -31,10 +28,7 @@ public:
     }
 
 private:
-    static std::mt19937& Generator() {
-        static std::mt19937 generator = MakeClockSeededGenerator();
-        return generator;
-    }
+    static std::mt19937& Generator();
 };
 
 }  // namespace canopy

@@ -4,11 +4,10 @@
 // adds. "Default" below is a value-initialized element: nullptr for pointers,
 // zero for numbers.
 //
-// Random picks draw from one generator shared by these helpers, seeded from
-// the clock the first time it is used.
+// Random picks draw from one generator shared by these helpers: a stream of
+// the current runtime, so a seeded run picks the same.
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <iterator>
 #include <limits>
@@ -19,8 +18,6 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-
-#include "game/core/ClockSeededGenerator.h"
 
 namespace canopy {
 
@@ -97,10 +94,7 @@ public:
     }
 
 private:
-    static std::mt19937& Generator() {
-        static std::mt19937 generator = MakeClockSeededGenerator();
-        return generator;
-    }
+    static std::mt19937& Generator();
 };
 
 }  // namespace canopy

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AssetReferences.h"
-#include "game/core/ClockSeededGenerator.h"
 #include "game/core/FloatToInt.h"
 #include "game/core/IListExtension.h"
 #include "game/creatures/AnimalType.h"
@@ -121,7 +120,8 @@ std::shared_ptr<ItemQuestRequirement> DailyQuestMaker::GenerateItemRequirement(
 std::shared_ptr<DailyQuest> DailyQuestMaker::CreateQuest() {
     std::vector<std::shared_ptr<QuestRequirement>> list;
     const World* world = World::Instance().get();
-    std::mt19937 generator = MakeClockSeededGenerator();
+    // Its own stream, so the other draws of the day do not change which orderer and store it asks for.
+    std::mt19937& generator = engine::Runtime::Current().RandomStream("daily quest").Generator();
     const auto append = [&list](std::shared_ptr<QuestRequirement> requirement) {
         if (!requirement) requirement = GenerateItemRequirement(list);
         if (requirement) list.push_back(std::move(requirement));

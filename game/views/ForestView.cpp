@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Guid.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/views/DestructableView.h"
@@ -41,7 +41,7 @@ std::unordered_map<std::uint64_t, std::shared_ptr<GridEntity>> ByCell(const Fore
 
 }  // namespace
 
-ForestView::ForestView() : guid(engine::Guid::NewText()) { tilemap.SetLayoutGrid(grid); }
+ForestView::ForestView() : guid(engine::Runtime::Current().NewGuid()) { tilemap.SetLayoutGrid(grid); }
 
 void ForestView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     if (const auto found = fields.find("guid"); found != fields.end()) {

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -70,7 +69,7 @@ void StaticEntityView::ReadFields(const nlohmann::json& fields, engine::SceneRea
 
 void StaticEntityView::Awake() {
     JobEntityView::Awake();
-    if (guid.empty()) guid = engine::Guid::NewText();
+    if (guid.empty()) guid = GetRuntime().NewGuid();
     const bool taken = std::any_of(views.begin(), views.end(), [this](const StaticEntityView* view) {
         return view != this && view->guid == guid;
     });

@@ -18,6 +18,7 @@
 #include "game/core/IVector3Extension.h"
 #include "game/core/LayerMaskExtensions.h"
 #include "game/core/MathHelper.h"
+#include "support/TestRuntime.h"
 
 namespace canopy {
 namespace {
@@ -71,6 +72,7 @@ TEST(IListExtensionTest, AddDistinctAddsOnce) {
 }
 
 TEST(IListExtensionTest, RandomOfEmptyGivesDefaultWithoutDrawing) {
+    testing_support::TestRuntime runtime;
     std::mt19937 generator(7);
     const std::mt19937 before = generator;
     EXPECT_EQ(IListExtension::Random(std::vector<int*>{}, generator), nullptr);
@@ -85,6 +87,7 @@ TEST(IListExtensionTest, RandomOfEmptyGivesDefaultWithoutDrawing) {
 }
 
 TEST(IListExtensionTest, RandomReachesEveryElementAndNothingElse) {
+    testing_support::TestRuntime runtime;
     const std::list<int> values = {10, 20, 30};
     std::mt19937 generator(11);
     engine::Random random(11);
@@ -126,6 +129,7 @@ void ExpectEveryPermutation(ShuffleFunction shuffle) {
 }
 
 TEST(IListExtensionTest, ShuffleKeepsTheElementsAndReachesEveryOrder) {
+    testing_support::TestRuntime runtime;
     ExpectEveryPermutation([](std::vector<int>& values) { IListExtension::Shuffle(values); });
 
     std::vector<int> empty;
@@ -137,6 +141,7 @@ TEST(IListExtensionTest, ShuffleKeepsTheElementsAndReachesEveryOrder) {
 }
 
 TEST(IArrayExtensionTest, ShuffleKeepsTheElementsAndReachesEveryOrder) {
+    testing_support::TestRuntime runtime;
     ExpectEveryPermutation([](std::vector<int>& values) { IArrayExtension::Shuffle(values); });
     ExpectEveryPermutation([](std::vector<int>& values) { IArrayExtension::Shuffle(std::span<int>(values)); });
 
@@ -147,6 +152,29 @@ TEST(IArrayExtensionTest, ShuffleKeepsTheElementsAndReachesEveryOrder) {
     std::vector<int> empty;
     IArrayExtension::Shuffle(empty);
     EXPECT_TRUE(empty.empty());
+}
+
+// The shared picks and shuffles follow the runtime's seed, each helper on a
+// stream of its own, so draws elsewhere never move them.
+TEST(IListExtensionTest, SharedDrawsFollowTheSeedAndNoOtherStream) {
+    testing_support::TestRuntime t;
+    const auto run = [&t](bool drawElsewhere) {
+        t.runtime->SeedRandom(12);
+        if (drawElsewhere) {
+            t.runtime->GetRandom().Range(0, 10);
+            std::vector<int> other = {1, 2, 3, 4};
+            IArrayExtension::Shuffle(other);
+        }
+        std::vector<int> picks;
+        for (int i = 0; i < 16; ++i) picks.push_back(IListExtension::Random(std::vector<int>{1, 2, 3, 4, 5, 6}));
+        std::vector<int> shuffled = {1, 2, 3, 4, 5, 6, 7, 8};
+        IListExtension::Shuffle(shuffled);
+        picks.insert(picks.end(), shuffled.begin(), shuffled.end());
+        return picks;
+    };
+    const std::vector<int> first = run(false);
+    EXPECT_EQ(run(false), first);
+    EXPECT_EQ(run(true), first);
 }
 
 TEST(IVector3ExtensionTest, Conversions) {

@@ -1,11 +1,17 @@
 // The daily quest: what each step asks for or falls back to, the item
 // amounts, and its 24 hours on the local clock.
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/core/EventBus.h"
+#include "game/core/IListExtension.h"
 #include "game/creatures/AnimalType.h"
 #include "game/economy/OrdererEntityType.h"
 #include "game/economy/StoreEntity.h"
@@ -198,6 +204,79 @@ TEST_F(DailyQuestFixture, WithNoAffordableItemTheMakerReportsItInsteadOfDrawingF
     EXPECT_EQ(DailyQuestMaker::GenerateItemRequirement({}), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DailyQuestMaker"));
     EXPECT_TRUE(DailyQuestMaker::CreateQuest()->Requirements.empty());
+}
+
+// What a requirement asks for, as text.
+std::string Describe(const QuestRequirement& requirement) {
+    std::string text = typeid(requirement).name();
+    if (const auto* orderer = dynamic_cast<const canopy::OrderFromOrdererQuestRequirement*>(&requirement))
+        text += " " + orderer->OrdererEntityType->Name();
+    if (const auto* store = dynamic_cast<const canopy::BuyFromStoreQuestRequirement*>(&requirement))
+        text += " " + store->StoreEntityType->Name();
+    if (const auto* item = dynamic_cast<const ItemQuestRequirement*>(&requirement)) text += " " + item->ItemType->Name();
+    const auto* counting = dynamic_cast<const canopy::CountingQuestRequirement*>(&requirement);
+    return text + " x" + std::to_string(counting ? counting->AmountNeeded() : 0);
+}
+
+class SeededDailyQuestTest : public DailyQuestFixture {
+public:
+    void SetUp() override {
+        DailyQuestFixture::SetUp();
+        FourDailyItems();
+        for (const char* name : {"Restaurant", "Cafe", "Kiosk"}) {
+            const auto* orderer = Asset<canopy::OrdererEntityType>(std::string("Entities/") + name, "OrdererEntityType",
+                                                                   {{"DefaultSlotsAmount", 2}});
+            world->AddStaticEntity(std::dynamic_pointer_cast<canopy::StaticEntity>(orderer->CreateEntity({0, 0}, name)));
+            const auto* store = Asset<canopy::StoreEntityType>(std::string("Entities/") + name + "Stall",
+                                                               "StoreEntityType", json::object());
+            world->AddStaticEntity(std::make_shared<canopy::StoreEntity>(store, std::string(name) + "Stall"));
+        }
+        const auto* turtle = Asset<canopy::AnimalType>("Animals/Turtle", "AnimalType", {{"factsAmount", 4}});
+        world->AnimalFactTracker.SetAmount(turtle, 1, false, false);
+        world->Progression.SetKey(canopy::ProgressionKey(RAIDS_KEY));
+    }
+
+    // The quest made right after seeding, drawing first from the other
+    // streams when asked to.
+    std::vector<std::string> Quest(std::uint64_t seed, bool drawElsewhere = false) {
+        t.runtime->SeedRandom(seed);
+        if (drawElsewhere) {
+            t.runtime->GetRandom().Value();
+            canopy::IListExtension::Random(std::vector<int>{1, 2, 3});
+        }
+        const auto quest = DailyQuestMaker::CreateQuest();
+        std::vector<std::string> asked;
+        for (const auto& requirement : quest->Requirements) asked.push_back(Describe(*requirement));
+        return asked;
+    }
+
+    // Its orderer and store steps, the daily quest's own draws.
+    static std::vector<std::string> OrdererAndStore(std::vector<std::string> asked) {
+        std::erase_if(asked, [](const std::string& text) {
+            return text.find("Orderer") == std::string::npos && text.find("Store") == std::string::npos;
+        });
+        std::sort(asked.begin(), asked.end());
+        return asked;
+    }
+};
+
+TEST_F(SeededDailyQuestTest, OneSeedMakesTheSameQuest) {
+    std::set<std::vector<std::string>> quests;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        const std::vector<std::string> first = Quest(seed);
+        ASSERT_EQ(first.size(), 4u);
+        EXPECT_EQ(Quest(seed), first) << "seed " << seed;
+        quests.insert(first);
+    }
+    EXPECT_GT(quests.size(), 1u) << "other seeds make other quests";
+}
+
+TEST_F(SeededDailyQuestTest, DrawsElsewhereDoNotChangeWhichOrdererAndStoreItAsksFor) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        const std::vector<std::string> calm = OrdererAndStore(Quest(seed));
+        ASSERT_EQ(calm.size(), 2u);
+        EXPECT_EQ(OrdererAndStore(Quest(seed, true)), calm) << "seed " << seed;
+    }
 }
 
 TEST_F(DailyQuestFixture, ItIsMadeFromLevelFourAndReplacedOnceTheLocalClockPassesItsLimit) {

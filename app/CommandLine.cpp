@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,12 +18,22 @@ bool ReadSeconds(const std::string& text, double& out) {
     return true;
 }
 
+// Decimal digits only: strtoull would take a sign or spaces.
+bool ReadSeed(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
+    out = value;
+    return true;
+}
+
 }  // namespace
 
 std::string Usage() {
     return "usage: canopy [--headless | --offscreen] [--seconds N] [--screenshot FILE] [--fallback-headless]\n"
            "              [--data-dir DIR] [--report FILE] [--report-start FILE] [--time-away SECONDS]\n"
-           "              [--content DIR]\n"
+           "              [--content DIR] [--seed N]\n"
            "  (no mode)        play in a window until it is closed\n"
            "  --headless       run without a window, as fast as possible, in fixed 1/60 s frames\n"
            "  --offscreen      draw without a display (SDL's offscreen driver), in fixed 1/60 s frames\n"
@@ -37,7 +48,9 @@ std::string Usage() {
            "  --report-start FILE  write the same summary as soon as the game has loaded\n"
            "  --time-away SECONDS  start the clock that many seconds after now, as if the player\n"
            "                   came back later: the saved world is advanced by the time away\n"
-           "  --content DIR    the content folder (default: the one the program was built with)\n";
+           "  --content DIR    the content folder (default: the one the program was built with)\n"
+           "  --seed N         the random seed (0 to 2^64 - 1): one seed plays the same run again;\n"
+           "                   without it the device picks one, logged as \"Random seed: N\"\n";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -101,6 +114,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* text = value("--script");
             if (!text) return std::nullopt;
             line.scriptFile = *text;
+        } else if (arg == "--seed") {
+            const std::string* text = value("--seed");
+            if (!text) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!ReadSeed(*text, seed)) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615: " + *text;
+                return std::nullopt;
+            }
+            line.seed = seed;
         } else if (arg == "--content") {
             const std::string* text = value("--content");
             if (!text) return std::nullopt;

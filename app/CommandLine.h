@@ -1,6 +1,7 @@
 #pragma once
 // The program's options.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ struct CommandLine {
     std::filesystem::path contentDir;
     // Input played from a script (headless or offscreen runs).
     std::filesystem::path scriptFile;
+    // The runtime's random seed, to replay a run; without it the device picks one.
+    std::optional<std::uint64_t> seed;
     bool help = false;
 };
 

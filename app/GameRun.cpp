@@ -48,6 +48,8 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
     runtimeOptions.contentRoot = options.contentDir;
     runtimeOptions.clock = clock ? std::move(clock) : std::make_shared<engine::SystemClock>(options.timeAway);
     runtimeOptions.preferences = std::make_shared<engine::SqlitePreferences>(options.dataDir / "preferences.db");
+    runtimeOptions.seedRandom = options.seed.has_value();
+    runtimeOptions.randomSeed = options.seed.value_or(0);
     // The analytics event log lives next to the preferences.
     Analytics::SetDataFolder(options.dataDir);
     return runtimeOptions;
@@ -57,7 +59,11 @@ void RegisterTypes(engine::Runtime& runtime) {
     RegisterGameTypes(runtime);
 }
 
-void StartGame(engine::Runtime& runtime) { runtime.Scenes().LoadSceneAsync(STARTUP_SCENE); }
+void StartGame(engine::Runtime& runtime) {
+    // With --seed this seed plays the run again.
+    engine::Log::Info("Random seed: " + std::to_string(runtime.RandomSeed()));
+    runtime.Scenes().LoadSceneAsync(STARTUP_SCENE);
+}
 
 void StartReport::AfterFrame(engine::Runtime& runtime) {
     if (done || file.empty() || !GameInitializer::IsGameLoaded()) return;

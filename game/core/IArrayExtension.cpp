@@ -4,6 +4,8 @@
 
 namespace canopy {
 
-std::mt19937& IArrayExtension::Generator() { return engine::Runtime::Current().RandomStream("array helpers").Generator(); }
+std::mt19937& IArrayExtension::Generator() {
+    return engine::Runtime::Current().RandomStream("array helpers").Generator();
+}
 
 }  // namespace canopy

@@ -4,6 +4,8 @@
 
 namespace canopy {
 
-std::mt19937& IListExtension::Generator() { return engine::Runtime::Current().RandomStream("list helpers").Generator(); }
+std::mt19937& IListExtension::Generator() {
+    return engine::Runtime::Current().RandomStream("list helpers").Generator();
+}
 
 }  // namespace canopy

@@ -213,7 +213,8 @@ std::string Describe(const QuestRequirement& requirement) {
         text += " " + orderer->OrdererEntityType->Name();
     if (const auto* store = dynamic_cast<const canopy::BuyFromStoreQuestRequirement*>(&requirement))
         text += " " + store->StoreEntityType->Name();
-    if (const auto* item = dynamic_cast<const ItemQuestRequirement*>(&requirement)) text += " " + item->ItemType->Name();
+    if (const auto* item = dynamic_cast<const ItemQuestRequirement*>(&requirement))
+        text += " " + item->ItemType->Name();
     const auto* counting = dynamic_cast<const canopy::CountingQuestRequirement*>(&requirement);
     return text + " x" + std::to_string(counting ? counting->AmountNeeded() : 0);
 }
@@ -226,7 +227,8 @@ public:
         for (const char* name : {"Restaurant", "Cafe", "Kiosk"}) {
             const auto* orderer = Asset<canopy::OrdererEntityType>(std::string("Entities/") + name, "OrdererEntityType",
                                                                    {{"DefaultSlotsAmount", 2}});
-            world->AddStaticEntity(std::dynamic_pointer_cast<canopy::StaticEntity>(orderer->CreateEntity({0, 0}, name)));
+            auto placed = std::dynamic_pointer_cast<canopy::StaticEntity>(orderer->CreateEntity({0, 0}, name));
+            world->AddStaticEntity(placed);
             const auto* store = Asset<canopy::StoreEntityType>(std::string("Entities/") + name + "Stall",
                                                                "StoreEntityType", json::object());
             world->AddStaticEntity(std::make_shared<canopy::StoreEntity>(store, std::string(name) + "Stall"));

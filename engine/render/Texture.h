@@ -25,6 +25,11 @@ public:
         image = std::move(pixels);
         ++version;
     }
+    // For changes in place (an atlas page taking a new picture).
+    Image& EditPixels() {
+        ++version;
+        return image;
+    }
 
 private:
     static std::uint64_t NextId() {

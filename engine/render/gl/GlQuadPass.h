@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the GL backend: the 2D path. Draws screen-space quads, plain
-// or textured, blended over the frame with depth off, in the order given.
+// or textured, blended over the frame with depth off, in the order given,
+// one draw per run (QuadRuns) with the run's clip as the scissor box.
 // Textures are uploaded on first use and again when their version changes;
 // copies nobody drew for a while are dropped. Needs a current GL context for
 // its whole life.
@@ -11,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/QuadRuns.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::gl {
@@ -29,6 +31,8 @@ public:
     void Draw(const QuadBatch& batch, Vector2Int screenSize);
     // Once a frame: forgets textures unused for long.
     void EndFrame();
+    // Draws made in the last frame ended.
+    std::size_t LastDrawCalls() const { return lastDrawCalls; }
 
 private:
     struct GpuTexture {
@@ -39,15 +43,17 @@ private:
 
     GlQuadPass() = default;
     unsigned int TextureFor(const Texture& texture);
-    void Flush(std::size_t first, std::size_t count, unsigned int texture);
+    void Flush(const QuadRun& run);
 
     std::unique_ptr<GlProgram> program;
     int screenUniform = -1;
     int textureUniform = -1;
-    int useTextureUniform = -1;
     unsigned int vertexArray = 0;
     unsigned int vertexBuffer = 0;
     std::vector<float> vertices;
+    std::vector<QuadRun> runs;
+    std::size_t drawCalls = 0;
+    std::size_t lastDrawCalls = 0;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
     std::uint64_t frame = 0;
 };

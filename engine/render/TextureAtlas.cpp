@@ -30,7 +30,7 @@ std::optional<AtlasEntry> TextureAtlas::Add(const Image& picture) {
         page = &NewPage(glm::max(pageSize, padded));
         at = page->packer.Place(padded);
     }
-    Copy(picture, page->texture->EditPixels(), *at);
+    Copy(picture, page->texture->EditPixels({at->x, at->y, padded.x, padded.y}), *at);
     const Vector2 full(page->packer.PageSize());
     AtlasEntry entry;
     entry.page = page->texture.get();

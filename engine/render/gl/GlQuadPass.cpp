@@ -100,18 +100,37 @@ unsigned int GlQuadPass::TextureFor(const Texture& texture) {
     GpuTexture& gpu = textures[texture.Id()];
     gpu.lastUsed = frame;
     if (gpu.name && gpu.version == texture.Version()) return gpu.name;
+    const bool resized = gpu.width != image.width || gpu.height != image.height;
+    const auto changed = gpu.name && !resized ? texture.ChangedSince(gpu.version) : std::nullopt;
     if (!gpu.name) glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gpu.version = texture.Version();
+    if (changed) {
+        // An atlas page that took a few pictures: only their part goes up.
+        UploadPart(image, *changed);
+        return gpu.name;
+    }
     // Rows go up top first, so v = 0 is the picture's top row.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
+    gpu.width = image.width;
+    gpu.height = image.height;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gpu.version = texture.Version();
     return gpu.name;
+}
+
+void GlQuadPass::UploadPart(const Image& image, const TextureRegion& region) {
+    if (region.width <= 0 || region.height <= 0) return;
+    const std::size_t first =
+        (static_cast<std::size_t>(region.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(region.x)) * 4;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.rgba.data() + first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void GlQuadPass::Draw(const QuadBatch& batch, Vector2Int screenSize) {

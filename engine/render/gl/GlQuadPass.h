@@ -2,8 +2,9 @@
 // Internal to the GL backend: the 2D path. Draws screen-space quads, plain
 // or textured, blended over the frame with depth off, in the order given,
 // one draw per run (QuadRuns) with the run's clip as the scissor box.
-// Textures are uploaded on first use and again when their version changes;
-// copies nobody drew for a while are dropped. Needs a current GL context for
+// Textures are uploaded on first use and again when their version changes
+// (only the part edited since, when the texture knows it); copies nobody
+// drew for a while are dropped. Needs a current GL context for
 // its whole life.
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "engine/render/QuadRuns.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine::gl {
 
@@ -39,10 +41,13 @@ private:
         unsigned int name = 0;
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
+        int width = 0;
+        int height = 0;
     };
 
     GlQuadPass() = default;
     unsigned int TextureFor(const Texture& texture);
+    static void UploadPart(const Image& image, const TextureRegion& region);
     void Flush(const QuadRun& run);
 
     std::unique_ptr<GlProgram> program;

@@ -143,4 +143,27 @@ TEST_F(UiGlRenderTest, AMaskCutsItsChildrenToItsRectangle) {
     EXPECT_EQ(At(image, 100, 151)[0], 0);
 }
 
+TEST_F(UiGlRenderTest, APictureAddedToAnUploadedAtlasPageShowsNextFrame) {
+    auto filled = [](std::uint8_t r, std::uint8_t g) {
+        Image image(8, 8);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            image.rgba[i] = r;
+            image.rgba[i + 1] = g;
+            image.rgba[i + 3] = 255;
+        }
+        return image;
+    };
+    engine::SceneObject* canvas = &fixture->AddCanvas()->GetSceneObject();
+    fixture->ui().Sprites().Add("Red", filled(255, 0));
+    fixture->Box(canvas, "First", {0, 0}, {100, 100})->sprite = "Red";
+    EXPECT_EQ(At(Draw(), 25, 25)[0], 255);
+
+    fixture->ui().Sprites().Add("Green", filled(0, 255));
+    fixture->Box(canvas, "Second", {200, 0}, {100, 100})->sprite = "Green";
+    const Image image = Draw();
+    EXPECT_EQ(At(image, 25, 25)[0], 255);
+    EXPECT_EQ(At(image, 125, 25)[1], 255);
+    EXPECT_EQ(At(image, 125, 25)[0], 0);
+}
+
 }  // namespace

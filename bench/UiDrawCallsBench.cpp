@@ -5,46 +5,28 @@
 // The time measured is the frame's, as in the world frame bench.
 
 #include <cstdio>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AuthoredGame.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/MemoryPreferences.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/startup/GameInitializer.h"
-#include "game/core/startup/GameTypes.h"
 #include "game/states/GameFSM.h"
 #include "game/states/JobStartState.h"
-#include "game/views/WorldPicker.h"
-#include "game/world/World.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = bench_support::AuthoredGame::FRAME;
 constexpr std::size_t UI_DRAW_CALL_BUDGET = 20;
 
 void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.contentRoot = CANOPY_CONTENT_DIR;
-    options.preferences = std::make_shared<engine::MemoryPreferences>();
-    auto runtime = std::make_unique<engine::Runtime>(options);
-    canopy::RegisterGameTypes(*runtime);
-    auto backend = std::make_unique<engine::NullRenderer>();
-    engine::NullRenderer* null = backend.get();
-    runtime->Rendering().SetRenderer(std::move(backend));
-    runtime->Gestures().SetPicker(canopy::WorldPicker::Picker(*runtime));
-    runtime->Scenes().LoadSceneAsync("Startup");
-    for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
-    const canopy::GameFSM* fsm = canopy::GameInitializer::IsGameLoaded() ? canopy::GameFSM::Instance() : nullptr;
-    if (!fsm) {
+    bench_support::AuthoredGame game;
+    if (!game.Start()) {
         state.SkipWithError("the game did not load");
         return;
     }
-    for (int i = 0; i < 120; ++i) runtime->RunFrame(FRAME);  // start-up animations settle
+    engine::Runtime* runtime = game.runtime.get();
+    const canopy::GameFSM* fsm = canopy::GameFSM::Instance();
 
     engine::ScriptedInput input(runtime->Gestures(), runtime->Scenes());
     engine::UiSystem& ui = runtime->Ui();
@@ -59,12 +41,13 @@ void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
 
     if (!dynamic_cast<const canopy::JobStartState*>(fsm->CurrentState())) {
         state.SkipWithError("the job panel did not open");
+        game.Stop();
         return;
     }
 
     for (auto _ : state) runtime->RunFrame(FRAME);
 
-    const auto& frame = null->LastFrame();
+    const auto& frame = game.null->LastFrame();
     const std::size_t drawCalls = runtime->Rendering().LastFrameStats().quadDrawCalls;
     state.counters["ui_draw_calls"] = static_cast<double>(drawCalls);
     state.counters["ui_quads"] = static_cast<double>(frame.quads.size());
@@ -74,8 +57,7 @@ void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
     state.SetLabel(label);
     if (drawCalls > UI_DRAW_CALL_BUDGET) state.SkipWithError(label);
 
-    runtime->Quit();
-    canopy::World::SetInstance(nullptr);
+    game.Stop();
 }
 BENCHMARK(BM_HudWithJobPanelDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(50);
 

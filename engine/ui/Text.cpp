@@ -46,12 +46,12 @@ void Text::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
         layout = draw.ui.Fonts().Layout(runs, style);
         drawn = std::move(key);
     }
-    pictureRect = Vector4(rect.x, rect.y, static_cast<float>(drawn->box.x), static_cast<float>(drawn->box.y));
+    boxRect = Vector4(rect.x, rect.y, static_cast<float>(drawn->box.x), static_cast<float>(drawn->box.y));
     const float alpha = color.a * draw.alpha;
     if (layout.glyphs.empty() || alpha <= 0.0f || text.empty()) return;
     // The box's top row sits at the rectangle's top.
     const float top = rect.y + rect.w;
-    const Vector4 box(rect.x, top - pictureRect.w, pictureRect.z, pictureRect.w);
+    const Vector4 box(rect.x, top - boxRect.w, boxRect.z, boxRect.w);
     for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
         Quad quad;
         const Vector2 size(glyph.entry.size);
@@ -66,10 +66,10 @@ void Text::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
 }
 
 std::optional<std::string> Text::FindLink(Vector2 point) const {
-    // Picture pixels from its top left.
-    const float top = pictureRect.y + pictureRect.w;
+    // Box pixels from its top left.
+    const float top = boxRect.y + boxRect.w;
     for (const auto& link : layout.links) {
-        const float x0 = pictureRect.x + link.box.x, y1 = top - link.box.y;
+        const float x0 = boxRect.x + link.box.x, y1 = top - link.box.y;
         if (point.x >= x0 && point.x <= x0 + link.box.z && point.y <= y1 && point.y >= y1 - link.box.w)
             return link.link;
     }

@@ -48,7 +48,7 @@ private:
 
     TextLayout layout;
     std::optional<Key> drawn;
-    Vector4 pictureRect{0.0f};  // where the box was last drawn, screen pixels
+    Vector4 boxRect{0.0f};  // where the box was last drawn, screen pixels
 };
 
 }  // namespace engine

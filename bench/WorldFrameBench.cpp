@@ -12,36 +12,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/prefs/MemoryPreferences.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Runtime.h"
-#include "game/core/startup/GameInitializer.h"
-#include "game/core/startup/GameTypes.h"
-#include "game/views/WorldPicker.h"
-#include "game/world/World.h"
+#include "bench/AuthoredGame.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = bench_support::AuthoredGame::FRAME;
 
 void BM_AuthoredWorldFrame(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.contentRoot = CANOPY_CONTENT_DIR;
-    options.preferences = std::make_shared<engine::MemoryPreferences>();
-    auto runtime = std::make_unique<engine::Runtime>(options);
-    canopy::RegisterGameTypes(*runtime);
-    auto backend = std::make_unique<engine::NullRenderer>();
-    engine::NullRenderer* null = backend.get();
-    runtime->Rendering().SetRenderer(std::move(backend));
-    runtime->Gestures().SetPicker(canopy::WorldPicker::Picker(*runtime));
-    runtime->Scenes().LoadSceneAsync("Startup");
-    for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
-    if (!canopy::GameInitializer::IsGameLoaded()) {
+    bench_support::AuthoredGame game;
+    if (!game.Start()) {
         state.SkipWithError("the game did not load");
         return;
     }
-    for (int i = 0; i < 120; ++i) runtime->RunFrame(FRAME);  // start-up animations settle
+    engine::Runtime* runtime = game.runtime.get();
+    engine::NullRenderer* null = game.null;
 
     for (auto _ : state) runtime->RunFrame(FRAME);
 
@@ -53,9 +37,7 @@ void BM_AuthoredWorldFrame(benchmark::State& state) {
     std::snprintf(label, sizeof label, "%zu instances in %zu draw calls, %zu live components", stats.instances,
                   static_cast<std::size_t>(null->LastFrame().DrawCount()), runtime->LiveComponentCount());
     state.SetLabel(label);
-
-    runtime->Quit();
-    canopy::World::SetInstance(nullptr);
+    game.Stop();
 }
 BENCHMARK(BM_AuthoredWorldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/QuadRuns.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ void NullRenderer::Draw(const DrawBatch& batch) {
 
 void NullRenderer::DrawQuads(const QuadBatch& batch) {
     if (!inFrame) return;
+    current.quadDrawCalls += QuadRuns::Count(batch.quads);
     for (const Quad& quad : batch.quads) {
         RecordedQuad recorded{quad, quad.texture ? quad.texture->Id() : 0};
         recorded.quad.texture = nullptr;  // not valid beyond the call

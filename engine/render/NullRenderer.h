@@ -41,6 +41,8 @@ public:
         std::vector<RecordedView> views;
         // Every quad of the 2D path, in draw order.
         std::vector<RecordedQuad> quads;
+        // What a backend drawing them would cost (QuadRuns).
+        std::size_t quadDrawCalls = 0;
 
         // Draw calls over every view.
         std::size_t DrawCount() const;
@@ -60,6 +62,7 @@ public:
     void Draw(const DrawBatch& batch) override;
     void DrawQuads(const QuadBatch& batch) override;
     void EndFrame() override;
+    std::size_t LastQuadDrawCalls() const override { return last.quadDrawCalls; }
     // No pixels: always false.
     bool ReadPixels(Image& out) override;
 

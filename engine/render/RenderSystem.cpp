@@ -89,6 +89,7 @@ void RenderSystem::RenderFrame() {
     for (const Camera* camera : drawOrder) DrawView(*camera);
     for (RenderOverlay* overlay : overlays) overlay->DrawOverlay(*renderer, frame.size);
     renderer->EndFrame();
+    stats.quadDrawCalls = renderer->LastQuadDrawCalls();
 }
 
 void RenderSystem::DrawView(const Camera& camera) {

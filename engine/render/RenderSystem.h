@@ -47,6 +47,8 @@ public:
         std::size_t views = 0;
         std::size_t drawCalls = 0;
         std::size_t instances = 0;
+        // Of the 2D path (the UI), as the backend drew them.
+        std::size_t quadDrawCalls = 0;
     };
 
     RenderSystem();

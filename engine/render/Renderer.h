@@ -18,6 +18,7 @@
 //                 window, on screen or offscreen.
 // Each tells what it implements through Features().
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -106,6 +107,8 @@ public:
     // The 2D path, after the views; a backend without one ignores it.
     virtual void DrawQuads(const QuadBatch& /*batch*/) {}
     virtual void EndFrame() = 0;
+    // Draw calls the 2D path made in the last finished frame (QuadRuns).
+    virtual std::size_t LastQuadDrawCalls() const { return 0; }
 
     // The last finished frame, top row first. False when the backend has no
     // pixels or no frame was finished yet.

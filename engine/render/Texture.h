@@ -1,15 +1,26 @@
 #pragma once
 // A picture the 2D path draws from: pixels in memory with an id, and a
 // version that changes whenever the pixels do, so a backend that uploads
-// textures knows when to upload again. Owned by whoever made it; a backend
-// keeps only copies keyed by the id.
+// textures knows when to upload again, and for edits in place the part
+// that changed, so it can upload only that. Owned by whoever made it; a
+// backend keeps only copies keyed by the id.
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <optional>
 
 #include "engine/render/Image.h"
 
 namespace engine {
+
+// x, y of the top left (y from the top), width, height; in pixels.
+struct TextureRegion {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
 
 class Texture {
 public:
@@ -24,7 +35,14 @@ public:
     void SetPixels(Image pixels) {
         image = std::move(pixels);
         ++version;
+        changes.clear();
     }
+    // For a change in place within the region (an atlas page taking a new
+    // picture); the caller keeps to it.
+    Image& EditPixels(const TextureRegion& region);
+    // The part changed after the version, as one rectangle (empty when
+    // nothing did); none when all of it must be taken again.
+    std::optional<TextureRegion> ChangedSince(std::uint64_t since) const;
 
 private:
     static std::uint64_t NextId() {
@@ -32,9 +50,16 @@ private:
         return next++;
     }
 
+    struct Change {
+        std::uint64_t version;
+        TextureRegion region;
+    };
+
     std::uint64_t id;
     std::uint64_t version = 1;
     Image image;
+    // The latest edits in place, oldest first.
+    std::deque<Change> changes;
 };
 
 }  // namespace engine

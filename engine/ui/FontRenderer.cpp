@@ -88,29 +88,28 @@ std::vector<Line> Wrap(const std::vector<std::vector<Piece>>& paragraphs, int wi
     return lines;
 }
 
-// Copies a white rendering in, coloured and clipped to the picture.
-void Blit(Image& image, const SDL_Surface* surface, int left, int top, const Vector4& color) {
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y) {
-        const int ty = top + y;
-        if (ty < 0 || ty >= image.height) continue;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            const int tx = left + x;
-            if (tx < 0 || tx >= image.width) continue;
-            const float coverage = static_cast<float>((row[x] >> 24) & 0xFFu) / 255.0f * color.a;
-            if (coverage <= 0.0f) continue;
-            std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(tx)) * 4];
-            // Over what an earlier piece left (glyphs of neighbours may touch).
-            const float under = static_cast<float>(out[3]) / 255.0f;
-            const float alpha = coverage + under * (1.0f - coverage);
-            for (int c = 0; c < 3; ++c) {
-                const float mixed = (color[c] * coverage + static_cast<float>(out[c]) / 255.0f * under * (1.0f - coverage)) /
-                                    std::max(alpha, 1.0e-6f);
-                out[c] = static_cast<std::uint8_t>(std::clamp(mixed, 0.0f, 1.0f) * 255.0f + 0.5f);
-            }
-            out[3] = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-        }
+// The next character of UTF-8 text; a broken byte stands for itself.
+std::uint32_t NextCodepoint(const std::string& text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (extra == 0 || at + static_cast<std::size_t>(extra) > text.size()) return lead;
+    std::uint32_t codepoint = lead & (0x3Fu >> extra);
+    for (int i = 0; i < extra; ++i) codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[at++]) & 0x3Fu);
+    return codepoint;
+}
+
+// A word's glyphs from its left edge, the pen set so that ink reaching back
+// stays inside, as SDL_ttf draws the word whole.
+void PlaceWord(const std::vector<const Glyph*>& word, Vector2Int origin, const Vector4& color, TextLayout& out) {
+    int pen = 0, reach = 0;
+    for (const Glyph* glyph : word) {
+        reach = std::min(reach, pen + glyph->left);
+        pen += glyph->advance;
+    }
+    pen = -reach;
+    for (const Glyph* glyph : word) {
+        if (glyph->entry) out.glyphs.push_back({*glyph->entry, origin + Vector2Int(pen, 0) + glyph->offset, color});
+        pen += glyph->advance;
     }
 }
 
@@ -124,7 +123,7 @@ std::optional<TextAnchor> TextAnchorFromName(std::string_view name) {
     return std::nullopt;
 }
 
-FontRenderer::FontRenderer() = default;
+FontRenderer::FontRenderer(TextureAtlas& atlas) : glyphs(atlas) {}
 
 FontRenderer::~FontRenderer() {
     for (auto& [size, font] : fonts) TTF_CloseFont(AsFont(font));
@@ -160,22 +159,19 @@ void* FontRenderer::FontOf(int pixelSize) {
     const auto found = fonts.find(pixelSize);
     if (found != fonts.end()) return found->second;
     TTF_Font* font = TTF_OpenFont(FontPath().c_str(), pixelSize);
+    ++opens;
     if (!font) Log::Error(std::string("UI: cannot open the font: ") + TTF_GetError());
     fonts.emplace(pixelSize, font);
     return font;
 }
 
-TextPicture FontRenderer::Render(const std::vector<TextRun>& runs, const TextStyle& style) {
-    TextPicture result;
+TextLayout FontRenderer::Layout(const std::vector<TextRun>& runs, const TextStyle& style) {
+    TextLayout result;
     if (style.box.x <= 0 || style.box.y <= 0 || !IsAvailable()) return result;
-    TTF_Font* font = AsFont(FontOf(style.pixelSize));
+    const int pixelSize = std::clamp(style.pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+    TTF_Font* font = AsFont(FontOf(pixelSize));
     if (!font) return result;
-    result.image = Image(style.box.x, style.box.y);
-    // Transparent pixels keep the text's colour, so filtering at glyph edges
-    // does not darken them.
-    for (std::size_t i = 0; i < result.image.rgba.size(); i += 4)
-        for (int c = 0; c < 3; ++c)
-            result.image.rgba[i + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(style.color[c] * 255.0f);
+    result.box = style.box;
     if (runs.empty()) return result;
 
     const std::vector<Line> lines = Wrap(Split(font, runs), style.box.x, style.wrap);
@@ -184,16 +180,16 @@ TextPicture FontRenderer::Render(const std::vector<TextRun>& runs, const TextSty
     const int column = static_cast<int>(style.alignment) % 3;
     const int row = static_cast<int>(style.alignment) / 3;
     int top = row == 0 ? 0 : row == 1 ? (style.box.y - textHeight) / 2 : style.box.y - textHeight;
-    const SDL_Color white{255, 255, 255, 255};
+    std::vector<const Glyph*> word;
     for (const Line& line : lines) {
         int left = column == 0 ? 0 : column == 1 ? (style.box.x - line.width) / 2 : style.box.x - line.width;
         for (const Piece& piece : line.pieces) {
             const Vector4 color = piece.run->color ? *piece.run->color : Vector4(style.color, 1.0f);
             if (!piece.space) {
-                if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece.text.c_str(), white)) {
-                    Blit(result.image, surface, left, top, color);
-                    SDL_FreeSurface(surface);
-                }
+                word.clear();
+                for (std::size_t at = 0; at < piece.text.size();)
+                    word.push_back(&glyphs.Find(font, pixelSize, NextCodepoint(piece.text, at)));
+                PlaceWord(word, Vector2Int(left, top), color, result);
             }
             if (!piece.run->link.empty())
                 result.links.push_back({piece.run->link, Vector4(static_cast<float>(left), static_cast<float>(top),

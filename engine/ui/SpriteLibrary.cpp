@@ -14,24 +14,21 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-const Texture* SpriteLibrary::Find(const std::string& name) {
+const AtlasEntry* SpriteLibrary::Find(const std::string& name) {
     const auto found = sprites.find(name);
-    if (found != sprites.end()) return found->second.get();
-    std::unique_ptr<Texture> texture;
+    if (found != sprites.end()) return found->second ? &*found->second : nullptr;
+    std::optional<AtlasEntry> entry;
     if (IsPlainName(name)) {
         const std::filesystem::path file = root / (name + ".png");
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error))
-            if (auto image = PngFile::Read(file)) texture = std::make_unique<Texture>(std::move(*image));
+            if (auto image = PngFile::Read(file)) entry = atlas.Add(*image);
     }
-    if (!texture) Log::Warning("UI: no sprite '" + name + "' in Sprites/; drawing its colour only");
-    const Texture* result = texture.get();
-    sprites.emplace(name, std::move(texture));
-    return result;
+    if (!entry) Log::Warning("UI: no sprite '" + name + "' in Sprites/; drawing its colour only");
+    auto& kept = sprites.emplace(name, entry).first->second;
+    return kept ? &*kept : nullptr;
 }
 
-void SpriteLibrary::Add(const std::string& name, Image pixels) {
-    sprites[name] = std::make_unique<Texture>(std::move(pixels));
-}
+void SpriteLibrary::Add(const std::string& name, const Image& pixels) { sprites[name] = atlas.Add(pixels); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/RenderFields.h"
@@ -7,6 +8,23 @@
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+namespace {
+
+// A glyph's quad (uv within its picture) cut to the box; false when
+// nothing of it is left. Both in screen pixels, y up.
+bool CutToBox(Quad& quad, const Vector4& box) {
+    const Vector4 r = quad.rect;
+    const float left = (std::max(r.x, box.x) - r.x) / r.z, right = (std::min(r.x + r.z, box.x + box.z) - r.x) / r.z;
+    const float top = (r.y + r.w - std::min(r.y + r.w, box.y + box.w)) / r.w;
+    const float bottom = (r.y + r.w - std::max(r.y, box.y)) / r.w;
+    if (right <= left || bottom <= top) return false;
+    quad.rect = Vector4(r.x + left * r.z, r.y + r.w - bottom * r.w, (right - left) * r.z, (bottom - top) * r.w);
+    quad.uv = Vector4(left, top, right, bottom);
+    return true;
+}
+
+}  // namespace
+
 void Text::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
     const Vector4 rect = draw.rect.ScreenRect();
     Key key;
@@ -25,27 +43,33 @@ void Text::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
         style.wrap = wrap;
         style.alignment = alignment;
         style.color = key.color;
-        TextPicture made = draw.ui.Fonts().Render(runs, style);
-        picture.SetPixels(std::move(made.image));
-        links = std::move(made.links);
+        layout = draw.ui.Fonts().Layout(runs, style);
         drawn = std::move(key);
     }
-    pictureRect = Vector4(rect.x, rect.y, static_cast<float>(drawn->box.x), static_cast<float>(drawn->box.y));
-    if (picture.Pixels().IsEmpty() || color.a * draw.alpha <= 0.0f || text.empty()) return;
-    Quad quad;
-    // The picture's top row sits at the rectangle's top.
-    quad.rect = Vector4(rect.x, rect.y + rect.w - pictureRect.w, pictureRect.z, pictureRect.w);
-    quad.color = Vector4(1.0f, 1.0f, 1.0f, color.a * draw.alpha);
-    quad.clip = draw.clip;
-    quad.texture = &picture;
-    out.push_back(quad);
+    boxRect = Vector4(rect.x, rect.y, static_cast<float>(drawn->box.x), static_cast<float>(drawn->box.y));
+    const float alpha = color.a * draw.alpha;
+    if (layout.glyphs.empty() || alpha <= 0.0f || text.empty()) return;
+    // The box's top row sits at the rectangle's top.
+    const float top = rect.y + rect.w;
+    const Vector4 box(rect.x, top - boxRect.w, boxRect.z, boxRect.w);
+    for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
+        Quad quad;
+        const Vector2 size(glyph.entry.size);
+        quad.rect = Vector4(rect.x + static_cast<float>(glyph.at.x), top - static_cast<float>(glyph.at.y) - size.y, size);
+        if (!CutToBox(quad, box)) continue;
+        quad.uv = glyph.entry.Map(quad.uv);
+        quad.color = Vector4(Vector3(glyph.color), glyph.color.a * alpha);
+        quad.clip = draw.clip;
+        quad.texture = glyph.entry.page;
+        out.push_back(quad);
+    }
 }
 
 std::optional<std::string> Text::FindLink(Vector2 point) const {
-    // Picture pixels from its top left.
-    const float top = pictureRect.y + pictureRect.w;
-    for (const auto& link : links) {
-        const float x0 = pictureRect.x + link.box.x, y1 = top - link.box.y;
+    // Box pixels from its top left.
+    const float top = boxRect.y + boxRect.w;
+    for (const auto& link : layout.links) {
+        const float x0 = boxRect.x + link.box.x, y1 = top - link.box.y;
         if (point.x >= x0 && point.x <= x0 + link.box.z && point.y <= y1 && point.y >= y1 - link.box.w)
             return link.link;
     }

@@ -5,13 +5,13 @@
 // shown exactly as written. The colour's alpha fades the whole text;
 // colour tags replace its red, green and blue.
 //
-// The picture is made again only when what it shows changes (text, size,
-// colour, box), never for a fade.
+// Drawn as one quad per glyph from the UI's atlas, cut to the box. The
+// layout is made again only when what it shows changes (text, size,
+// colour, box), never for a fade or a move.
 
 #include <optional>
 #include <string>
 
-#include "engine/render/Texture.h"
 #include "engine/ui/FontRenderer.h"
 #include "engine/ui/Graphic.h"
 
@@ -46,10 +46,9 @@ private:
         bool operator==(const Key&) const = default;
     };
 
-    Texture picture;
+    TextLayout layout;
     std::optional<Key> drawn;
-    std::vector<TextPicture::LinkBox> links;
-    Vector4 pictureRect{0.0f};  // where the picture was last drawn, screen pixels
+    Vector4 boxRect{0.0f};  // where the box was last drawn, screen pixels
 };
 
 }  // namespace engine

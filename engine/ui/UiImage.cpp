@@ -12,7 +12,7 @@ void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
     quad.rect = draw.rect.ScreenRect();
     quad.color = Vector4(Vector3(color), color.a * draw.alpha);
     quad.clip = draw.clip;
-    quad.texture = sprite.empty() ? nullptr : draw.ui.Sprites().Find(sprite);
+    const AtlasEntry* picture = sprite.empty() ? nullptr : draw.ui.Sprites().Find(sprite);
     if (quad.color.a <= 0.0f) return;
     const float fill = glm::clamp(fillAmount, 0.0f, 1.0f);
     if (fillMethod == FillMethod::Horizontal) {
@@ -36,6 +36,10 @@ void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
             quad.uv.y = 1.0f - fill;
         }
         quad.rect.w = height;
+    }
+    if (picture) {
+        quad.texture = picture->page;
+        quad.uv = picture->Map(quad.uv);
     }
     out.push_back(quad);
 }

@@ -31,6 +31,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/render/RenderOverlay.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/FontRenderer.h"
 #include "engine/ui/PointerEvent.h"
@@ -57,6 +58,7 @@ public:
 
     SpriteLibrary& Sprites() { return sprites; }
     FontRenderer& Fonts() { return fonts; }
+    const TextureAtlas& Atlas() const { return atlas; }
 
     // canvases (called by Canvas as it is enabled and disabled)
     void Add(Canvas& canvas);
@@ -129,6 +131,8 @@ private:
     PointerEvent MakeEvent(const Pointer& pointer, Vector2 delta) const;
 
     RenderSystem& rendering;
+    // Sprites and glyphs share its pages, so a canvas draws in few runs.
+    TextureAtlas atlas;
     SpriteLibrary sprites;
     FontRenderer fonts;
     std::vector<Canvas*> canvases;

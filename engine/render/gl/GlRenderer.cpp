@@ -285,6 +285,8 @@ void GlRenderer::EndFrame() {
     ReportErrors("the frame");
 }
 
+std::size_t GlRenderer::LastQuadDrawCalls() const { return quads->LastDrawCalls(); }
+
 bool GlRenderer::ReadPixels(Image& out) {
     if (!hasFinishedFrame || !framebuffer) return false;
     window.MakeCurrent();

@@ -44,6 +44,7 @@ public:
     void Draw(const DrawBatch& batch) override;
     void DrawQuads(const QuadBatch& batch) override;
     void EndFrame() override;
+    std::size_t LastQuadDrawCalls() const override;
     bool ReadPixels(Image& out) override;
 
     // The driver's own words, for the log.

@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/FontRenderer.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "support/OffscreenGl.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -102,6 +103,67 @@ TEST_F(UiGlRenderTest, AFadedImageBlendsWithWhatLiesBelow) {
     const auto p = At(image, 50, 50);
     EXPECT_NEAR(p[0], 128, 3);
     EXPECT_EQ(At(image, 200, 200)[0], 255);
+}
+
+TEST_F(UiGlRenderTest, ALaterQuadCoversAnEarlierOneInTheSameDraw) {
+    if (engine::FontRenderer::FontPath().empty()) GTEST_SKIP() << "no DejaVu font installed";
+    engine::SceneObject* canvas = &fixture->AddCanvas()->GetSceneObject();
+    fixture->Box(canvas, "Red", {0, 0}, {540, 200}, Vector4(1.0f, 0.0f, 0.0f, 1.0f));
+    auto* text = fixture->Rect(canvas, "Label", {0, 0}, {540, 200})->GetSceneObject().AddComponent<engine::Text>();
+    text->text = "WWWW";
+    text->fontSize = 160.0f;
+    text->color = Vector4(1.0f, 1.0f, 0.0f, 1.0f);
+    // Blue over the right half of the text.
+    fixture->Box(canvas, "Blue", {270, 0}, {270, 200}, Vector4(0.0f, 0.0f, 1.0f, 1.0f));
+    const Image image = Draw();
+    EXPECT_EQ(fixture->t.runtime->Rendering().LastFrameStats().quadDrawCalls, 1u);
+    int yellowLeft = 0, yellowRight = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            const auto p = At(image, x, y);
+            const bool yellow = p[0] > 200 && p[1] > 200 && p[2] < 60;
+            (x < 135 ? yellowLeft : yellowRight) += yellow ? 1 : 0;
+        }
+    EXPECT_GT(yellowLeft, 200) << "the text shows over the red";
+    EXPECT_EQ(yellowRight, 0) << "the blue drawn after it hides it";
+    EXPECT_GT(At(image, 200, 50)[2], 240);
+}
+
+TEST_F(UiGlRenderTest, AMaskCutsItsChildrenToItsRectangle) {
+    engine::SceneObject* canvas = &fixture->AddCanvas()->GetSceneObject();
+    engine::UiImage* viewport = fixture->Box(canvas, "Viewport", {100, 100}, {200, 200}, Vector4(0.0f));
+    viewport->GetSceneObject().AddComponent<engine::RectMask>();
+    fixture->Box(&viewport->GetSceneObject(), "Wide", {-100, 0}, {400, 200}, Vector4(1.0f));
+    const Image image = Draw();
+    // At half scale the viewport covers (50, 50) to (150, 150) in pixels.
+    EXPECT_EQ(At(image, 60, 100)[0], 255);
+    EXPECT_EQ(At(image, 149, 100)[0], 255);
+    EXPECT_EQ(At(image, 45, 100)[0], 0);
+    EXPECT_EQ(At(image, 151, 100)[0], 0);
+    EXPECT_EQ(At(image, 100, 151)[0], 0);
+}
+
+TEST_F(UiGlRenderTest, APictureAddedToAnUploadedAtlasPageShowsNextFrame) {
+    auto filled = [](std::uint8_t r, std::uint8_t g) {
+        Image image(8, 8);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            image.rgba[i] = r;
+            image.rgba[i + 1] = g;
+            image.rgba[i + 3] = 255;
+        }
+        return image;
+    };
+    engine::SceneObject* canvas = &fixture->AddCanvas()->GetSceneObject();
+    fixture->ui().Sprites().Add("Red", filled(255, 0));
+    fixture->Box(canvas, "First", {0, 0}, {100, 100})->sprite = "Red";
+    EXPECT_EQ(At(Draw(), 25, 25)[0], 255);
+
+    fixture->ui().Sprites().Add("Green", filled(0, 255));
+    fixture->Box(canvas, "Second", {200, 0}, {100, 100})->sprite = "Green";
+    const Image image = Draw();
+    EXPECT_EQ(At(image, 25, 25)[0], 255);
+    EXPECT_EQ(At(image, 125, 25)[1], 255);
+    EXPECT_EQ(At(image, 125, 25)[0], 0);
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ void AssetReader::Defer(std::string field, std::string guid, std::type_index exp
     pending.push_back({std::move(field), std::move(guid), expected, std::move(assign)});
 }
 
+const std::type_index* AssetReader::RegisteredClass(const void* classKey, const char* field) {
+    const std::type_index* type = types ? types->ClassOf(classKey) : nullptr;
+    if (!type) Error(field, "the referenced class is not registered");
+    return type;
+}
+
 void AssetReader::ResolveReferences(const GuidLookup& lookup) {
     // The lookup may load more files; take the list so nothing can add to it
     // while it is walked.

@@ -21,10 +21,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetTypeRegistry.h"
 
 namespace engine {
-
-class AssetTypeRegistry;
 
 class AssetReader {
 public:
@@ -55,6 +54,9 @@ public:
     // empty or missing guid leaves nullptr quietly; an unknown guid or an
     // asset of another class is an error.
     template <class T> void Reference(const nlohmann::json& data, const char* field, const T*& slot);
+    // The same for a class this code only declares: T must be registered
+    // with the reader's type registry, which checks the target's class.
+    template <class T> void RegisteredReference(const nlohmann::json& data, const char* field, const T*& slot);
     // The field holds a list of guid texts; slots keeps the authored order
     // and length, with nullptr for empty or failed entries.
     template <class T>
@@ -103,6 +105,8 @@ private:
     // False when there is nothing to resolve (null, empty, or not a text).
     bool ReadGuid(const nlohmann::json& value, const std::string& field, std::string& guid);
     void Defer(std::string field, std::string guid, std::type_index expected, Assign assign);
+    // The class registered under the key, or none with an error.
+    const std::type_index* RegisteredClass(const void* classKey, const char* field);
     void Resolve(const PendingReference& reference, const GuidLookup& lookup);
     std::string ClassName(std::type_index type) const;
 
@@ -165,6 +169,21 @@ void AssetReader::Reference(const nlohmann::json& data, const char* field, const
     if (!ReadGuid(data[field], field, guid)) return;
     Defer(field, std::move(guid), typeid(T), [&slot](const Asset& target) {
         slot = dynamic_cast<const T*>(&target);
+        return slot != nullptr;
+    });
+}
+
+template <class T>
+void AssetReader::RegisteredReference(const nlohmann::json& data, const char* field, const T*& slot) {
+    slot = nullptr;
+    if (!Has(data, field)) return;
+    std::string guid;
+    if (!ReadGuid(data[field], field, guid)) return;
+    const void* key = &assetClassKey<T>;
+    const std::type_index* type = RegisteredClass(key, field);
+    if (!type) return;
+    Defer(field, std::move(guid), *type, [&slot, registry = types, key](const Asset& target) {
+        slot = static_cast<const T*>(registry->CastTo(key, target));
         return slot != nullptr;
     });
 }

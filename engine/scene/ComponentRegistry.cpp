@@ -1,9 +1,12 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 void ComponentRegistry::RegisterFactory(const std::string& typeName, Factory factory) {
-    factories[typeName] = std::move(factory);
+    if (!factories.emplace(typeName, std::move(factory)).second)
+        Log::Error("Component type '" + typeName + "' is registered twice; the first registration stays");
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName) const {

@@ -18,6 +18,8 @@ public:
     template <class T> void Register(const std::string& typeName) {
         RegisterFactory(typeName, [] { return std::make_unique<T>(); });
     }
+    // A name already registered is refused with an error and keeps its
+    // first factory: two classes under one name would make scenes ambiguous.
     void RegisterFactory(const std::string& typeName, Factory factory);
 
     bool Has(const std::string& typeName) const { return factories.count(typeName) != 0; }

@@ -2,10 +2,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
-#include "game/economy/ItemType.h"
-#include "game/world/CharacterType.h"
-#include "game/world/HoleEntityType.h"
-#include "game/world/TreeType.h"
 
 namespace canopy {
 namespace {
@@ -72,14 +68,15 @@ void AssetReferences::Read(const nlohmann::json& data, engine::AssetReader& read
         for (const auto& color : *colors)
             if (color.is_string()) AreaTileColors.push_back(color.get<std::string>());
 
-    reader.Reference(data, "BananaTreeType", BananaTreeType);
-    reader.Reference(data, "WaterTreeType", WaterTreeType);
-    reader.Reference(data, "PioneerTreeType", PioneerTreeType);
-    reader.Reference(data, "HoleEntityType", HoleEntityType);
-    reader.Reference(data, "WaterItemType", WaterItemType);
-    reader.Reference(data, "CoinItemType", CoinItemType);
-    reader.Reference(data, "HardCurrencyItemType", HardCurrencyItemType);
-    reader.Reference(data, "CocoCharacterType", CocoCharacterType);
+    // Registered references: this folder only declares the classes.
+    reader.RegisteredReference(data, "BananaTreeType", BananaTreeType);
+    reader.RegisteredReference(data, "WaterTreeType", WaterTreeType);
+    reader.RegisteredReference(data, "PioneerTreeType", PioneerTreeType);
+    reader.RegisteredReference(data, "HoleEntityType", HoleEntityType);
+    reader.RegisteredReference(data, "WaterItemType", WaterItemType);
+    reader.RegisteredReference(data, "CoinItemType", CoinItemType);
+    reader.RegisteredReference(data, "HardCurrencyItemType", HardCurrencyItemType);
+    reader.RegisteredReference(data, "CocoCharacterType", CocoCharacterType);
 
     PlantingLockedKey = ReadKey(data, "PlantingLockedKey");
     DestructablesLockedKey = ReadKey(data, "DestructablesLockedKey");
@@ -90,7 +87,7 @@ void AssetReferences::Read(const nlohmann::json& data, engine::AssetReader& read
 
     if (const auto reward = data.find("DailyQuestReward"); reward != data.end() && reward->is_object()) {
         DailyQuestReward.amount = reader.Value(*reward, "amount", 0);
-        reader.Reference(*reward, "itemType", DailyQuestReward.itemType);
+        reader.RegisteredReference(*reward, "itemType", DailyQuestReward.itemType);
     }
 }
 

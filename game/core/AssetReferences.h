@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ProgressionKey.h"
 #include "game/core/SerializableType.h"
-#include "game/economy/ItemReward.h"
-#include "game/world/ProgressionKey.h"
 
 namespace canopy {
 
@@ -21,6 +20,12 @@ class TreeType;
 class AssetReferences : public SerializableType {
 public:
     static constexpr const char* RESOURCE_PATH = "AssetReferences";
+
+    // An item type and an amount as authored; the daily quest pays it.
+    struct ItemAmount {
+        const ItemType* itemType = nullptr;
+        int amount = 0;
+    };
 
     // The loaded asset, or none when the resource is missing.
     static const AssetReferences* Instance();
@@ -81,7 +86,7 @@ public:
     ProgressionKey RainUnlockedKey;
     ProgressionKey RaidsUnlockedKey;
 
-    ItemReward DailyQuestReward{nullptr, 0, ItemSource::QuestDaily};
+    ItemAmount DailyQuestReward;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 

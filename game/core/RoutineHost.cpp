@@ -5,7 +5,7 @@
 
 #include "engine/core/Guid.h"
 #include "engine/scene/SceneObject.h"
-#include "game/ui/widgets/AnimatedWidget.h"
+#include "game/core/InputLock.h"
 
 namespace canopy {
 
@@ -49,7 +49,7 @@ engine::Routine RoutineHost::DelayOverTime(float duration, std::function<void()>
     const std::string lockId = engine::Guid::NewText();
     RoutineHost* host = GetInstance();
     if (blockInteractions) {
-        AnimatedWidget::AddAnimating(lockId);
+        InputLock::Add(lockId);
         host->heldLockIds.push_back(lockId);
     }
     if (unscaled)
@@ -57,7 +57,7 @@ engine::Routine RoutineHost::DelayOverTime(float duration, std::function<void()>
     else
         co_await engine::WaitForSeconds{duration};
     if (blockInteractions) {
-        AnimatedWidget::RemoveAnimating(lockId);
+        InputLock::Remove(lockId);
         auto& held = host->heldLockIds;
         held.erase(std::remove(held.begin(), held.end(), lockId), held.end());
     }
@@ -72,7 +72,7 @@ engine::Routine RoutineHost::DelayOverFrames(int frames, std::function<void()> o
 void RoutineHost::OnDestroy() {
     // Its routines end here without reaching their release step; a lock left
     // behind would leave every button dead.
-    for (const std::string& id : heldLockIds) AnimatedWidget::RemoveAnimating(id);
+    for (const std::string& id : heldLockIds) InputLock::Remove(id);
     heldLockIds.clear();
     if (instance.Get() == this) instance = nullptr;
 }

@@ -7,7 +7,7 @@
 
 #include "game/core/SerializableType.h"
 #include "game/economy/OrderDescription.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/core/AssetReferences.h"
 #include "game/economy/ItemType.h"
+#include "game/economy/RefusalLabel.h"
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
-#include "game/ui/screens/LabelScreen.h"
 #include "game/services/Localization.h"
 #include "game/world/World.h"
 
@@ -37,7 +37,7 @@ void ItemReward::Collect() const {
 void ItemReward::HandleNotCollectable(engine::Vector3 worldPosition) const {
     const std::string text = Localization::GetTranslation("UI/Label/InventoryFull");
     Analytics::Service().DispatchInventoryFull(Source);
-    if (LabelScreen* labels = LabelScreen::Existing()) return labels->SpawnLabel(text, worldPosition, true);
+    if (RefusalLabel::Show && RefusalLabel::Show(text, worldPosition)) return;
     // Without the screen (a test's world) the label is a log line.
     engine::Log::Info("Label at (" + std::to_string(worldPosition.x) + ", " + std::to_string(worldPosition.y) + ", " +
                       std::to_string(worldPosition.z) + "): " + text);

@@ -10,7 +10,7 @@
 #include "game/core/SerializableType.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/ItemReward.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 

@@ -9,7 +9,7 @@
 
 #include "game/economy/OrderDescription.h"
 #include "game/services/ItemSource.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 #include "game/world/StaticEntityType.h"
 
 namespace canopy {

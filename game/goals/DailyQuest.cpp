@@ -13,7 +13,10 @@ DailyQuest::DailyQuest(std::vector<std::shared_ptr<QuestRequirement>> requiremen
 
 const ItemReward* DailyQuest::Reward() const {
     const AssetReferences* references = AssetReferences::Instance();
-    return references ? &references->DailyQuestReward : nullptr;
+    if (!references) return nullptr;
+    reward.itemType = references->DailyQuestReward.itemType;
+    reward.amount = references->DailyQuestReward.amount;
+    return &reward;
 }
 
 void DailyQuest::Complete() {

@@ -4,6 +4,7 @@
 // clock, after which the world replaces it whether it was done or not.
 
 #include "engine/core/DateTime.h"
+#include "game/economy/ItemReward.h"
 #include "game/goals/AbstractQuest.h"
 
 namespace canopy {
@@ -25,6 +26,10 @@ public:
     // saved
     bool IsCompleted = false;
     engine::DateTime TimeLimitDate;
+
+private:
+    // The asset's item and amount as the reward Reward() hands out.
+    mutable ItemReward reward{nullptr, 0, ItemSource::QuestDaily};
 };
 
 }  // namespace canopy

@@ -4,9 +4,9 @@
 
 #include "engine/assets/AssetReader.h"
 #include "game/core/EventBus.h"
-#include "game/views/TreeEntityView.h"
 #include "game/world/GrowFruitJobType.h"
 #include "game/world/Job.h"
+#include "game/world/IEntityLocator.h"
 #include "game/world/TreeEntity.h"
 
 namespace canopy {
@@ -20,7 +20,7 @@ void HarvestFromTreeAchievementType::StopListening() const {
 }
 
 void HarvestFromTreeAchievementType::OnTreeClicked(TreeEntityView* view) const {
-    const TreeEntity* tree = view ? view->Tree() : nullptr;
+    const TreeEntity* tree = IEntityLocator::Current().TreeOf(view);
     if (!tree || !tree->CurrentJob || !tree->CurrentJob->IsDone) return;
     const JobType* job = tree->CurrentJob->Type;
     const auto listed = std::find_if(growFruitJobTypes.begin(), growFruitJobTypes.end(),

@@ -2,7 +2,7 @@
 
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
-#include "game/views/TreeEntityView.h"
+#include "game/world/IEntityLocator.h"
 #include "game/world/TreeEntity.h"
 #include "game/world/World.h"
 
@@ -17,7 +17,7 @@ void HarvestWaterFromTreeAchievementType::StopListening() const {
 }
 
 void HarvestWaterFromTreeAchievementType::OnTreeClicked(TreeEntityView* view) const {
-    const TreeEntity* tree = view ? view->Tree() : nullptr;
+    const TreeEntity* tree = IEntityLocator::Current().TreeOf(view);
     const auto& world = World::Instance();
     const AssetReferences* references = AssetReferences::Instance();
     if (!tree || tree->Water <= 0 || !world || !references) return;

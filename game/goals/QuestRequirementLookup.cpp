@@ -2,9 +2,8 @@
 
 #include "game/core/AssetReferences.h"
 #include "game/services/Localization.h"
-#include "game/views/EntityView.h"
-#include "game/views/JobEntityView.h"
 #include "game/world/EntityType.h"
+#include "game/world/IEntityLocator.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
 #include "game/world/World.h"
@@ -22,10 +21,8 @@ StaticEntity* QuestRequirementLookup::FirstStaticEntityOfType(const EntityType* 
 JobEntity* QuestRequirementLookup::FirstDiscoveredEntity(const std::function<bool(const JobEntity&)>& fits) {
     const World* world = World::Instance().get();
     if (!world) return nullptr;
-    for (JobEntity* entity : world->Entities()) {
-        const JobEntityView* view = EntityView::FindView(entity);
-        if ((!view || view->IsOutOfFog) && fits(*entity)) return entity;
-    }
+    for (JobEntity* entity : world->Entities())
+        if (IEntityLocator::Current().IsDiscovered(entity) && fits(*entity)) return entity;
     return nullptr;
 }
 

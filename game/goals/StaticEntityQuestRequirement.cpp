@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/goals/QuestRequirementLookup.h"
-#include "game/views/StaticEntityView.h"
+#include "game/world/IEntityLocator.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
 #include "game/world/StaticEntityType.h"
@@ -37,8 +37,7 @@ void StaticEntityQuestRequirement::OnInitialize() {
 
 StaticEntity* StaticEntityQuestRequirement::FindEntity() const {
     if (StaticEntity* found = FirstOfType(StaticEntityType)) return found;
-    if (const StaticEntityView* view = StaticEntityView::FindView(StaticEntityViewGuid))
-        if (StaticEntity* found = view->GetStaticEntity()) return found;
+    if (StaticEntity* found = IEntityLocator::Current().StaticEntityOfView(StaticEntityViewGuid)) return found;
     WarnMissing(StaticEntityType);
     return nullptr;
 }

@@ -2,26 +2,17 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/core/IListExtension.h"
+#include "game/raids/RaidChoices.h"
 #include "game/raids/RaidNode.h"
-#include "game/views/raids/RaidNodeView.h"
 #include "game/raids/RaidUnitEntity.h"
-#include "game/views/raids/RaidView.h"
 #include "game/world/World.h"
 
 namespace canopy {
 namespace {
 
-std::vector<std::vector<const RaidScenarioType*>> ScenariosOf(const RaidView& view) {
-    std::vector<std::vector<const RaidScenarioType*>> scenarios;
-    for (const RaidNodeView* node : view.Nodes()) scenarios.push_back(node->Scenarios());
-    return scenarios;
-}
-
 engine::Random& Draws() { return engine::Runtime::Current().GetRandom(); }
 
 }  // namespace
-
-Raid::Raid(const RaidView& view) : Raid(view.Guid(), ScenariosOf(view), view.RaidTypes()) {}
 
 Raid::Raid(std::string viewGuid, const std::vector<std::vector<const RaidScenarioType*>>& nodeScenarios,
            const std::vector<const RaidType*>& raidTypes)
@@ -54,11 +45,9 @@ void Raid::Complete() {
 void Raid::Reset() {
     ActiveIndex = -1;
     for (const auto& node : nodes) node->Reset();
-    const RaidView* view = RaidView::FindView(this);
-    if (const RaidType* next = view ? IListExtension::Random(view->RaidTypes(), Draws()) : nullptr) Type = next;
+    const auto* types = RaidChoices::RaidTypesOf ? RaidChoices::RaidTypesOf(*this) : nullptr;
+    if (const RaidType* next = types ? IListExtension::Random(*types, Draws()) : nullptr) Type = next;
 }
-
-bool Raid::IsValid(const RaidView& view) const { return nodes.size() == view.Nodes().size(); }
 
 bool Raid::IsDueForRenewal(const engine::DateTime& now) const {
     // Only the day of the month counts: the 5th of one month and the 5th of

@@ -20,17 +20,14 @@ namespace canopy {
 class RaidNode;
 class RaidScenarioType;
 class RaidType;
-class RaidView;
 
 class Raid : public std::enable_shared_from_this<Raid> {
 public:
     // For the save: not started, no nodes.
     Raid() = default;
-    // A new, unstarted raid for the view: one node per node view, each with a
-    // random one of its scenarios, and a random one of the view's types.
-    explicit Raid(const RaidView& view);
-    // The same from the view's parts: the guid, each node's scenarios in
-    // node order, and the raid types.
+    // A new, unstarted raid from its view's parts: the guid, each node's
+    // scenarios in node order (a random one each), and the raid types (a
+    // random one).
     Raid(std::string viewGuid, const std::vector<std::vector<const RaidScenarioType*>>& nodeScenarios,
          const std::vector<const RaidType*>& raidTypes);
     virtual ~Raid() = default;
@@ -42,10 +39,9 @@ public:
     // the raid is completed and its reward due.
     void Progress();
     // Back to an unstarted raid with new scenarios and a new type, taken
-    // from the linked views. The reward due and the completion date stay.
+    // from the linked views (RaidChoices). The reward due and the completion
+    // date stay.
     void Reset();
-    // The node count matches the view's node views.
-    bool IsValid(const RaidView& view) const;
     // Completed on another day of the month than now (local dates).
     bool IsDueForRenewal(const engine::DateTime& now) const;
 

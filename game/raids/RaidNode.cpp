@@ -5,7 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/IListExtension.h"
 #include "game/raids/Raid.h"
-#include "game/views/raids/RaidNodeView.h"
+#include "game/raids/RaidChoices.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/raids/RaidUnitEntity.h"
 #include "game/world/World.h"
@@ -22,9 +22,9 @@ void RaidNode::Tick(float elapsedTime) {
 void RaidNode::Reset() {
     DestroyScenario();
     // Without its view (a raid on its own) the node keeps its scenario.
-    const RaidNodeView* view = RaidNodeView::FindView(this);
+    const auto* scenarios = RaidChoices::ScenariosOf ? RaidChoices::ScenariosOf(*this) : nullptr;
     const RaidScenarioType* next =
-        view ? IListExtension::Random(view->Scenarios(), engine::Runtime::Current().GetRandom()) : Scenario;
+        scenarios ? IListExtension::Random(*scenarios, engine::Runtime::Current().GetRandom()) : Scenario;
     SpawnScenario(next ? next : Scenario);
     ScenarioResetSignal.Dispatch();
 }

@@ -53,7 +53,7 @@
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
 #include "game/world/Progression.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 #include "game/world/StaticEntity.h"
 #include "game/world/TreeEntity.h"
 #include "game/world/TreeType.h"

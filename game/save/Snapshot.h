@@ -22,13 +22,10 @@ public:
 
     Snapshot(std::shared_ptr<canopy::World> world, int migrationVersion);
 
-    // A new game's snapshot, built from the entities authored in the loaded
-    // world and area scenes.
-    static std::shared_ptr<Snapshot> Create();
-    // One area per area view of the loaded scenes.
-    static std::vector<std::shared_ptr<Forest>> CreateForests();
-    // One static entity per static entity view of the loaded scenes.
-    static std::vector<std::shared_ptr<StaticEntity>> CreateStaticEntities();
+    // A new game's snapshot: a world of the areas and static entities
+    // (AuthoredWorld reads them from the scenes).
+    static std::shared_ptr<Snapshot> Create(std::vector<std::shared_ptr<Forest>> forests,
+                                            std::vector<std::shared_ptr<StaticEntity>> staticEntities);
 
     std::shared_ptr<canopy::World> World;
     int MigrationVersion;

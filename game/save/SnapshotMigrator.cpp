@@ -10,7 +10,7 @@
 #include "game/economy/StoreEntity.h"
 #include "game/save/Snapshot.h"
 #include "game/world/GrowFruitJobType.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 #include "game/world/StaticEntity.h"
 #include "game/world/StaticEntityType.h"
 #include "game/world/TreeType.h"

@@ -6,8 +6,14 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace canopy {
 
@@ -17,6 +23,15 @@ class FertileGroundComponent : public engine::Component {
 public:
     // Edge slices, in the order UpdateVisual takes the neighbours.
     enum Edge { Right = 0, BottomRight, BottomLeft, Left, TopLeft, TopRight, EdgeCount };
+
+    // Keeps the tile's visual in step with IsFertile: made under the parent at
+    // the world position (a copy of the template when there is one) when the
+    // tile turns fertile, destroyed when it stops, and otherwise told the
+    // fertility of the six neighbours.
+    static void UpdateFor(Tile& tile, const std::string& fertileTileTemplate, const engine::Vector3& worldPosition,
+                          engine::SceneObject* parent, bool instant);
+    // The tile's visual, or none.
+    static FertileGroundComponent* Of(const Tile& tile);
 
     void UpdateVisual(const Tile* right, const Tile* bottomRight, const Tile* bottomLeft, const Tile* left,
                       const Tile* topLeft, const Tile* topRight, bool showFoilage, bool instant);

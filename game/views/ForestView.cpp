@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/views/DestructableView.h"
+#include "game/views/EntityView.h"
+#include "game/views/FertileGroundComponent.h"
 #include "game/views/WorldView.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
@@ -101,9 +103,18 @@ std::shared_ptr<Forest> ForestView::CreateModel() {
     return model;
 }
 
+std::shared_ptr<ForestGraph> ForestView::CreateGraph() {
+    std::vector<EntityView*> views;
+    GetSceneObject().GetComponentsInChildren(views, false);
+    std::vector<engine::Vector2Int> cells;
+    cells.reserve(views.size());
+    for (EntityView* view : views) cells.push_back(WorldToCell(view->GetSceneObject().WorldPosition()));
+    return std::make_shared<ForestGraph>(tilemap, cells, guid);
+}
+
 void ForestView::MigrateIfNeeded(canopy::Forest& savedForest) {
     const std::shared_ptr<canopy::Forest> fresh = CreateModel();
-    fresh->Graph = std::make_shared<ForestGraph>(*this);
+    fresh->Graph = CreateGraph();
     const auto freshByCell = ByCell(*fresh);
 
     std::vector<const GridEntity*> dropped;
@@ -148,7 +159,8 @@ void ForestView::Unlink() {
 void ForestView::RefreshFertilityTilemap(bool instant) {
     if (!forest || !forest->Graph) return;
     for (Tile* tile : forest->Graph->Tiles())
-        tile->UpdateFertility(fertileTileTemplate, CellToWorldPosition(CellOf(*tile)), &GetSceneObject(), instant);
+        FertileGroundComponent::UpdateFor(*tile, fertileTileTemplate, CellToWorldPosition(CellOf(*tile)),
+                                          &GetSceneObject(), instant);
 }
 
 void ForestView::OnFertilityUpdated() { RefreshFertilityTilemap(false); }

@@ -15,6 +15,7 @@
 namespace canopy {
 
 class Forest;
+class ForestGraph;
 
 class ForestView : public engine::Component {
 public:
@@ -27,6 +28,9 @@ public:
     // The linked area, or none before LinkModel.
     canopy::Forest* Forest() const { return forest.get(); }
 
+    // The tile graph of the cells of the active entity views below this
+    // component (its tilemap is filled with them).
+    std::shared_ptr<ForestGraph> CreateGraph();
     // The area model of a new game: one obstacle per obstacle view below
     // this component, inactive ones included.
     std::shared_ptr<canopy::Forest> CreateModel();

@@ -15,7 +15,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/views/GridEntityView.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 

@@ -14,7 +14,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/views/JobEntityView.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace engine {
 class MeshRenderer;

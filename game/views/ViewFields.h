@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Object.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace engine {
 class SceneObject;

@@ -9,8 +9,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/AssetReferences.h"
-#include "game/views/EntityView.h"
-#include "game/views/ForestView.h"
 #include "game/world/Tile.h"
 
 namespace canopy {
@@ -27,23 +25,18 @@ std::string HexTileName() {
 
 }  // namespace
 
-ForestGraph::ForestGraph(ForestView& forestView) {
-    engine::Tilemap& tilemap = forestView.Tilemap();
+ForestGraph::ForestGraph(engine::Tilemap& tilemap, const std::vector<engine::Vector2Int>& cells,
+                         const std::string& areaGuid) {
     tilemap.ClearAllTiles();
-    std::vector<EntityView*> views;
-    forestView.GetSceneObject().GetComponentsInChildren(views, false);
-    const std::string tileName = views.empty() ? std::string() : HexTileName();
-    for (EntityView* view : views) {
-        const engine::Vector2Int cell = forestView.WorldToCell(view->GetSceneObject().WorldPosition());
-        tilemap.SetTile(engine::Vector3Int(cell.x, cell.y, 0), tileName);
-    }
+    const std::string tileName = cells.empty() ? std::string() : HexTileName();
+    for (const engine::Vector2Int& cell : cells) tilemap.SetTile(engine::Vector3Int(cell.x, cell.y, 0), tileName);
     bounds = tilemap.CellBounds();
     layout = tilemap.LayoutGrid();
 
     const auto width = static_cast<std::size_t>(bounds.size.x);
     const auto height = static_cast<std::size_t>(bounds.size.y);
     if (width * height > MAX_CELLS) {
-        engine::Log::Error("The entity views of area " + forestView.guid + " span " + std::to_string(width) + " by " +
+        engine::Log::Error("The entity views of area " + areaGuid + " span " + std::to_string(width) + " by " +
                            std::to_string(height) + " cells; a view is probably misplaced. The area gets no tiles.");
         bounds = engine::BoundsInt{};
         return;

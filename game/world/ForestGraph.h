@@ -1,10 +1,11 @@
 #pragma once
-// The hex tiles of one area, built at every start from the entity views
-// placed under the area's view: one tile per view's cell, linked to its six
-// neighbours (odd rows shifted half a cell to the right, as the grid lays
+// The hex tiles of one area, built at every start from the cells of the
+// entity views placed under the area's view: one tile per cell, linked to its
+// six neighbours (odd rows shifted half a cell to the right, as the grid lays
 // them out).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,14 +18,13 @@ class Tilemap;
 
 namespace canopy {
 
-class ForestView;
 class Tile;
 
 class ForestGraph {
 public:
-    // Fills the view's tilemap from its active entity views and builds the
-    // tiles from it.
-    explicit ForestGraph(ForestView& forestView);
+    // Fills the area's tilemap with the cells and builds the tiles from it;
+    // the area's guid names it in messages.
+    ForestGraph(engine::Tilemap& tilemap, const std::vector<engine::Vector2Int>& cells, const std::string& areaGuid);
     ~ForestGraph();
     ForestGraph(const ForestGraph&) = delete;
     ForestGraph& operator=(const ForestGraph&) = delete;

@@ -11,10 +11,9 @@
 #include "game/services/Audio.h"
 #include "game/services/Localization.h"
 #include "game/services/Notifications.h"
-#include "game/views/EntityView.h"
-#include "game/views/JobEntityView.h"
 #include "game/world/Character.h"
 #include "game/world/EntityType.h"
+#include "game/world/IEntityLocator.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
 #include "game/world/World.h"
@@ -172,19 +171,15 @@ void JobEntity::OnNotificationsToggled(bool newValue) {
     currentNotificationID = id.value_or("");
 }
 
-engine::SceneObject* JobEntity::WorldTransform() const {
-    JobEntityView* view = EntityView::FindView(this);
-    return view ? view->JobTarget() : nullptr;
-}
+engine::SceneObject* JobEntity::WorldTransform() const { return IEntityLocator::Current().JobTarget(this); }
 
 engine::SceneObject* JobEntity::CharacterTargetTransform() const {
-    JobEntityView* view = EntityView::FindView(this);
-    return view ? view->CharacterJobTarget() : nullptr;
+    return IEntityLocator::Current().CharacterJobTarget(this);
 }
 
 engine::Vector3 JobEntity::WorldPosition() const {
     // Without a view (a model on its own, as in tests) there is no place.
-    if (!EntityView::HasView(this)) return engine::Vector3(0.0f);
+    if (!IEntityLocator::Current().HasView(this)) return engine::Vector3(0.0f);
     const engine::SceneObject* target = WorldTransform();
     return target ? target->WorldPosition() : engine::Vector3(0.0f);
 }

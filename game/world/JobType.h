@@ -11,7 +11,7 @@
 #include "game/economy/RewardCollection.h"
 #include "game/core/SerializableType.h"
 #include "game/services/ItemSource.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/world/EntityType.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 

@@ -3,7 +3,6 @@
 // foliage shown, occupied by an obstacle, holding a tree) and its six
 // neighbours. Rebuilt at every start; nothing of it is saved.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,12 +10,10 @@
 #include "game/world/Pathfinder.h"
 
 namespace engine {
-class SceneObject;
+class Component;
 }
 
 namespace canopy {
-
-class FertileGroundComponent;
 
 // How a tile may be crossed.
 enum class MovementMask { None = 0, Walking = 1, Flying = 2, All = -1 };
@@ -46,13 +43,10 @@ public:
     Tile* TopLeft() const { return topLeft; }
     Tile* TopRight() const { return topRight; }
 
-    // Keeps the fertile-ground visual in step with IsFertile: made under the
-    // parent at the world position when the tile turns fertile, destroyed
-    // when it stops, and otherwise told the fertility of the six neighbours.
-    void UpdateFertility(const std::string& fertileTileTemplate, const engine::Vector3& worldPosition,
-                         engine::SceneObject* parent, bool instant);
-    // The visual drawn while the tile is fertile, or none.
-    FertileGroundComponent* FertileVisual() const;
+    // The visual drawn while the tile is fertile, or none; the area's view
+    // makes and updates it.
+    engine::Component* FertileVisual() const { return fertileVisual.Get(); }
+    void SetFertileVisual(engine::Component* visual);
 
     // Raised only by a tree feature that nothing uses; nothing reads it.
     int Quality = 0;
@@ -71,7 +65,7 @@ private:
     Tile* bottomRight = nullptr;
     Tile* bottomLeft = nullptr;
     Tile* topRight = nullptr;
-    engine::Handle<FertileGroundComponent> fertileVisual;
+    engine::Handle<engine::Component> fertileVisual;
 };
 
 }  // namespace canopy

@@ -6,7 +6,7 @@
 
 #include "game/economy/ItemReward.h"
 #include "game/world/BuildableEntityType.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 

@@ -44,7 +44,7 @@ void WorldFixture::MakeWorld(int cols, int rows) {
     Frames(1);
     auto* view = runtime->FindObjectOfType<canopy::ForestView>();
     forest = std::make_shared<canopy::Forest>("area-guid");
-    forest->Graph = std::make_shared<canopy::ForestGraph>(*view);
+    forest->Graph = view->CreateGraph();
     world = std::make_shared<canopy::World>("", std::vector<std::shared_ptr<canopy::Forest>>{forest},
                                             std::vector<std::shared_ptr<canopy::StaticEntity>>{});
     canopy::World::SetInstance(world);

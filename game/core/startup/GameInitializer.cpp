@@ -12,6 +12,7 @@
 #include "game/core/BuildParameters.h"
 #include "game/core/EventBus.h"
 #include "game/core/RoutineHost.h"
+#include "game/core/startup/AuthoredWorld.h"
 #include "game/core/startup/SceneObjectLinker.h"
 #include "game/views/GridEntityView.h"
 #include "game/views/JobEntityView.h"
@@ -58,12 +59,6 @@ std::string SecondsText(double seconds) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds);
     return std::string(buffer, result.ptr);
-}
-
-std::shared_ptr<Snapshot> NewEmptySnapshot() {
-    auto world = std::make_shared<World>("", std::vector<std::shared_ptr<Forest>>{},
-                                         std::vector<std::shared_ptr<StaticEntity>>{});
-    return std::make_shared<Snapshot>(std::move(world), SnapshotMigrator::CURRENT_MIGRATION_VERSION);
 }
 
 }  // namespace
@@ -149,9 +144,9 @@ engine::Routine GameInitializer::LoadSnapshotRoutine() {
     engine::Log::Info("Loaded snapshot is null. Creating a fresh Snapshot");
     co_await engine::WaitForRoutine(StartRoutine(WaitForAsyncOperations(LoadAreaScenes())));
 
-    RunStep([&] { snapshot = Snapshot::Create(); });
+    RunStep([&] { snapshot = AuthoredWorld::NewSnapshot(); });
     // Building from the scenes failed: the game still starts, with an empty world.
-    if (!snapshot) snapshot = NewEmptySnapshot();
+    if (!snapshot) snapshot = Snapshot::Create({}, {});
     isNewGame = true;
     std::vector<std::shared_ptr<engine::AsyncOperation>> unloads{scenes.UnloadSceneAsync(WORLD_SCENE)};
     for (const std::string& area : areas) unloads.push_back(scenes.UnloadSceneAsync(area));

@@ -1,6 +1,6 @@
 #pragma once
-// Makes the game's component and asset classes known to the engine, so that
-// scene and resource files can name them.
+// Makes the game's component and asset classes known to the engine, folder by
+// folder, so that scene and resource files can name them.
 
 namespace engine {
 class Runtime;

@@ -106,7 +106,7 @@ void SceneObjectLinker::LinkForests() {
             world.RemoveForest(forest.get());
             continue;
         }
-        forest->Graph = std::make_shared<ForestGraph>(*view);
+        forest->Graph = view->CreateGraph();
         DropGridEntitiesWithoutType(*forest);
         view->LinkModel(forest);
         const auto entities = forest->Entities();
@@ -204,9 +204,9 @@ void SceneObjectLinker::LinkRaids() {
                 break;
             }
         if (!raid) {
-            raid = std::make_shared<Raid>(*view);
+            raid = view->CreateRaid();
             world.Raids.push_back(raid);
-        } else if (!raid->IsValid(*view)) {
+        } else if (!view->Fits(*raid)) {
             raid = ReplaceRaid(raid, *view);
         }
         if (view->TryLinkModel(raid)) continue;
@@ -219,7 +219,7 @@ std::shared_ptr<Raid> SceneObjectLinker::ReplaceRaid(const std::shared_ptr<Raid>
     auto& raids = world.Raids;
     raids.erase(std::remove(raids.begin(), raids.end(), raid), raids.end());
     raid->Dispose();
-    auto fresh = std::make_shared<Raid>(view);
+    auto fresh = view.CreateRaid();
     raids.push_back(fresh);
     return fresh;
 }

@@ -1,45 +1,17 @@
 #include "game/ui/widgets/AnimatedWidget.h"
 
-#include <algorithm>
-
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/IListExtension.h"
 #include "game/core/RoutineHost.h"
 #include "game/services/Audio.h"
 #include "game/ui/widgets/UIExtension.h"
 #include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
-namespace {
-
-template <class T> void RemoveOneFrom(std::vector<T>& list, const T& value) {
-    const auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
-}
-
-}  // namespace
-
-void AnimatedWidget::AddAnimating(const IAnimatingWidget* widget) {
-    if (widget) IListExtension::AddDistinct(animatingWidgets, widget);
-}
-
-void AnimatedWidget::RemoveAnimating(const IAnimatingWidget* widget) { RemoveOneFrom(animatingWidgets, widget); }
-
-void AnimatedWidget::AddAnimating(const std::string& key) { IListExtension::AddDistinct(otherAnimators, key); }
-
-void AnimatedWidget::RemoveAnimating(const std::string& key) { RemoveOneFrom(otherAnimators, key); }
-
-bool AnimatedWidget::IsAnimating() { return !animatingWidgets.empty() || !otherAnimators.empty(); }
-
-void AnimatedWidget::ClearAnimating() {
-    animatingWidgets.clear();
-    otherAnimators.clear();
-}
 
 engine::SceneObject& AnimatedWidget::Target() const {
     if (engine::SceneObject* target = TargetOverride.Get()) return *target;

@@ -5,10 +5,7 @@
 // position, anchored position, collapsed size). Hiding never deactivates
 // the object. A tweened Show waits one frame first.
 //
-// The class also owns the interface's global input lock. While any
-// animating widget or named key is registered, every animated button ignores
-// presses; taps on the world are not affected. Whoever registers
-// unregisters on every path that ends its animation.
+// Its statics are the callers' way to the input lock (game/core/InputLock).
 
 #include <string>
 #include <vector>
@@ -18,6 +15,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
+#include "game/core/IAnimatingWidget.h"
+#include "game/core/InputLock.h"
 
 namespace engine {
 class CanvasGroup;
@@ -27,13 +26,6 @@ class UiImage;
 }  // namespace engine
 
 namespace canopy {
-
-// Marks objects that may hold the lock (tweening widgets, bouncing buttons,
-// counting texts).
-class IAnimatingWidget {
-public:
-    virtual ~IAnimatingWidget() = default;
-};
 
 class AnimatedWidget : public engine::Component, public IAnimatingWidget {
 public:
@@ -65,15 +57,15 @@ public:
     float StartOpacity = 1.0f;
 
     // the input lock
-    static void AddAnimating(const IAnimatingWidget* widget);
-    static void RemoveAnimating(const IAnimatingWidget* widget);
-    static void AddAnimating(const std::string& key);
-    static void RemoveAnimating(const std::string& key);
-    static bool IsAnimating();
-    static const std::vector<const IAnimatingWidget*>& AnimatingWidgets() { return animatingWidgets; }
-    static const std::vector<std::string>& OtherAnimators() { return otherAnimators; }
+    static void AddAnimating(const IAnimatingWidget* widget) { InputLock::Add(widget); }
+    static void RemoveAnimating(const IAnimatingWidget* widget) { InputLock::Remove(widget); }
+    static void AddAnimating(const std::string& key) { InputLock::Add(key); }
+    static void RemoveAnimating(const std::string& key) { InputLock::Remove(key); }
+    static bool IsAnimating() { return InputLock::IsLocked(); }
+    static const std::vector<const IAnimatingWidget*>& AnimatingWidgets() { return InputLock::Widgets(); }
+    static const std::vector<std::string>& OtherAnimators() { return InputLock::Keys(); }
     // Empties the lock (a fresh start of the game scene).
-    static void ClearAnimating();
+    static void ClearAnimating() { InputLock::Clear(); }
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
@@ -122,8 +114,6 @@ private:
     engine::RoutineHandle disableTrackRoutine;
     bool isDisabledLongEnough = true;
 
-    static inline std::vector<const IAnimatingWidget*> animatingWidgets;
-    static inline std::vector<std::string> otherAnimators;
 };
 
 }  // namespace canopy

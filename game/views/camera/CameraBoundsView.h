@@ -6,7 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Component.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace engine {
 class BoxCollider;

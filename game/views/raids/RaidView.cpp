@@ -33,6 +33,14 @@ RaidView* RaidView::FindView(const canopy::Raid* raid) {
     return nullptr;
 }
 
+std::shared_ptr<canopy::Raid> RaidView::CreateRaid() const {
+    std::vector<std::vector<const RaidScenarioType*>> scenarios;
+    for (const RaidNodeView* node : nodes) scenarios.push_back(node->Scenarios());
+    return std::make_shared<canopy::Raid>(guid, scenarios, raidTypes);
+}
+
+bool RaidView::Fits(const canopy::Raid& model) const { return model.Nodes().size() == nodes.size(); }
+
 bool RaidView::TryLinkModel(std::shared_ptr<canopy::Raid> model) {
     Unregister();
     raid = std::move(model);

@@ -10,7 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 
 namespace canopy {
 
@@ -26,6 +26,11 @@ public:
     // Links every node view to its node, in order; false, without
     // registering, at the first node view that refuses.
     bool TryLinkModel(std::shared_ptr<canopy::Raid> raid);
+    // A new, unstarted raid for this view: one node per node view, each with
+    // a random one of its scenarios, and a random one of the raid types.
+    std::shared_ptr<canopy::Raid> CreateRaid() const;
+    // The raid has one node per node view.
+    bool Fits(const canopy::Raid& raid) const;
 
     const std::string& Guid() const { return guid; }
     canopy::Raid* Raid() const { return raid.get(); }

@@ -53,6 +53,17 @@ public:
     }
 };
 
+class Seed;  // Only declared here: the basket reads it as the game's registry asset does.
+
+class Basket : public Asset {
+public:
+    const Seed* seed = nullptr;
+
+    void Read(const json& data, AssetReader& reader) override { reader.RegisteredReference(data, "seed", seed); }
+};
+
+class Seed : public Asset {};
+
 json Item(const std::string& guid, json fields = json::object()) {
     fields["$type"] = "TestItem";
     fields["guid"] = guid;
@@ -532,6 +543,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"NumberForText", {{"label", 5}}, "label", "expected a text"},
         BadValueCase{"NumberForBool", {{"rare", 1}}, "rare", "expected true or false"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- The registry ---------------------------------------------------------------
+
+TEST_F(AssetDatabaseTest, ANameRegisteredTwiceIsRefusedAndKeepsItsFirstClass) {
+    types.Register<TestRecipe>("TestItem");
+
+    EXPECT_TRUE(sink.Contains(LogLevel::Error, "Asset type 'TestItem' is registered twice"));
+    const std::unique_ptr<Asset> made = types.Create("TestItem");
+    EXPECT_NE(dynamic_cast<TestItem*>(made.get()), nullptr);
+    EXPECT_EQ(types.NameOf(typeid(TestRecipe)), "TestRecipe");
+}
+
+TEST_F(AssetDatabaseTest, AReferenceToAClassOnlyDeclaredIsCheckedByTheRegistry) {
+    struct Case {
+        const char* target;
+        bool seedRegistered;
+        bool filled;
+        const char* error;
+    };
+    for (const Case& c : {Case{"g-seed", true, true, nullptr},
+                          Case{"g-item", true, false, "is a TestItem, expected Seed"},
+                          Case{"g-seed", false, false, "the referenced class is not registered"}}) {
+        SCOPED_TRACE(std::string(c.target) + (c.seedRegistered ? "" : " (unregistered)"));
+        AssetTypeRegistry registry;
+        registry.Register<TestItem>("TestItem");
+        registry.Register<Basket>("Basket");
+        if (c.seedRegistered) registry.Register<Seed>("Seed");
+        sink.Clear();
+        Write("Seeds/Seed", {{"$type", c.seedRegistered ? "Seed" : "TestItem"}, {"guid", "g-seed"}});
+        Write("Items/Item", Item("g-item"));
+        Write("Baskets/Basket", {{"$type", "Basket"}, {"guid", "g-basket"}, {"seed", c.target}});
+        AssetDatabase database(root, registry);
+
+        const Basket* basket = database.Load<Basket>("Baskets/Basket");
+
+        ASSERT_NE(basket, nullptr);
+        EXPECT_EQ(database.ErrorCount(), c.error ? 1u : 0u);
+        EXPECT_TRUE(!c.error || sink.Contains(LogLevel::Error, c.error));
+        EXPECT_EQ(basket->seed != nullptr, c.filled);
+        EXPECT_TRUE(!c.filled || static_cast<const Asset*>(basket->seed) == database.Load("Seeds/Seed"));
+    }
+}
 
 }  // namespace
 }  // namespace engine

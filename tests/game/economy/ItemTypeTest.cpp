@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/economy/ItemType.h"
-#include "game/world/ProgressionKey.h"
+#include "game/core/ProgressionKey.h"
 #include "game/economy/EconomyFixture.h"
 
 namespace {

@@ -51,7 +51,7 @@ protected:
     // A forest for the area with its graph, held by a newly installed world.
     std::shared_ptr<canopy::Forest> MakeForest(canopy::ForestView& area) {
         auto forest = std::make_shared<canopy::Forest>(area.guid);
-        forest->Graph = std::make_shared<canopy::ForestGraph>(area);
+        forest->Graph = area.CreateGraph();
         canopy::World::SetInstance(std::make_shared<canopy::World>(
             "", std::vector<std::shared_ptr<canopy::Forest>>{forest}, std::vector<std::shared_ptr<canopy::StaticEntity>>{}));
         return forest;

@@ -41,7 +41,7 @@ class ForestGraphTest : public AreaFixture {};
 TEST_F(ForestGraphTest, TwoByTwoBlockLinksTheHexNeighbours) {
     canopy::ForestView* area = MakeArea();
     AddViews(*area, Block(2, 2));
-    const ForestGraph graph(*area);
+    const auto graph = area->CreateGraph();
 
     const Vector2Int none(-99, -99);
     struct Case {
@@ -58,7 +58,7 @@ TEST_F(ForestGraphTest, TwoByTwoBlockLinksTheHexNeighbours) {
     };
     const auto cellOrNone = [&](const Tile* tile) { return tile ? CellOf(tile) : none; };
     for (const Case& c : cases) {
-        const Tile* tile = graph.GetTile(c.cell);
+        const Tile* tile = graph->GetTile(c.cell);
         ASSERT_NE(tile, nullptr) << c.cell.x << "," << c.cell.y;
         SCOPED_TRACE(testing::Message() << "tile " << c.cell.x << "," << c.cell.y);
         EXPECT_EQ(cellOrNone(tile->Right()), c.right);
@@ -73,7 +73,7 @@ TEST_F(ForestGraphTest, TwoByTwoBlockLinksTheHexNeighbours) {
 TEST_F(ForestGraphTest, NeighborsListTopLeftLeftRightBottomRightBottomLeftTopRight) {
     canopy::ForestView* area = MakeArea();
     AddViews(*area, Block(4, 4));
-    const ForestGraph graph(*area);
+    const auto graph = area->CreateGraph();
     struct Case {
         Vector2Int cell;
         std::vector<Vector2Int> neighbors;
@@ -89,7 +89,7 @@ TEST_F(ForestGraphTest, NeighborsListTopLeftLeftRightBottomRightBottomLeftTopRig
         {{0, 0}, {{1, 0}, {0, 1}}},
     };
     for (const Case& c : cases) {
-        const Tile* tile = graph.GetTile(c.cell);
+        const Tile* tile = graph->GetTile(c.cell);
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(CellsOf(tile->Neighbors()), c.neighbors) << c.cell.x << "," << c.cell.y;
     }
@@ -104,12 +104,12 @@ TEST_F(ForestGraphTest, NeighboursAreExactlyTheAdjacentHexesOfTheGrid) {
     for (int y = -3; y <= 2; ++y)
         for (int x = -2; x <= 2; ++x) cells.emplace_back(x, y);
     AddViews(*area, cells);
-    const ForestGraph graph(*area);
-    ASSERT_EQ(graph.Tiles().size(), cells.size());
-    for (const Tile* tile : graph.Tiles()) {
+    const auto graph = area->CreateGraph();
+    ASSERT_EQ(graph->Tiles().size(), cells.size());
+    for (const Tile* tile : graph->Tiles()) {
         const engine::Vector3 centre = area->CellToWorldPosition(CellOf(tile));
         std::vector<Vector2Int> expected;
-        for (const Tile* other : graph.Tiles()) {
+        for (const Tile* other : graph->Tiles()) {
             if (other == tile) continue;
             const float distance = glm::distance(centre, area->CellToWorldPosition(CellOf(other)));
             if (distance < 1.01f) expected.push_back(CellOf(other));
@@ -126,7 +126,7 @@ TEST_F(ForestGraphTest, GetTileOutsideTheBoxIsNoneEvenWhenItsIndexIsValid) {
     canopy::ForestView* area = MakeArea();
     // A 3 by 2 box with a hole at (1, 1).
     AddViews(*area, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}});
-    const ForestGraph graph(*area);
+    const auto graph = area->CreateGraph();
     struct Case {
         const char* what;
         Vector2Int cell;
@@ -143,7 +143,7 @@ TEST_F(ForestGraphTest, GetTileOutsideTheBoxIsNoneEvenWhenItsIndexIsValid) {
         {"far away", {1 << 30, -(1 << 30)}, false},
     };
     for (const Case& c : cases) {
-        const Tile* tile = graph.GetTile(c.cell);
+        const Tile* tile = graph->GetTile(c.cell);
         EXPECT_EQ(tile != nullptr, c.found) << c.what;
         if (tile) {
             EXPECT_EQ(CellOf(tile), c.cell) << c.what;
@@ -155,13 +155,13 @@ TEST_F(ForestGraphTest, BoxAndTilesFollowTheViewsRowByRowFromTheBottom) {
     engine::MemoryLogSink sink;
     canopy::ForestView* area = MakeArea();
     AddViews(*area, {{-2, 2}, {3, 0}, {-3, 1}, {-1, 1}});
-    const ForestGraph graph(*area);
-    EXPECT_EQ(graph.Bounds().position, engine::Vector3Int(-3, 0, 0));
-    EXPECT_EQ(graph.Bounds().size, engine::Vector3Int(7, 3, 1));
-    EXPECT_EQ(graph.TileCount(), 21);
-    EXPECT_EQ(CellsOf(graph.Tiles()), (std::vector<Vector2Int>{{3, 0}, {-3, 1}, {-1, 1}, {-2, 2}}));
+    const auto graph = area->CreateGraph();
+    EXPECT_EQ(graph->Bounds().position, engine::Vector3Int(-3, 0, 0));
+    EXPECT_EQ(graph->Bounds().size, engine::Vector3Int(7, 3, 1));
+    EXPECT_EQ(graph->TileCount(), 21);
+    EXPECT_EQ(CellsOf(graph->Tiles()), (std::vector<Vector2Int>{{3, 0}, {-3, 1}, {-1, 1}, {-2, 2}}));
     // Means -0.75 and 1: truncated towards zero.
-    EXPECT_EQ(graph.CenterPosition(), Vector2Int(0, 1));
+    EXPECT_EQ(graph->CenterPosition(), Vector2Int(0, 1));
     EXPECT_EQ(sink.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -183,21 +183,21 @@ TEST_F(ForestGraphTest, OnlyActiveEntityViewsMakeTiles) {
         ->GetSceneObject()
         .SetWorldPosition(area->CellToWorldPosition({0, 1}));
 
-    const ForestGraph graph(*area);
-    EXPECT_EQ(CellsOf(graph.Tiles()), (std::vector<Vector2Int>{{0, 0}, {2, 0}}));
-    EXPECT_EQ(graph.TileCount(), 3);
+    const auto graph = area->CreateGraph();
+    EXPECT_EQ(CellsOf(graph->Tiles()), (std::vector<Vector2Int>{{0, 0}, {2, 0}}));
+    EXPECT_EQ(graph->TileCount(), 3);
 }
 
 TEST_F(ForestGraphTest, BuildingRefillsTheViewsTilemap) {
     canopy::ForestView* area = MakeArea();
     area->Tilemap().SetTile({7, 7, 0}, "Stale");
     AddViews(*area, {{0, 0}, {1, 1}});
-    const ForestGraph graph(*area);
+    const auto graph = area->CreateGraph();
     const engine::Tilemap& tilemap = area->Tilemap();
     EXPECT_FALSE(tilemap.HasTile({7, 7, 0}));
     EXPECT_EQ(tilemap.TileCount(), 2u);
     EXPECT_EQ(tilemap.GetTile({1, 1, 0}), "HexagonTileDefault");
-    EXPECT_EQ(tilemap.CellBounds(), graph.Bounds());
+    EXPECT_EQ(tilemap.CellBounds(), graph->Bounds());
 }
 
 TEST_F(ForestGraphTest, CellsAreTakenRelativeToTheAreaAndItsCellSize) {
@@ -216,28 +216,28 @@ TEST_F(ForestGraphTest, CellsAreTakenRelativeToTheAreaAndItsCellSize) {
             ->GetSceneObject()
             .SetWorldPosition(world);
     }
-    const ForestGraph graph(*area);
-    EXPECT_EQ(CellsOf(graph.Tiles()), (std::vector<Vector2Int>{{-1, -1}, {0, 0}, {1, 1}}));
+    const auto graph = area->CreateGraph();
+    EXPECT_EQ(CellsOf(graph->Tiles()), (std::vector<Vector2Int>{{-1, -1}, {0, 0}, {1, 1}}));
 }
 
 TEST_F(ForestGraphTest, FindNeighborLooksUpTheCellInTheDirection) {
     canopy::ForestView* area = MakeArea();
     AddViews(*area, Block(3, 3));
-    const ForestGraph graph(*area);
-    const Tile& centre = *graph.GetTile({1, 1});
-    EXPECT_EQ(graph.FindNeighbor(centre, {1, 0}), graph.GetTile({2, 1}));
-    EXPECT_EQ(graph.FindNeighbor(centre, {-1, 1}), graph.GetTile({0, 2}));
-    EXPECT_EQ(graph.FindNeighbor(centre, {0, 0}), &centre);
-    EXPECT_EQ(graph.FindNeighbor(centre, {2, 0}), nullptr);
+    const auto graph = area->CreateGraph();
+    const Tile& centre = *graph->GetTile({1, 1});
+    EXPECT_EQ(graph->FindNeighbor(centre, {1, 0}), graph->GetTile({2, 1}));
+    EXPECT_EQ(graph->FindNeighbor(centre, {-1, 1}), graph->GetTile({0, 2}));
+    EXPECT_EQ(graph->FindNeighbor(centre, {0, 0}), &centre);
+    EXPECT_EQ(graph->FindNeighbor(centre, {2, 0}), nullptr);
 }
 
 TEST_F(ForestGraphTest, AnAreaWithoutViewsHasNoTiles) {
     canopy::ForestView* area = MakeArea();
-    const ForestGraph graph(*area);
-    EXPECT_TRUE(graph.Tiles().empty());
-    EXPECT_EQ(graph.TileCount(), 0);
-    EXPECT_EQ(graph.GetTile({0, 0}), nullptr);
-    EXPECT_EQ(graph.CenterPosition(), Vector2Int(0, 0));
+    const auto graph = area->CreateGraph();
+    EXPECT_TRUE(graph->Tiles().empty());
+    EXPECT_EQ(graph->TileCount(), 0);
+    EXPECT_EQ(graph->GetTile({0, 0}), nullptr);
+    EXPECT_EQ(graph->CenterPosition(), Vector2Int(0, 0));
 }
 
 TEST(TileTest, StartsDryWithFoliageAndAccessible) {

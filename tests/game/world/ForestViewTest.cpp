@@ -132,7 +132,7 @@ TEST_F(ForestViewTest, MigrationReconcilesTheSavedAreaWithTheScene) {
     for (const auto& entity : std::vector<std::shared_ptr<canopy::GridEntity>>{
              keptRock, changedRock, strayRock, tree, offGrid, onInactiveCell})
         saved->AddEntity(entity);
-    saved->Graph = std::make_shared<canopy::ForestGraph>(*area);
+    saved->Graph = area->CreateGraph();
 
     area->MigrateIfNeeded(*saved);
 
@@ -161,7 +161,7 @@ TEST_F(ForestViewTest, ASavedObstacleWhoseTypeChangedIsReplacedAtTheNextLoad) {
 
     // The author turns the rock into a log.
     area->GetSceneObject().Child(0)->GetComponent<canopy::DestructableView>()->type = &deadLog;
-    saved->Graph = std::make_shared<canopy::ForestGraph>(*area);
+    saved->Graph = area->CreateGraph();
     area->LinkModel(saved);
 
     ASSERT_EQ(saved->Entities().size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(ForestViewTest, FertileTilesGetAVisualThatFollowsTheirNeighbours) {
     auto visuals = Visuals(*area);
     ASSERT_EQ(visuals.size(), 5u);
     for (const canopy::Tile* tile : forest->Graph->Tiles()) {
-        FertileGroundComponent* visual = tile->FertileVisual();
+        FertileGroundComponent* visual = FertileGroundComponent::Of(*tile);
         const Vector2Int cell(static_cast<int>(tile->Position().x), static_cast<int>(tile->Position().y));
         SCOPED_TRACE(testing::Message() << "tile " << cell.x << "," << cell.y);
         if (cell == Vector2Int(1, 0)) {
@@ -206,7 +206,7 @@ TEST_F(ForestViewTest, FertileTilesGetAVisualThatFollowsTheirNeighbours) {
     }
     // (0, 1), an odd row: right (1, 1) fertile, bottomRight (1, 0) under the
     // obstacle, bottomLeft (0, 0) fertile, the rest outside the area.
-    const FertileGroundComponent* edge = forest->Graph->GetTile({0, 1})->FertileVisual();
+    const FertileGroundComponent* edge = FertileGroundComponent::Of(*forest->Graph->GetTile({0, 1}));
     ASSERT_NE(edge, nullptr);
     using E = FertileGroundComponent;
     EXPECT_TRUE(edge->IsEdgeFertile(E::Right));
@@ -248,7 +248,7 @@ TEST_F(ForestViewTest, AFertileVisualIsCopiedFromItsTemplateWhenThereIsOne) {
     area->LinkModel(forest);
     forest->Graph->Tiles()[0]->IsFertile = true;
     area->RefreshFertilityTilemap(true);
-    FertileGroundComponent* visual = forest->Graph->Tiles()[0]->FertileVisual();
+    FertileGroundComponent* visual = FertileGroundComponent::Of(*forest->Graph->Tiles()[0]);
     ASSERT_NE(visual, nullptr);
     EXPECT_EQ(visual->GetSceneObject().Name(), "FertileTile");
     EXPECT_NE(visual->GetSceneObject().FindByPath("Slices"), nullptr);
@@ -278,7 +278,7 @@ TEST_F(ForestViewTest, ReplacingTheGraphTakesTheOldVisualsAway) {
     for (canopy::Tile* tile : forest->Graph->Tiles()) tile->IsFertile = true;
     area->RefreshFertilityTilemap(true);
     ASSERT_EQ(Visuals(*area).size(), 2u);
-    forest->Graph = std::make_shared<canopy::ForestGraph>(*area);
+    forest->Graph = area->CreateGraph();
     EXPECT_TRUE(Visuals(*area).empty());
 }
 

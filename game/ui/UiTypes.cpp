@@ -1,0 +1,94 @@
+#include "game/ui/UiTypes.h"
+
+#include "engine/runtime/Runtime.h"
+#include "game/economy/RefusalLabel.h"
+#include "game/ui/hud/ExperienceScreen.h"
+#include "game/ui/hud/HUDScreen.h"
+#include "game/ui/hud/HardCurrencyScreen.h"
+#include "game/ui/hud/InventoryButtonScreen.h"
+#include "game/ui/hud/InventoryCountScreen.h"
+#include "game/ui/hud/InventoryItemCounter.h"
+#include "game/ui/hud/RainWidget.h"
+#include "game/ui/panels/JobProgressScreen.h"
+#include "game/ui/panels/JobStartScreen.h"
+#include "game/ui/panels/StaticEntitySelectedScreen.h"
+#include "game/ui/screens/AlertScreen.h"
+#include "game/ui/screens/BuyWithHardCurrencyScreen.h"
+#include "game/ui/screens/CollectableScreen.h"
+#include "game/ui/screens/FadeScreen.h"
+#include "game/ui/screens/LabelScreen.h"
+#include "game/ui/screens/LabelScreenItem.h"
+#include "game/ui/screens/LevelUpScreen.h"
+#include "game/ui/screens/PendingScreen.h"
+#include "game/ui/screens/ScreenTemplate.h"
+#include "game/ui/screens/UIEffectsScreen.h"
+#include "game/ui/screens/UIEffectsScreenItem.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/AnimatedTab.h"
+#include "game/ui/widgets/AnimatedToggle.h"
+#include "game/ui/widgets/AnimatedWidget.h"
+#include "game/ui/widgets/CanvasScaleToDevice.h"
+#include "game/ui/widgets/DragHandler.h"
+#include "game/ui/widgets/ImageSpriteSwitchComponent.h"
+#include "game/ui/widgets/ImageTextWidget.h"
+#include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/widgets/RewardItem.h"
+#include "game/ui/widgets/ScaleToFit.h"
+#include "game/ui/widgets/TabComponent.h"
+#include "game/ui/worldicons/GenericWorldIcon.h"
+#include "game/ui/worldicons/JobStatusWorldIcon.h"
+#include "game/ui/worldicons/OrderWorldIcon.h"
+#include "game/ui/worldicons/WaterWorldIcon.h"
+#include "game/ui/worldicons/WorldIconScreen.h"
+
+namespace canopy {
+
+void RegisterUiTypes(engine::Runtime& runtime) {
+    RefusalLabel::Show = [](const std::string& text, const engine::Vector3& worldPosition) {
+        LabelScreen* labels = LabelScreen::Existing();
+        if (labels) labels->SpawnLabel(text, worldPosition, true);
+        return labels != nullptr;
+    };
+    engine::ComponentRegistry& components = runtime.Components();
+    components.Register<FadeScreen>("FadeScreen");
+    components.Register<JobStartScreen>("JobStartScreen");
+    components.Register<JobProgressScreen>("JobProgressScreen");
+    components.Register<StaticEntitySelectedScreen>("StaticEntitySelectedScreen");
+    components.Register<ScreenTemplate>("ScreenTemplate");
+    components.Register<HUDScreen>("HUDScreen");
+    components.Register<RainWidget>("RainWidget");
+    components.Register<InventoryButtonScreen>("InventoryButtonScreen");
+    components.Register<HardCurrencyScreen>("HardCurrencyScreen");
+    components.Register<ExperienceScreen>("ExperienceScreen");
+    components.Register<LevelUpScreen>("LevelUpScreen");
+    components.Register<UIEffectsScreen>("UIEffectsScreen");
+    components.Register<UIEffectsScreenItem>("UIEffectsScreenItem");
+    components.Register<CollectableScreen>("CollectableScreen");
+    components.Register<InventoryCountScreen>("InventoryCountScreen");
+    components.Register<InventoryItemCounter>("InventoryItemCounter");
+    components.Register<RewardItem>("RewardItem");
+    components.Register<ItemRewardItem>("ItemRewardItem");
+    components.Register<ImageTextWidget>("ImageTextWidget");
+    components.Register<LabelScreen>("LabelScreen");
+    components.Register<LabelScreenItem>("LabelScreenItem");
+    components.Register<AlertScreen>("AlertScreen");
+    components.Register<PendingScreen>("PendingScreen");
+    components.Register<BuyWithHardCurrencyScreen>("BuyWithHardCurrencyScreen");
+    components.Register<WorldIconScreen>("WorldIconScreen");
+    components.Register<GenericWorldIcon>("GenericWorldIcon");
+    components.Register<JobStatusWorldIcon>("JobStatusWorldIcon");
+    components.Register<OrderWorldIcon>("OrderWorldIcon");
+    components.Register<WaterWorldIcon>("WaterWorldIcon");
+    components.Register<AnimatedWidget>("AnimatedWidget");
+    components.Register<AnimatedButton>("AnimatedButton");
+    components.Register<AnimatedToggle>("AnimatedToggle");
+    components.Register<AnimatedTab>("AnimatedTab");
+    components.Register<AnimatedTabGroup>("AnimatedTabGroup");
+    components.Register<TabComponent>("TabComponent");
+    components.Register<CanvasScaleToDevice>("CanvasScaleToDevice");
+    components.Register<ScaleToFit>("ScaleToFit");
+    components.Register<DragHandler>("DragHandler");
+    components.Register<ImageSpriteSwitchComponent>("ImageSpriteSwitchComponent");
+}
+
+}  // namespace canopy

@@ -1,0 +1,87 @@
+#include "game/views/ViewTypes.h"
+
+#include "engine/runtime/Runtime.h"
+#include "game/raids/RaidChoices.h"
+#include "game/views/DestructableView.h"
+#include "game/views/FertileGroundComponent.h"
+#include "game/views/ForestGroundView.h"
+#include "game/views/ForestView.h"
+#include "game/views/GridEntityView.h"
+#include "game/views/GrowingFruitComponent.h"
+#include "game/views/HoleEntityView.h"
+#include "game/views/PooledEffect.h"
+#include "game/views/ProductComponent.h"
+#include "game/views/PuddleEntityView.h"
+#include "game/views/ResourceConverterEntityView.h"
+#include "game/views/SpawnActivationComponent.h"
+#include "game/views/SpawnAnimationSoundComponent.h"
+#include "game/views/SpawnParticleComponent.h"
+#include "game/views/SpawnScaleAnimationComponent.h"
+#include "game/views/SpawnVisibilityAnimationComponent.h"
+#include "game/views/StaticEntityView.h"
+#include "game/views/StoreEntityView.h"
+#include "game/views/TreeDestructionAnimation.h"
+#include "game/views/TreeEntityView.h"
+#include "game/views/TreeVisualComponent.h"
+#include "game/views/ViewEntityLocator.h"
+#include "game/views/WorldView.h"
+#include "game/views/camera/CameraBoundsView.h"
+#include "game/views/camera/CameraView.h"
+#include "game/views/raids/RaidNodeView.h"
+#include "game/views/raids/RaidScenarioView.h"
+#include "game/views/raids/RaidUnitEntityView.h"
+#include "game/views/raids/RaidView.h"
+
+namespace canopy {
+namespace {
+
+// The model's seams the views answer.
+void FillModelSeams() {
+    ViewEntityLocator::Install();
+    RaidChoices::RaidTypesOf = [](const Raid& raid) -> const std::vector<const RaidType*>* {
+        const RaidView* view = RaidView::FindView(&raid);
+        return view ? &view->RaidTypes() : nullptr;
+    };
+    RaidChoices::ScenariosOf = [](const RaidNode& node) -> const std::vector<const RaidScenarioType*>* {
+        const RaidNodeView* view = RaidNodeView::FindView(&node);
+        return view ? &view->Scenarios() : nullptr;
+    };
+}
+
+}  // namespace
+
+void RegisterViewTypes(engine::Runtime& runtime) {
+    FillModelSeams();
+    engine::ComponentRegistry& components = runtime.Components();
+    components.Register<GridEntityView>("GridEntityView");
+    components.Register<DestructableView>("DestructableView");
+    components.Register<HoleEntityView>("HoleEntityView");
+    components.Register<TreeEntityView>("TreeEntityView");
+    components.Register<StaticEntityView>("StaticEntityView");
+    components.Register<ForestView>("ForestView");
+    components.Register<WorldView>("WorldView");
+    components.Register<FertileGroundComponent>("FertileGroundComponent");
+    components.Register<RaidView>("RaidView");
+    components.Register<RaidNodeView>("RaidNodeView");
+    components.Register<RaidScenarioView>("RaidScenarioView");
+    components.Register<RaidUnitEntityView>("RaidUnitEntityView");
+    components.Register<StoreEntityView>("StoreEntityView");
+    components.Register<ResourceConverterEntityView>("ResourceConverterEntityView");
+    components.Register<PuddleEntityView>("PuddleEntityView");
+    components.Register<TreeVisualComponent>("TreeVisualComponent");
+    components.Register<SpawnScaleAnimationComponent>("SpawnScaleAnimationComponent");
+    components.Register<SpawnActivationComponent>("SpawnActivationComponent");
+    components.Register<SpawnVisibilityAnimationComponent>("SpawnVisibilityAnimationComponent");
+    components.Register<SpawnAnimationSoundComponent>("SpawnAnimationSoundComponent");
+    components.Register<SpawnParticleComponent>("SpawnParticleComponent");
+    components.Register<TreeDestructionAnimation>("TreeDestructionAnimation");
+    components.Register<PooledEffect>("PooledEffect");
+    components.Register<CameraView>("CameraView");
+    components.Register<CameraBoundsView>("CameraBoundsView");
+    components.Register<ForestGroundView>("ForestGroundView");
+    components.Register<FruitComponent>("FruitComponent");
+    components.Register<WaterComponent>("WaterComponent");
+    components.Register<GrowingFruitComponent>("GrowingFruitComponent");
+}
+
+}  // namespace canopy

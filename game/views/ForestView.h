@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/grid/HexGrid.h"
 #include "engine/grid/Tilemap.h"
 #include "engine/scene/Component.h"
@@ -63,6 +64,7 @@ private:
     engine::HexGrid grid;
     engine::Tilemap tilemap;
     std::shared_ptr<canopy::Forest> forest;
+    engine::ScopedConnection fertilityUpdates;
 };
 
 }  // namespace canopy

@@ -20,7 +20,9 @@
 #include "game/ui/screens/CollectableScreen.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/views/DestructableView.h"
+#include "game/views/HoleEntityView.h"
 #include "game/world/GridEntity.h"
+#include "game/world/HoleEntity.h"
 #include "game/world/JobEntity.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -89,6 +91,13 @@ const std::vector<Case>& Cases() {
              auto* view = Component<canopy::DestructableView>(f, "Rock");
              view->LinkModel(entity);
              return Subscription{[entity] { return entity->KilledSignal.ListenerCount(); }, DestroyObject(f, view)};
+         }},
+        {"a view on the bus",
+         [](HudFixture& f) {
+             auto* view = Component<canopy::HoleEntityView>(f, "Hole");
+             view->LinkModel(std::make_shared<canopy::HoleEntity>(nullptr, engine::Vector2Int(0, 0)));
+             return Subscription{[] { return canopy::EventBus::ProgressionKeyChangedSignal.ListenerCount(); },
+                                 DestroyObject(f, view)};
          }},
         {"a state on the bus, its machine destroyed while it is active",
          [](HudFixture& f) {

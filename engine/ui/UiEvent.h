@@ -7,11 +7,18 @@
 //   auto id = changed.Add([](bool on) { ... });
 //   changed.Invoke(true);
 //   changed.Remove(id);
+//
+// Connect adds a listener and returns a ScopedConnection that removes it when
+// reset or destroyed; the token holds the event weakly, so it may outlive it.
+// A moved event keeps its tokens; a copy has the listeners but none of the tokens.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/core/ScopedConnection.h"
 
 namespace engine {
 
@@ -20,11 +27,46 @@ public:
     using Id = std::uint64_t;
     using Listener = std::function<void(Args...)>;
 
+    UiEvent() = default;
+    UiEvent(const UiEvent& other) : listeners(other.listeners), next(other.next) {}
+    UiEvent(UiEvent&& other) noexcept
+        : listeners(std::move(other.listeners)), next(other.next), self(std::move(other.self)) {
+        if (self) *self = this;
+    }
+    UiEvent& operator=(const UiEvent& other) {
+        if (this != &other) {
+            listeners = other.listeners;
+            next = other.next;
+            self.reset();
+        }
+        return *this;
+    }
+    UiEvent& operator=(UiEvent&& other) noexcept {
+        if (this != &other) {
+            listeners = std::move(other.listeners);
+            next = other.next;
+            self = std::move(other.self);
+            if (self) *self = this;
+        }
+        return *this;
+    }
+    ~UiEvent() = default;
+
     Id Add(Listener listener) {
         if (!listener) return 0;
         const Id id = next++;
         listeners.push_back({id, std::move(listener)});
         return id;
+    }
+    // Adds the listener and returns the token that removes it; empty when
+    // nothing was added.
+    [[nodiscard]] ScopedConnection Connect(Listener listener) {
+        const Id id = Add(std::move(listener));
+        if (id == 0) return {};
+        if (!self) self = std::make_shared<UiEvent*>(this);
+        return ScopedConnection([event = std::weak_ptr<UiEvent*>(self), id] {
+            if (const std::shared_ptr<UiEvent*> alive = event.lock()) (*alive)->Remove(id);
+        });
     }
     void Remove(Id id) {
         for (Entry& entry : listeners)
@@ -63,6 +105,7 @@ private:
     std::vector<Entry> listeners;
     Id next = 1;
     int invoking = 0;
+    std::shared_ptr<UiEvent*> self;  // what Connect's tokens reach the event through
 };
 
 }  // namespace engine

@@ -45,7 +45,13 @@
 // not called and the once-list is neither called nor cleared.
 //
 // Lifetimes. A signal does not own the objects its listeners are bound to;
-// whoever adds a bound listener removes it before the object ends. A Signal<>
+// whoever adds a bound listener removes it before the object ends. Connect
+// does both: it adds the listener and returns an engine::ScopedConnection that
+// removes that listener (RemoveListener) when the token is reset or destroyed,
+// so an owner keeping its tokens as members is never called after its end. The
+// token holds the signal weakly: it may outlive the signal, and tokens taken
+// before RemoveAllListeners remove nothing afterwards. A moved signal keeps its
+// tokens; a copy has the listeners but none of the tokens. A Signal<>
 // reads its once-list after its normal listeners, so it must outlive its own
 // dispatch; the other forms touch nothing of the signal after taking the list.
 //
@@ -62,6 +68,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ScopedConnection.h"
 
 namespace canopy {
 
@@ -194,6 +202,31 @@ class Signal {
 public:
     using Listener = SignalListener<Args...>;
 
+    Signal() = default;
+    Signal(const Signal& other) : action(other.action), actionOnce(other.actionOnce) {}
+    Signal(Signal&& other) noexcept
+        : action(std::move(other.action)), actionOnce(std::move(other.actionOnce)), self(std::move(other.self)) {
+        if (self) *self = this;
+    }
+    Signal& operator=(const Signal& other) {
+        if (this != &other) {
+            action = other.action;
+            actionOnce = other.actionOnce;
+            self.reset();
+        }
+        return *this;
+    }
+    Signal& operator=(Signal&& other) noexcept {
+        if (this != &other) {
+            action = std::move(other.action);
+            actionOnce = std::move(other.actionOnce);
+            self = std::move(other.self);
+            if (self) *self = this;
+        }
+        return *this;
+    }
+    ~Signal() = default;
+
     // --- listeners --------------------------------------------------------
 
     // Appends the listener; one already present is added again and called once
@@ -225,6 +258,29 @@ public:
                  std::is_constructible_v<Listener, F &&>)
     Listener AddListener(F&& callable) {
         return AddListener(Listener(std::forward<F>(callable)));
+    }
+
+    // Adds the listener (as AddListener does) and returns the token that
+    // removes it again; empty when nothing was added.
+    [[nodiscard]] engine::ScopedConnection Connect(Listener listener) {
+        if (!AddListener(listener)) {
+            return {};
+        }
+        if (!self) {
+            self = std::make_shared<Signal*>(this);
+        }
+        return engine::ScopedConnection([signal = std::weak_ptr<Signal*>(self), listener = std::move(listener)] {
+            if (const std::shared_ptr<Signal*> alive = signal.lock()) {
+                (*alive)->RemoveListener(listener);
+            }
+        });
+    }
+
+    template <typename... L>
+        requires(sizeof...(L) > 0 && !(sizeof...(L) == 1 && (std::is_same_v<std::decay_t<L>, Listener> && ...)) &&
+                 std::is_constructible_v<Listener, L && ...>)
+    [[nodiscard]] engine::ScopedConnection Connect(L&&... listener) {
+        return Connect(Listener(std::forward<L>(listener)...));
     }
 
     // Removes the last registration equal to the listener; others stay.
@@ -325,6 +381,7 @@ public:
     // Empties the list, and for Signal<> the once-list too.
     void RemoveAllListeners() noexcept {
         action.reset();
+        self.reset();  // the tokens handed out so far have nothing left to remove
         if constexpr (sizeof...(Args) == 0) {
             actionOnce.list.reset();
         }
@@ -390,6 +447,9 @@ private:
 
     ListPtr action;  // none when empty
     [[no_unique_address]] std::conditional_t<sizeof...(Args) == 0, OnceList, NoOnceList> actionOnce;
+    // What the tokens of Connect reach this signal through; made by the first
+    // Connect, so a signal nobody connects to never allocates it.
+    std::shared_ptr<Signal*> self;
 };
 
 }  // namespace canopy

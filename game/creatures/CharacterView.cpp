@@ -52,8 +52,8 @@ void CharacterView::LinkModel(std::shared_ptr<Character> model) {
     if (!character) return;
     // A second view of a type does not take the first one's place.
     viewDictionary.emplace(character->Type, this);
-    character->JobAssignedSignal.AddListener(this, &CharacterView::OnJobAssigned);
-    character->JobCompletedSignal.AddListener(this, &CharacterView::OnJobCompleted);
+    characterChanges += character->JobAssignedSignal.Connect(this, &CharacterView::OnJobAssigned);
+    characterChanges += character->JobCompletedSignal.Connect(this, &CharacterView::OnJobCompleted);
     engine::SceneObject& object = GetSceneObject();
     object.SetWorldPosition(character->WorldPosition);
     const engine::Quaternion saved = character->Rotation;
@@ -63,9 +63,8 @@ void CharacterView::LinkModel(std::shared_ptr<Character> model) {
 }
 
 void CharacterView::StopListening() {
+    characterChanges.Reset();
     if (!character) return;
-    character->JobAssignedSignal.RemoveListener(this, &CharacterView::OnJobAssigned);
-    character->JobCompletedSignal.RemoveListener(this, &CharacterView::OnJobCompleted);
     const auto found = viewDictionary.find(character->Type);
     if (found != viewDictionary.end() && found->second == this) viewDictionary.erase(found);
 }

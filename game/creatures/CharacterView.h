@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
@@ -63,6 +64,7 @@ private:
     std::string teleportMaterial;
     float walkSpeed = 0.25f;
     std::shared_ptr<Character> character;
+    engine::ConnectionGroup characterChanges;
     std::shared_ptr<engine::Material> defaultMaterial;
     bool moving = false;
     static inline std::unordered_map<const CharacterType*, CharacterView*> viewDictionary;

@@ -43,20 +43,13 @@ void OrdererEntity::Initialize() {
         orderSlots.erase(orderSlots.begin() + random.Range(0, static_cast<int>(orderSlots.size())));
     currentSlots = total;
 
-    if (!listening) {
-        EventBus::ProgressionKeyChangedSignal.AddListener(this, &OrdererEntity::OnProgressionKeySet);
-        listening = true;
-    }
-}
-
-OrdererEntity::~OrdererEntity() {
-    if (listening) EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &OrdererEntity::OnProgressionKeySet);
+    if (!keyChanges.Connected())
+        keyChanges = EventBus::ProgressionKeyChangedSignal.Connect(this, &OrdererEntity::OnProgressionKeySet);
 }
 
 void OrdererEntity::Dispose() {
     StaticEntity::Dispose();
-    EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &OrdererEntity::OnProgressionKeySet);
-    listening = false;
+    keyChanges.Reset();
 }
 
 void OrdererEntity::Tick(float elapsedTime) {

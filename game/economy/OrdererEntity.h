@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/core/Signal.h"
 #include "game/economy/Order.h"
 #include "game/world/StaticEntity.h"
@@ -28,7 +29,6 @@ public:
     // Announces nothing.
     void Initialize() override;
     void Dispose() override;
-    ~OrdererEntity() override;
     // Gathers time towards the next order while a slot is free; at most one
     // order per tick.
     void Tick(float elapsedTime) override;
@@ -69,7 +69,7 @@ public:
     int currentSlots = 0;
 
 private:
-    bool listening = false;
+    engine::ScopedConnection keyChanges;
 };
 
 }  // namespace canopy

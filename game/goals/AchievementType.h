@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/core/SerializableType.h"
 #include "game/economy/ItemReward.h"
 
@@ -38,10 +39,10 @@ public:
     std::string CompletedSuffix;
     std::vector<ProgressReward> ProgressRewards;
 
-    // Subscribe to the kind's event and catch up with what the world holds;
-    // the base counts nothing. The type's record must exist before.
+    // Subscribe to the kind's event (into listening) and catch up with what
+    // the world holds; the base counts nothing. The type's record must exist before.
     virtual void StartListening() const {}
-    virtual void StopListening() const {}
+    void StopListening() const { listening.Reset(); }
 
     // Adds the value to the world's record of this type, stopping at the
     // 32-bit limit.
@@ -51,6 +52,10 @@ public:
 
 protected:
     AchievementType() = default;
+
+    // The kind's one subscription: a type unloaded with its runtime is
+    // heard no more, even by the game-wide signals that outlive it.
+    mutable engine::ScopedConnection listening;
 
     // The world's record of this type, or none.
     Achievement* Record() const;

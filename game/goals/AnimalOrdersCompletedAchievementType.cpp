@@ -7,14 +7,10 @@
 namespace canopy {
 
 void AnimalOrdersCompletedAchievementType::StartListening() const {
-    EventBus::OrderCompletedSignal.AddListener(this, &AnimalOrdersCompletedAchievementType::OnOrderCompleted);
+    listening = EventBus::OrderCompletedSignal.Connect(this, &AnimalOrdersCompletedAchievementType::OnOrderCompleted);
     long long factsFound = 0;
     for (const AnimalType* animal : AnimalType::All()) factsFound += animal->UnlockedFacts();
     CatchUpTo(factsFound);
-}
-
-void AnimalOrdersCompletedAchievementType::StopListening() const {
-    EventBus::OrderCompletedSignal.RemoveListener(this, &AnimalOrdersCompletedAchievementType::OnOrderCompleted);
 }
 
 void AnimalOrdersCompletedAchievementType::OnOrderCompleted(Order* order) const {

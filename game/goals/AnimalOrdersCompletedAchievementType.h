@@ -11,7 +11,6 @@ class Order;
 class AnimalOrdersCompletedAchievementType : public AchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 
 private:
     void OnOrderCompleted(Order* order) const;

@@ -26,8 +26,6 @@ void BuyFromStoreQuestRequirement::Read(const nlohmann::json& data, engine::Asse
 
 void BuyFromStoreQuestRequirement::OnInitialize() { Listen(EventBus::StoreItemBoughtSignal, this, &BuyFromStoreQuestRequirement::OnItemBought); }
 
-void BuyFromStoreQuestRequirement::OnDispose() { StopListening(EventBus::StoreItemBoughtSignal, this, &BuyFromStoreQuestRequirement::OnItemBought); }
-
 std::shared_ptr<QuestRequirement> BuyFromStoreQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<BuyFromStoreQuestRequirement>();
     clone->StoreEntityType = StoreEntityType;

@@ -21,7 +21,6 @@ public:
 
 protected:
     void OnInitialize() override;
-    void OnDispose() override;
     std::shared_ptr<QuestRequirement> CreateClone() const override;
 
 private:

@@ -37,8 +37,6 @@ void CompleteJobListQuestRequirement::Read(const nlohmann::json& data, engine::A
 
 void CompleteJobListQuestRequirement::OnInitialize() { Listen(EventBus::JobCompletedSignal, this, &CompleteJobListQuestRequirement::OnJobCompleted); }
 
-void CompleteJobListQuestRequirement::OnDispose() { StopListening(EventBus::JobCompletedSignal, this, &CompleteJobListQuestRequirement::OnJobCompleted); }
-
 std::shared_ptr<QuestRequirement> CompleteJobListQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<CompleteJobListQuestRequirement>();
     clone->JobTypes = JobTypes;

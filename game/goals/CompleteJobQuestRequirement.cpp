@@ -28,8 +28,6 @@ void CompleteJobQuestRequirement::Read(const nlohmann::json& data, engine::Asset
 
 void CompleteJobQuestRequirement::OnInitialize() { Listen(EventBus::JobCompletedSignal, this, &CompleteJobQuestRequirement::OnJobCompleted); }
 
-void CompleteJobQuestRequirement::OnDispose() { StopListening(EventBus::JobCompletedSignal, this, &CompleteJobQuestRequirement::OnJobCompleted); }
-
 std::shared_ptr<QuestRequirement> CompleteJobQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<CompleteJobQuestRequirement>();
     clone->JobType = JobType;

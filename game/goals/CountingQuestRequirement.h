@@ -2,6 +2,7 @@
 // The shared part of the requirement kinds that count events towards a
 // target: the counter only rises, never past the target.
 
+#include "engine/core/ScopedConnection.h"
 #include "game/goals/IQuestProgress.h"
 #include "game/goals/QuestRequirement.h"
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     bool isCompleted() const override { return currentAmount >= amountNeeded; }
+    void OnDispose() override { listening.Reset(); }
     // Raises the counter by step, capped at the target.
     void Count(int step);
     // The clone's target, with the counter at 0.
@@ -30,21 +32,16 @@ protected:
         clone->amountNeeded = amountNeeded;
         return clone;
     }
-    // The kind's one event, listened to at most once at a time.
+    // The kind's one event, listened to at most once at a time until Dispose
+    // or the requirement's end.
     template <class S, class C, class M> void Listen(S& signal, C* self, M method) {
-        if (listening) return;
-        listening = true;
-        signal.AddListener(self, method);
-    }
-    template <class S, class C, class M> void StopListening(S& signal, C* self, M method) {
-        listening = false;
-        signal.RemoveListener(self, method);
+        if (!listening.Connected()) listening = signal.Connect(self, method);
     }
     // A kind's label term with "{amount}" and one more placeholder filled in.
     std::string TermLabel(const char* term, const char* key = nullptr, const std::string& value = {}) const;
 
 private:
-    bool listening = false;
+    engine::ScopedConnection listening;
 };
 
 }  // namespace canopy

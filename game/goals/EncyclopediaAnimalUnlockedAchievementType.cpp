@@ -6,15 +6,11 @@
 namespace canopy {
 
 void EncyclopediaAnimalUnlockedAchievementType::StartListening() const {
-    EventBus::AnimalCollectedSignal.AddListener(this, &EncyclopediaAnimalUnlockedAchievementType::OnAnimalCollected);
+    listening = EventBus::AnimalCollectedSignal.Connect(this, &EncyclopediaAnimalUnlockedAchievementType::OnAnimalCollected);
     long long complete = 0;
     for (const AnimalType* animal : AnimalType::All())
         if (animal->AllFactsDiscovered()) ++complete;
     CatchUpTo(complete);
-}
-
-void EncyclopediaAnimalUnlockedAchievementType::StopListening() const {
-    EventBus::AnimalCollectedSignal.RemoveListener(this, &EncyclopediaAnimalUnlockedAchievementType::OnAnimalCollected);
 }
 
 void EncyclopediaAnimalUnlockedAchievementType::OnAnimalCollected(const AnimalType* animal) const {

@@ -10,7 +10,6 @@ class AnimalType;
 class EncyclopediaAnimalUnlockedAchievementType : public AchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 
 private:
     void OnAnimalCollected(const AnimalType* animal) const;

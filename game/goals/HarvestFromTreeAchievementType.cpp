@@ -12,11 +12,7 @@
 namespace canopy {
 
 void HarvestFromTreeAchievementType::StartListening() const {
-    EventBus::TreeClickedSignal.AddListener(this, &HarvestFromTreeAchievementType::OnTreeClicked);
-}
-
-void HarvestFromTreeAchievementType::StopListening() const {
-    EventBus::TreeClickedSignal.RemoveListener(this, &HarvestFromTreeAchievementType::OnTreeClicked);
+    listening = EventBus::TreeClickedSignal.Connect(this, &HarvestFromTreeAchievementType::OnTreeClicked);
 }
 
 void HarvestFromTreeAchievementType::OnTreeClicked(TreeEntityView* view) const {

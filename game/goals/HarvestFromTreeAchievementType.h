@@ -19,7 +19,6 @@ public:
     std::vector<const GrowFruitJobType*> growFruitJobTypes;
 
     void StartListening() const override;
-    void StopListening() const override;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 

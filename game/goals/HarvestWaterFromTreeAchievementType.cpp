@@ -9,11 +9,7 @@
 namespace canopy {
 
 void HarvestWaterFromTreeAchievementType::StartListening() const {
-    EventBus::TreeClickedSignal.AddListener(this, &HarvestWaterFromTreeAchievementType::OnTreeClicked);
-}
-
-void HarvestWaterFromTreeAchievementType::StopListening() const {
-    EventBus::TreeClickedSignal.RemoveListener(this, &HarvestWaterFromTreeAchievementType::OnTreeClicked);
+    listening = EventBus::TreeClickedSignal.Connect(this, &HarvestWaterFromTreeAchievementType::OnTreeClicked);
 }
 
 void HarvestWaterFromTreeAchievementType::OnTreeClicked(TreeEntityView* view) const {

@@ -11,7 +11,6 @@ class TreeEntityView;
 class HarvestWaterFromTreeAchievementType : public AchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 
 private:
     void OnTreeClicked(TreeEntityView* view) const;

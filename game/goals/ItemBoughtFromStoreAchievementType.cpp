@@ -10,11 +10,7 @@
 namespace canopy {
 
 void ItemBoughtFromStoreAchievementType::StartListening() const {
-    EventBus::StoreItemBoughtSignal.AddListener(this, &ItemBoughtFromStoreAchievementType::OnStoreItemBought);
-}
-
-void ItemBoughtFromStoreAchievementType::StopListening() const {
-    EventBus::StoreItemBoughtSignal.RemoveListener(this, &ItemBoughtFromStoreAchievementType::OnStoreItemBought);
+    listening = EventBus::StoreItemBoughtSignal.Connect(this, &ItemBoughtFromStoreAchievementType::OnStoreItemBought);
 }
 
 void ItemBoughtFromStoreAchievementType::OnStoreItemBought(StoreEntity* store, const StoreItem* item) const {

@@ -21,7 +21,6 @@ public:
     std::vector<const ItemType*> itemTypes;
 
     void StartListening() const override;
-    void StopListening() const override;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 

@@ -24,16 +24,7 @@ void ItemQuestRequirement::Read(const nlohmann::json& data, engine::AssetReader&
 }
 
 void ItemQuestRequirement::OnInitialize() {
-    World* world = World::Instance().get();
-    if (!world || listened) return;
-    listened = &world->Inventory;
-    listened->ItemAddedSignal.AddListener(this, &ItemQuestRequirement::OnItemAdded);
-}
-
-void ItemQuestRequirement::OnDispose() {
-    if (!listened) return;
-    listened->ItemAddedSignal.RemoveListener(this, &ItemQuestRequirement::OnItemAdded);
-    listened = nullptr;
+    if (World* world = World::Instance().get()) Listen(world->Inventory.ItemAddedSignal, this, &ItemQuestRequirement::OnItemAdded);
 }
 
 std::shared_ptr<QuestRequirement> ItemQuestRequirement::CreateClone() const {

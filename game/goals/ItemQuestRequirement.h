@@ -6,7 +6,6 @@
 
 namespace canopy {
 
-class Inventory;
 class ItemType;
 
 class ItemQuestRequirement : public CountingQuestRequirement {
@@ -21,13 +20,10 @@ public:
 
 protected:
     void OnInitialize() override;
-    void OnDispose() override;
     std::shared_ptr<QuestRequirement> CreateClone() const override;
 
 private:
     void OnItemAdded(const canopy::ItemType* itemType, int amount);
-
-    Inventory* listened = nullptr;
 };
 
 }  // namespace canopy

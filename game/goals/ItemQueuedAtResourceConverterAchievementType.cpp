@@ -10,12 +10,7 @@
 namespace canopy {
 
 void ItemQueuedAtResourceConverterAchievementType::StartListening() const {
-    EventBus::ItemQueuedInResourceConverterSignal.AddListener(this, &ItemQueuedAtResourceConverterAchievementType::OnItemQueued);
-}
-
-void ItemQueuedAtResourceConverterAchievementType::StopListening() const {
-    EventBus::ItemQueuedInResourceConverterSignal.RemoveListener(this,
-                                                                 &ItemQueuedAtResourceConverterAchievementType::OnItemQueued);
+    listening = EventBus::ItemQueuedInResourceConverterSignal.Connect(this, &ItemQueuedAtResourceConverterAchievementType::OnItemQueued);
 }
 
 void ItemQueuedAtResourceConverterAchievementType::OnItemQueued(ResourceConverterEntity* converter,

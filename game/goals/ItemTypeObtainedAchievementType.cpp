@@ -8,18 +8,9 @@
 namespace canopy {
 
 void ItemTypeObtainedAchievementType::StartListening() const {
-    const std::shared_ptr<World>& world = World::Instance();
-    if (!world) return;
     // One subscription at a time, even when started twice in a row.
-    StopListening();
-    world->Inventory.ItemAddedSignal.AddListener(this, &ItemTypeObtainedAchievementType::OnItemAdded);
-    listenedWorld = world;
-}
-
-void ItemTypeObtainedAchievementType::StopListening() const {
-    if (const std::shared_ptr<World> world = listenedWorld.lock())
-        world->Inventory.ItemAddedSignal.RemoveListener(this, &ItemTypeObtainedAchievementType::OnItemAdded);
-    listenedWorld.reset();
+    if (const std::shared_ptr<World>& world = World::Instance())
+        listening = world->Inventory.ItemAddedSignal.Connect(this, &ItemTypeObtainedAchievementType::OnItemAdded);
 }
 
 void ItemTypeObtainedAchievementType::OnItemAdded(const ItemType* item, int amount) const {

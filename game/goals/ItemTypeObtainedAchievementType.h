@@ -13,23 +13,17 @@
 namespace canopy {
 
 class ItemType;
-class World;
 
 class ItemTypeObtainedAchievementType : public AchievementType {
 public:
     std::vector<const ItemType*> itemTypes;
 
     void StartListening() const override;
-    void StopListening() const override;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 
 private:
     void OnItemAdded(const ItemType* item, int amount) const;
-
-    // The world whose inventory is heard: a world dropped since is simply
-    // not unsubscribed from.
-    mutable std::weak_ptr<World> listenedWorld;
 };
 
 }  // namespace canopy

@@ -5,11 +5,7 @@
 namespace canopy {
 
 void JobCompletedAchievementType::StartListening() const {
-    EventBus::JobCompletedSignal.AddListener(this, &JobCompletedAchievementType::OnJob);
-}
-
-void JobCompletedAchievementType::StopListening() const {
-    EventBus::JobCompletedSignal.RemoveListener(this, &JobCompletedAchievementType::OnJob);
+    listening = EventBus::JobCompletedSignal.Connect(this, &JobCompletedAchievementType::OnJob);
 }
 
 }  // namespace canopy

@@ -8,7 +8,6 @@ namespace canopy {
 class JobCompletedAchievementType : public JobAchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 };
 
 }  // namespace canopy

@@ -5,11 +5,7 @@
 namespace canopy {
 
 void JobStartedAchievementType::StartListening() const {
-    EventBus::JobStartedSignal.AddListener(this, &JobStartedAchievementType::OnJob);
-}
-
-void JobStartedAchievementType::StopListening() const {
-    EventBus::JobStartedSignal.RemoveListener(this, &JobStartedAchievementType::OnJob);
+    listening = EventBus::JobStartedSignal.Connect(this, &JobStartedAchievementType::OnJob);
 }
 
 }  // namespace canopy

@@ -8,7 +8,6 @@ namespace canopy {
 class JobStartedAchievementType : public JobAchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 };
 
 }  // namespace canopy

@@ -6,12 +6,8 @@
 namespace canopy {
 
 void LevelUpAchievementType::StartListening() const {
-    EventBus::LeveledUpSignal.AddListener(this, &LevelUpAchievementType::OnLeveledUp);
+    listening = EventBus::LeveledUpSignal.Connect(this, &LevelUpAchievementType::OnLeveledUp);
     if (const auto& world = World::Instance()) CatchUpTo(world->ExperienceLevel);
-}
-
-void LevelUpAchievementType::StopListening() const {
-    EventBus::LeveledUpSignal.RemoveListener(this, &LevelUpAchievementType::OnLeveledUp);
 }
 
 void LevelUpAchievementType::OnLeveledUp() const { AddProgression(1); }

@@ -9,7 +9,6 @@ namespace canopy {
 class LevelUpAchievementType : public AchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 
 private:
     void OnLeveledUp() const;

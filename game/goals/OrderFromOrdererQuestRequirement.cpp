@@ -28,8 +28,6 @@ void OrderFromOrdererQuestRequirement::Read(const nlohmann::json& data, engine::
 
 void OrderFromOrdererQuestRequirement::OnInitialize() { Listen(EventBus::OrderCompletedSignal, this, &OrderFromOrdererQuestRequirement::OnOrderCompleted); }
 
-void OrderFromOrdererQuestRequirement::OnDispose() { StopListening(EventBus::OrderCompletedSignal, this, &OrderFromOrdererQuestRequirement::OnOrderCompleted); }
-
 std::shared_ptr<QuestRequirement> OrderFromOrdererQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<OrderFromOrdererQuestRequirement>();
     clone->OrdererEntityType = OrdererEntityType;

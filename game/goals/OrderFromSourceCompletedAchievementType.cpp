@@ -10,11 +10,7 @@
 namespace canopy {
 
 void OrderFromSourceCompletedAchievementType::StartListening() const {
-    EventBus::OrderCompletedSignal.AddListener(this, &OrderFromSourceCompletedAchievementType::OnOrderCompleted);
-}
-
-void OrderFromSourceCompletedAchievementType::StopListening() const {
-    EventBus::OrderCompletedSignal.RemoveListener(this, &OrderFromSourceCompletedAchievementType::OnOrderCompleted);
+    listening = EventBus::OrderCompletedSignal.Connect(this, &OrderFromSourceCompletedAchievementType::OnOrderCompleted);
 }
 
 void OrderFromSourceCompletedAchievementType::OnOrderCompleted(Order* order) const {

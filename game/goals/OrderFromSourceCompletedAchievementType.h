@@ -18,7 +18,6 @@ public:
     std::vector<ItemSource> sources;
 
     void StartListening() const override;
-    void StopListening() const override;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 

@@ -11,7 +11,6 @@ class Decoration;
 class PlaceDecorationAchievement : public AchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 
 private:
     void OnDecorationPlaced(Decoration* decoration) const;

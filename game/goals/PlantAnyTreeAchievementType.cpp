@@ -5,11 +5,7 @@
 namespace canopy {
 
 void PlantAnyTreeAchievementType::StartListening() const {
-    EventBus::TreePlantedSignal.AddListener(this, &PlantAnyTreeAchievementType::OnTreePlanted);
-}
-
-void PlantAnyTreeAchievementType::StopListening() const {
-    EventBus::TreePlantedSignal.RemoveListener(this, &PlantAnyTreeAchievementType::OnTreePlanted);
+    listening = EventBus::TreePlantedSignal.Connect(this, &PlantAnyTreeAchievementType::OnTreePlanted);
 }
 
 void PlantAnyTreeAchievementType::OnTreePlanted(TreeEntity*) const { AddProgression(1); }

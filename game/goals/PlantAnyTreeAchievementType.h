@@ -10,7 +10,6 @@ class TreeEntity;
 class PlantAnyTreeAchievementType : public AchievementType {
 public:
     void StartListening() const override;
-    void StopListening() const override;
 
 private:
     void OnTreePlanted(TreeEntity* tree) const;

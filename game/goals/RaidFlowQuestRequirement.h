@@ -15,7 +15,6 @@ protected:
     explicit RaidFlowQuestRequirement(Signal<>& counted) : counted(counted) {}
 
     void OnInitialize() override { Listen(counted, this, &RaidFlowQuestRequirement::OnCompleted); }
-    void OnDispose() override { StopListening(counted, this, &RaidFlowQuestRequirement::OnCompleted); }
 
 private:
     void OnCompleted() { Count(1); }

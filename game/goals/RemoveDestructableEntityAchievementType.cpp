@@ -10,18 +10,13 @@
 namespace canopy {
 
 void RemoveDestructableEntityAchievementType::StartListening() const {
-    EventBus::DestructableRemovedSignal.AddListener(this, &RemoveDestructableEntityAchievementType::OnDestructableRemoved);
+    listening = EventBus::DestructableRemovedSignal.Connect(this, &RemoveDestructableEntityAchievementType::OnDestructableRemoved);
     const auto& world = World::Instance();
     if (!world) return;
     long long destroyed = 0;
     for (const DestructableType* type : destructableTypes)
         if (type) destroyed += world->Stats.GetDestroyedAmount(type);
     CatchUpTo(destroyed);
-}
-
-void RemoveDestructableEntityAchievementType::StopListening() const {
-    EventBus::DestructableRemovedSignal.RemoveListener(this,
-                                                       &RemoveDestructableEntityAchievementType::OnDestructableRemoved);
 }
 
 void RemoveDestructableEntityAchievementType::OnDestructableRemoved(DestructableEntity* entity) const {

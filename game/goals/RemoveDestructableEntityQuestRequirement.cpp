@@ -33,8 +33,6 @@ void RemoveDestructableEntityQuestRequirement::Read(const nlohmann::json& data, 
 
 void RemoveDestructableEntityQuestRequirement::OnInitialize() { Listen(EventBus::DestructableRemovedSignal, this, &RemoveDestructableEntityQuestRequirement::OnDestructableRemoved); }
 
-void RemoveDestructableEntityQuestRequirement::OnDispose() { StopListening(EventBus::DestructableRemovedSignal, this, &RemoveDestructableEntityQuestRequirement::OnDestructableRemoved); }
-
 std::shared_ptr<QuestRequirement> RemoveDestructableEntityQuestRequirement::CreateClone() const {
     auto clone = CloneCounter<RemoveDestructableEntityQuestRequirement>();
     clone->DestructableTypes = DestructableTypes;

@@ -24,8 +24,6 @@ Entity* WorldOrderQuestRequirement::GetRequirementEntity() const {
 
 void WorldOrderQuestRequirement::OnInitialize() { Listen(EventBus::OrderCompletedSignal, this, &WorldOrderQuestRequirement::OnOrderCompleted); }
 
-void WorldOrderQuestRequirement::OnDispose() { StopListening(EventBus::OrderCompletedSignal, this, &WorldOrderQuestRequirement::OnOrderCompleted); }
-
 std::shared_ptr<QuestRequirement> WorldOrderQuestRequirement::CreateClone() const {
     return CloneCounter<WorldOrderQuestRequirement>();
 }

@@ -20,7 +20,6 @@ public:
 
 protected:
     void OnInitialize() override;
-    void OnDispose() override;
     std::shared_ptr<QuestRequirement> CreateClone() const override;
 
 private:

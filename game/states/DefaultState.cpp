@@ -85,10 +85,7 @@ void DefaultState::Deselect() {
 
 void DefaultState::OnActivate() {
     if (Data.HasParameterAtIndex(0)) Select(Data.Get<EntityView*>(0));
-    if (CameraView::Exists()) {
-        listenedCamera = CameraView::Instance();
-        listenedCamera->DraggedSignal.AddListener(this, &DefaultState::OnCameraDragged);
-    }
+    if (CameraView::Exists()) activeConnections += CameraView::Instance()->DraggedSignal.Connect(this, &DefaultState::OnCameraDragged);
     AddBusListeners();
     ShowScreens();
     StateHelper::SwitchToPendingStatesIfNeeded();
@@ -96,9 +93,7 @@ void DefaultState::OnActivate() {
 
 void DefaultState::OnDeactivate() {
     Deselect();
-    if (CameraView* camera = listenedCamera.Get()) camera->DraggedSignal.RemoveListener(this, &DefaultState::OnCameraDragged);
-    listenedCamera = nullptr;
-    RemoveBusListeners();
+    activeConnections.Reset();
     HideScreens();
 }
 
@@ -107,23 +102,13 @@ void DefaultState::OnActiveUpdate() {
 }
 
 void DefaultState::AddBusListeners() {
-    EventBus::TreeClickedSignal.AddListener(this, &DefaultState::OnTreeClicked);
-    EventBus::DestructableClickedSignal.AddListener(this, &DefaultState::OnDestructableClicked);
-    EventBus::StaticEntityClickedSignal.AddListener(this, &DefaultState::OnStaticEntityClicked);
-    EventBus::RaidEntityClicked.AddListener(this, &DefaultState::OnRaidEntityClicked);
-    EventBus::HoleEntityClickedSignal.AddListener(this, &DefaultState::OnHoleClicked);
-    EventBus::ResourceConverterClickedSignal.AddListener(this, &DefaultState::OnResourceConverterClicked);
-    EventBus::StoreEntityClickedSignal.AddListener(this, &DefaultState::OnStoreEntityClicked);
-}
-
-void DefaultState::RemoveBusListeners() {
-    EventBus::TreeClickedSignal.RemoveListener(this, &DefaultState::OnTreeClicked);
-    EventBus::DestructableClickedSignal.RemoveListener(this, &DefaultState::OnDestructableClicked);
-    EventBus::StaticEntityClickedSignal.RemoveListener(this, &DefaultState::OnStaticEntityClicked);
-    EventBus::RaidEntityClicked.RemoveListener(this, &DefaultState::OnRaidEntityClicked);
-    EventBus::HoleEntityClickedSignal.RemoveListener(this, &DefaultState::OnHoleClicked);
-    EventBus::ResourceConverterClickedSignal.RemoveListener(this, &DefaultState::OnResourceConverterClicked);
-    EventBus::StoreEntityClickedSignal.RemoveListener(this, &DefaultState::OnStoreEntityClicked);
+    activeConnections += EventBus::TreeClickedSignal.Connect(this, &DefaultState::OnTreeClicked);
+    activeConnections += EventBus::DestructableClickedSignal.Connect(this, &DefaultState::OnDestructableClicked);
+    activeConnections += EventBus::StaticEntityClickedSignal.Connect(this, &DefaultState::OnStaticEntityClicked);
+    activeConnections += EventBus::RaidEntityClicked.Connect(this, &DefaultState::OnRaidEntityClicked);
+    activeConnections += EventBus::HoleEntityClickedSignal.Connect(this, &DefaultState::OnHoleClicked);
+    activeConnections += EventBus::ResourceConverterClickedSignal.Connect(this, &DefaultState::OnResourceConverterClicked);
+    activeConnections += EventBus::StoreEntityClickedSignal.Connect(this, &DefaultState::OnStoreEntityClicked);
 }
 
 void DefaultState::ShowScreens() {
@@ -132,11 +117,11 @@ void DefaultState::ShowScreens() {
         for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
                                  &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
                                  &hud->WaterClickedSignal})
-            signal->AddListener(this, &DefaultState::OnMenuClicked);
+            activeConnections += signal->Connect(this, &DefaultState::OnMenuClicked);
     }
     if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
         inventory->Show();
-        inventory->InventoryClickedSignal.AddListener(this, &DefaultState::OnMenuClicked);
+        activeConnections += inventory->InventoryClickedSignal.Connect(this, &DefaultState::OnMenuClicked);
     }
     ShowScreen<HardCurrencyScreen>();
     ShowScreen<ExperienceScreen>();
@@ -147,17 +132,8 @@ void DefaultState::ShowScreens() {
 }
 
 void DefaultState::HideScreens() {
-    if (HUDScreen* hud = HUDScreen::Existing()) {
-        for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
-                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
-                                 &hud->WaterClickedSignal})
-            signal->RemoveListener(this, &DefaultState::OnMenuClicked);
-        hud->Hide();
-    }
-    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
-        inventory->InventoryClickedSignal.RemoveListener(this, &DefaultState::OnMenuClicked);
-        inventory->Hide();
-    }
+    if (HUDScreen* hud = HUDScreen::Existing()) hud->Hide();
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) inventory->Hide();
     HideScreen<HardCurrencyScreen>();
     HideScreen<ExperienceScreen>();
     HideScreen<WorldIconScreen>();

@@ -4,6 +4,7 @@
 // interaction state returns here, and each entry ends with the pending-state
 // check, so anything waiting is shown before the player can act.
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "engine/input/GestureRecognizer.h"
 #include "game/states/AbstractState.h"
@@ -76,7 +77,6 @@ protected:
 
 private:
     void AddBusListeners();
-    void RemoveBusListeners();
     void ShowScreens();
     void HideScreens();
 
@@ -100,7 +100,8 @@ private:
     // A handle, not a pointer: a selected view may be destroyed while
     // selected, and a later Deselect must not reach it.
     engine::Handle<EntityView> currentSelectable;
-    engine::Handle<CameraView> listenedCamera;
+    // The camera's drags, the bus's taps and the HUD's menus, while active.
+    engine::ConnectionGroup activeConnections;
 };
 
 }  // namespace canopy

@@ -28,8 +28,8 @@ void JobProgressState::OnActivate() {
     job = entity ? entity->CurrentJob : nullptr;
     if (JobProgressScreen* screen = JobProgressScreen::Instance()) {
         if (view) screen->Setup(*view);
-        screen->SpeedUpClickSignal.AddListener(this, &JobProgressState::SpeedUp);
-        screen->BackClickSignal.AddListener(this, &JobProgressState::OnBackClicked);
+        screenClicks += screen->SpeedUpClickSignal.Connect(this, &JobProgressState::SpeedUp);
+        screenClicks += screen->BackClickSignal.Connect(this, &JobProgressState::OnBackClicked);
         screen->Show();
     }
     if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Show();
@@ -38,11 +38,8 @@ void JobProgressState::OnActivate() {
 }
 
 void JobProgressState::OnDeactivate() {
-    if (JobProgressScreen* screen = JobProgressScreen::Instance()) {
-        screen->Hide();
-        screen->SpeedUpClickSignal.RemoveListener(this, &JobProgressState::SpeedUp);
-        screen->BackClickSignal.RemoveListener(this, &JobProgressState::OnBackClicked);
-    }
+    if (JobProgressScreen* screen = JobProgressScreen::Instance()) screen->Hide();
+    screenClicks.Reset();
     if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Hide();
     if (ExperienceScreen* screen = ExperienceScreen::Existing()) screen->Hide();
     input.Stop();

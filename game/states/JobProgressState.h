@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/states/AbstractState.h"
 #include "game/states/PanelStateInput.h"
@@ -32,6 +33,7 @@ private:
     engine::Handle<JobEntityView> jobEntityView;
     std::shared_ptr<Job> job;
     PanelStateInput input;
+    engine::ConnectionGroup screenClicks;
 };
 
 }  // namespace canopy

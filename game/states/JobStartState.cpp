@@ -29,8 +29,8 @@ void JobStartState::OnActivate() {
     jobStartScreen = JobStartScreen::Instance();
     if (jobStartScreen) {
         jobStartScreen->Setup(*entity);
-        jobStartScreen->StartClickSignal().AddListener(this, &JobStartState::OnStartClicked);
-        jobStartScreen->BackClickSignal().AddListener(this, &JobStartState::OnBackClicked);
+        screenClicks += jobStartScreen->StartClickSignal().Connect(this, &JobStartState::OnStartClicked);
+        screenClicks += jobStartScreen->BackClickSignal().Connect(this, &JobStartState::OnBackClicked);
         jobStartScreen->Show();
     }
     if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Show();
@@ -45,8 +45,7 @@ void JobStartState::OnDeactivate() {
         input.Stop();
         return;
     }
-    jobStartScreen->StartClickSignal().RemoveListener(this, &JobStartState::OnStartClicked);
-    jobStartScreen->BackClickSignal().RemoveListener(this, &JobStartState::OnBackClicked);
+    screenClicks.Reset();
     jobStartScreen->Hide();
     jobStartScreen = nullptr;
     if (HardCurrencyScreen* screen = HardCurrencyScreen::Existing()) screen->Hide();

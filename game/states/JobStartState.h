@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/states/AbstractState.h"
 #include "game/states/PanelStateInput.h"
@@ -33,6 +34,7 @@ private:
     std::weak_ptr<JobEntity> jobEntity;
     IJobStartScreen* jobStartScreen = nullptr;
     PanelStateInput input;
+    engine::ConnectionGroup screenClicks;
 };
 
 }  // namespace canopy

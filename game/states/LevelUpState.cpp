@@ -15,15 +15,13 @@ namespace canopy {
 void LevelUpState::OnActivate() {
     if (LevelUpScreen* screen = LevelUpScreen::Instance()) {
         screen->Show();
-        screen->CloseClickedSignal.AddListener(this, &LevelUpState::OnCloseClicked);
+        closeClick = screen->CloseClickedSignal.Connect(this, &LevelUpState::OnCloseClicked);
     }
 }
 
 void LevelUpState::OnDeactivate() {
-    if (LevelUpScreen* screen = LevelUpScreen::Instance()) {
-        screen->Hide();
-        screen->CloseClickedSignal.RemoveListener(this, &LevelUpState::OnCloseClicked);
-    }
+    if (LevelUpScreen* screen = LevelUpScreen::Instance()) screen->Hide();
+    closeClick.Reset();
 }
 
 void LevelUpState::OnCloseClicked() {

@@ -3,6 +3,7 @@
 // level, reports it and pays the level's rewards, then the idle state comes
 // back here while more level-ups are pending.
 
+#include "engine/core/ScopedConnection.h"
 #include "game/states/AbstractState.h"
 
 namespace canopy {
@@ -20,6 +21,8 @@ protected:
 
 private:
     void OnCloseClicked();
+
+    engine::ScopedConnection closeClick;
 };
 
 }  // namespace canopy

@@ -18,7 +18,7 @@ void PanelStateInput::Listen(std::function<void()> onWorldTap, std::function<voi
     }
     if (CameraView::Exists()) {
         camera = CameraView::Instance();
-        camera->DraggedSignal.AddListener(this, &PanelStateInput::OnDragged);
+        cameraDrags = camera->DraggedSignal.Connect(this, &PanelStateInput::OnDragged);
     }
 }
 
@@ -27,10 +27,8 @@ void PanelStateInput::Stop() {
         if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->Gestures().Unsubscribe(tapListener);
         tapListener = 0;
     }
-    if (CameraView* view = camera.Get()) {
-        view->DraggedSignal.RemoveListener(this, &PanelStateInput::OnDragged);
-        view->Unfocus();
-    }
+    cameraDrags.Reset();
+    if (CameraView* view = camera.Get()) view->Unfocus();
     camera = nullptr;
 }
 

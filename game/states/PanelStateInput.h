@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/scene/Object.h"
 
@@ -31,6 +32,7 @@ private:
 
     engine::GestureRecognizer::ListenerId tapListener = 0;
     engine::Handle<CameraView> camera;
+    engine::ScopedConnection cameraDrags;
     std::function<void()> worldTap;
     std::function<void()> cameraDragged;
 };

@@ -14,17 +14,15 @@ void StaticEntitySelectedState::OnActivate() {
     if (StaticEntitySelectedScreen* screen = StaticEntitySelectedScreen::Instance()) {
         if (shown) screen->Setup(*shown);
         screen->Show();
-        screen->BackClickSignal.AddListener(this, &StaticEntitySelectedState::OnBackClicked);
+        screenClicks += screen->BackClickSignal.Connect(this, &StaticEntitySelectedState::OnBackClicked);
     }
     if (shown) shown->Select();
     input.Listen([this] { ReturnToDefault(); }, [this] { OnCameraDragged(); });
 }
 
 void StaticEntitySelectedState::OnDeactivate() {
-    if (StaticEntitySelectedScreen* screen = StaticEntitySelectedScreen::Instance()) {
-        screen->Hide();
-        screen->BackClickSignal.RemoveListener(this, &StaticEntitySelectedState::OnBackClicked);
-    }
+    if (StaticEntitySelectedScreen* screen = StaticEntitySelectedScreen::Instance()) screen->Hide();
+    screenClicks.Reset();
     input.Stop();
     if (StaticEntityView* shown = view.Get()) shown->Deselect();
 }

@@ -2,6 +2,7 @@
 // An exhausted static entity's panel, shown until the entity recovers, the
 // player presses back, taps the world or drags the entity out of view.
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/states/AbstractState.h"
 #include "game/states/PanelStateInput.h"
@@ -23,6 +24,7 @@ private:
 
     engine::Handle<StaticEntityView> view;
     PanelStateInput input;
+    engine::ConnectionGroup screenClicks;
 };
 
 }  // namespace canopy

@@ -36,14 +36,14 @@ void EntityView::LinkModel(std::shared_ptr<Entity> model) {
     Unregister();
     if (!clicker.Get()) {
         clicker = engine::Handle<ClickerComponent>(GetSceneObject().AddComponent<ClickerComponent>());
-        clicker->ClickSignal.AddListener(this, &EntityView::OnClickerComponentClicked);
+        clickerClick = clicker->ClickSignal.Connect(this, &EntityView::OnClickerComponentClicked);
     }
     isInitialized = true;
     entity = std::move(model);
     if (!entity) return;
     // The first view of an entity keeps it.
     registry.emplace(entity.get(), this);
-    entity->KilledSignal.AddListener(this, &EntityView::OnDisposed);
+    killed = entity->KilledSignal.Connect(this, &EntityView::OnDisposed);
 }
 
 void EntityView::Update() {
@@ -69,7 +69,7 @@ void EntityView::OnDisposed() {
 
 void EntityView::Unregister() {
     if (!entity) return;
-    entity->KilledSignal.RemoveListener(this, &EntityView::OnDisposed);
+    killed.Reset();
     const auto found = registry.find(entity.get());
     if (found != registry.end() && found->second == this) registry.erase(found);
     entity = nullptr;
@@ -77,7 +77,7 @@ void EntityView::Unregister() {
 
 void EntityView::OnDestroy() {
     Unregister();
-    if (ClickerComponent* relay = clicker.Get()) relay->ClickSignal.RemoveListener(this, &EntityView::OnClickerComponentClicked);
+    clickerClick.Reset();
 }
 
 }  // namespace canopy

@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/views/AbstractView.h"
 
@@ -60,6 +61,8 @@ private:
 
     std::shared_ptr<Entity> entity;
     engine::Handle<ClickerComponent> clicker;
+    engine::ScopedConnection clickerClick;
+    engine::ScopedConnection killed;
     bool isInitialized = false;
     static inline std::unordered_map<const Entity*, EntityView*> registry;
 };

@@ -148,11 +148,11 @@ void ForestView::LinkModel(std::shared_ptr<canopy::Forest> savedForest) {
     if (!savedForest) return;
     MigrateIfNeeded(*savedForest);
     forest = std::move(savedForest);
-    forest->FertilityUpdateSignal.AddListener(this, &ForestView::OnFertilityUpdated);
+    fertilityUpdates = forest->FertilityUpdateSignal.Connect(this, &ForestView::OnFertilityUpdated);
 }
 
 void ForestView::Unlink() {
-    if (forest) forest->FertilityUpdateSignal.RemoveListener(this, &ForestView::OnFertilityUpdated);
+    fertilityUpdates.Reset();
     forest = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/grid/HexGrid.h"
 #include "engine/grid/Tilemap.h"
 #include "engine/scene/Component.h"
@@ -67,6 +68,7 @@ private:
     engine::HexGrid grid;
     engine::Tilemap tilemap;
     std::shared_ptr<canopy::Forest> forest;
+    engine::ScopedConnection fertilityUpdates;
 };
 
 }  // namespace canopy

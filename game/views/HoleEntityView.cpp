@@ -28,8 +28,8 @@ void HoleEntityView::LinkModel(std::shared_ptr<Entity> entity) {
     if (auto* animation = object ? object->GetComponent<SpawnAnimationComponent>() : nullptr)
         animation->PlaySpawnAnimation();
     UpdateIcon();
-    if (!listening) EventBus::ProgressionKeyChangedSignal.AddListener(this, &HoleEntityView::OnProgressionKeyChanged);
-    listening = true;
+    if (!keyChanges.Connected())
+        keyChanges = EventBus::ProgressionKeyChangedSignal.Connect(this, &HoleEntityView::OnProgressionKeyChanged);
 }
 
 void HoleEntityView::UpdateIcon() {
@@ -43,7 +43,7 @@ void HoleEntityView::UpdateIcon() {
                                          : nullptr;
         if (!icon) return;
         seedWorldIcon = icon;
-        seedClick = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { EventBus::HoleEntityClickedSignal.Dispatch(this); });
+        seedClick = icon->ButtonClick.Connect([this](const GenericWorldIcon::Icon&) { EventBus::HoleEntityClickedSignal.Dispatch(this); });
     } else if (!show) {
         RemoveSeedIcon();
     }
@@ -55,20 +55,15 @@ void HoleEntityView::OnProgressionKeyChanged(const ProgressionKey& key, bool /*a
 
 void HoleEntityView::RemoveSeedIcon() { WorldIconScreen::ReleaseIcon(seedWorldIcon, seedClick); }
 
-void HoleEntityView::StopListening() {
-    if (listening) EventBus::ProgressionKeyChangedSignal.RemoveListener(this, &HoleEntityView::OnProgressionKeyChanged);
-    listening = false;
-}
-
 void HoleEntityView::OnDisposed() {
     GridEntityView::OnDisposed();
     RemoveSeedIcon();
-    StopListening();
+    keyChanges.Reset();
 }
 
 void HoleEntityView::OnDestroy() {
     RemoveSeedIcon();
-    StopListening();
+    keyChanges.Reset();
     GridEntityView::OnDestroy();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/views/GridEntityView.h"
 #include "game/core/ProgressionKey.h"
@@ -40,12 +41,11 @@ protected:
 private:
     void OnProgressionKeyChanged(const ProgressionKey& key, bool added);
     void RemoveSeedIcon();
-    void StopListening();
 
     engine::Handle<engine::SceneObject> animationComponent;
     engine::Handle<GenericWorldIcon> seedWorldIcon;
-    std::uint64_t seedClick = 0;
-    bool listening = false;
+    engine::ScopedConnection seedClick;
+    engine::ScopedConnection keyChanges;
 };
 
 }  // namespace canopy

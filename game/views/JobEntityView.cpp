@@ -64,7 +64,7 @@ void JobEntityView::UpdateJobStatusIcon() {
     JobStatusWorldIcon* icon = overlay ? overlay->CreateJobStatusIcon(this) : nullptr;
     if (!icon) return;
     jobStatusWorldIcon = icon;
-    jobStatusClick = icon->ButtonClick.Add([this](JobEntityView* const&) { OnIconClicked(); });
+    jobStatusClick = icon->ButtonClick.Connect([this](JobEntityView* const&) { OnIconClicked(); });
 }
 
 void JobEntityView::UpdateJobAvailableIcon() {
@@ -88,7 +88,7 @@ void JobEntityView::UpdateJobAvailableIcon() {
     GenericWorldIcon* icon = overlay ? overlay->CreateGenericIcon(record) : nullptr;
     if (!icon) return;
     inspectWorldIcon = icon;
-    inspectClick = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { OnIconClicked(); });
+    inspectClick = icon->ButtonClick.Connect([this](const GenericWorldIcon::Icon&) { OnIconClicked(); });
 }
 
 void JobEntityView::RemoveJobStatusIcon() { WorldIconScreen::ReleaseIcon(jobStatusWorldIcon, jobStatusClick); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/views/EntityView.h"
 
@@ -71,8 +72,8 @@ private:
     engine::Handle<engine::BoxCollider> boxCollider;
     engine::Handle<JobStatusWorldIcon> jobStatusWorldIcon;
     engine::Handle<GenericWorldIcon> inspectWorldIcon;
-    std::uint64_t jobStatusClick = 0;
-    std::uint64_t inspectClick = 0;
+    engine::ScopedConnection jobStatusClick;
+    engine::ScopedConnection inspectClick;
 };
 
 }  // namespace canopy

@@ -49,7 +49,7 @@ void ResourceConverterEntityView::CreateIcon(const std::string& sprite) {
                 : nullptr;
     if (!icon) return;
     worldIcon = icon;
-    iconClick = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { EventBus::StaticEntityClickedSignal.Dispatch(this); });
+    iconClick = icon->ButtonClick.Connect([this](const GenericWorldIcon::Icon&) { EventBus::StaticEntityClickedSignal.Dispatch(this); });
 }
 
 void ResourceConverterEntityView::OnDestroy() {

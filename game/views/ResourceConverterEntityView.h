@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/views/StaticEntityView.h"
 
@@ -29,7 +30,7 @@ private:
     void CreateIcon(const std::string& sprite);
 
     engine::Handle<GenericWorldIcon> worldIcon;
-    std::uint64_t iconClick = 0;
+    engine::ScopedConnection iconClick;
 };
 
 }  // namespace canopy

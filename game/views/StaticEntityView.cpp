@@ -83,20 +83,12 @@ void StaticEntityView::Awake() {
 void StaticEntityView::OnDestroy() {
     // Only this view's own entry goes: a refused duplicate leaves the first one's.
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
-    StopListening();
+    entityChanges.Reset();
     JobEntityView::OnDestroy();
 }
 
-void StaticEntityView::StopListening() {
-    if (!listened) return;
-    listened->JobCompleteSignal.RemoveListener(this, &StaticEntityView::OnJobCompleted);
-    listened->ExhaustedSignal.RemoveListener(this, &StaticEntityView::OnExhausted);
-    listened->RecoveredFromExhaustSignal.RemoveListener(this, &StaticEntityView::OnRecovered);
-    listened = nullptr;
-}
-
 void StaticEntityView::LinkModel(std::shared_ptr<Entity> entity) {
-    StopListening();
+    entityChanges.Reset();
     JobEntityView::LinkModel(std::move(entity));
     StaticEntity* linked = GetStaticEntity();
     if (!linked) return;
@@ -105,10 +97,9 @@ void StaticEntityView::LinkModel(std::shared_ptr<Entity> entity) {
         FadeOutAndHide(true);
     else
         FadeIn(true);
-    listened = linked;
-    linked->JobCompleteSignal.AddListener(this, &StaticEntityView::OnJobCompleted);
-    linked->ExhaustedSignal.AddListener(this, &StaticEntityView::OnExhausted);
-    linked->RecoveredFromExhaustSignal.AddListener(this, &StaticEntityView::OnRecovered);
+    entityChanges += linked->JobCompleteSignal.Connect(this, &StaticEntityView::OnJobCompleted);
+    entityChanges += linked->ExhaustedSignal.Connect(this, &StaticEntityView::OnExhausted);
+    entityChanges += linked->RecoveredFromExhaustSignal.Connect(this, &StaticEntityView::OnRecovered);
     if (type && type->RandomRotationForView) {
         // Stable while the entity lives: seeded by the entity's identity.
         const auto seed = std::hash<const void*>{}(linked);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/views/JobEntityView.h"
 #include "game/core/ProgressionKey.h"
@@ -67,14 +68,13 @@ protected:
 private:
     void OnExhausted();
     void OnRecovered();
-    void StopListening();
     std::vector<engine::MeshRenderer*> Renderers() const;
     void SetColliderEnabled(bool enabled) const;
 
     std::vector<engine::Handle<engine::SceneObject>> renderers;
     bool rendererListAuthored = false;
     bool isHidden = false;
-    StaticEntity* listened = nullptr;
+    engine::ConnectionGroup entityChanges;
     static inline std::vector<StaticEntityView*> views;
 };
 

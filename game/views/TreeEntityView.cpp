@@ -38,30 +38,20 @@ void TreeEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadC
 }
 
 void TreeEntityView::LinkModel(std::shared_ptr<Entity> entity) {
-    StopListening();
+    treeChanges.Reset();
     GridEntityView::LinkModel(std::move(entity));
     TreeEntity* tree = Tree();
     if (!tree) return;
-    listenedTree = tree;
-    tree->FullyGrownSignal.AddListener(this, &TreeEntityView::OnFullyGrown);
-    tree->WaterChangedSignal.AddListener(this, &TreeEntityView::OnWaterChanged);
-    tree->ReadyForRetirementSignal.AddListener(this, &TreeEntityView::UpdateReadyForRetirementVisibility);
-    tree->CanBeWateredChangedSignal.AddListener(this, &TreeEntityView::UpdateCanbeWateredVisibility);
+    treeChanges += tree->FullyGrownSignal.Connect(this, &TreeEntityView::OnFullyGrown);
+    treeChanges += tree->WaterChangedSignal.Connect(this, &TreeEntityView::OnWaterChanged);
+    treeChanges += tree->ReadyForRetirementSignal.Connect(this, &TreeEntityView::UpdateReadyForRetirementVisibility);
+    treeChanges += tree->CanBeWateredChangedSignal.Connect(this, &TreeEntityView::UpdateCanbeWateredVisibility);
     GetSceneObject().localRotation = engine::IdentityRotation();
     SetFruitsVisible(FruitState::None, true);
     HandleGrowing(false, true);
     UpdateWaterVisibility(true);
     UpdateReadyForRetirementVisibility();
     UpdateCanbeWateredVisibility();
-}
-
-void TreeEntityView::StopListening() {
-    if (!listenedTree) return;
-    listenedTree->FullyGrownSignal.RemoveListener(this, &TreeEntityView::OnFullyGrown);
-    listenedTree->WaterChangedSignal.RemoveListener(this, &TreeEntityView::OnWaterChanged);
-    listenedTree->ReadyForRetirementSignal.RemoveListener(this, &TreeEntityView::UpdateReadyForRetirementVisibility);
-    listenedTree->CanBeWateredChangedSignal.RemoveListener(this, &TreeEntityView::UpdateCanbeWateredVisibility);
-    listenedTree = nullptr;
 }
 
 void TreeEntityView::HandleGrowing(bool showAnimation, bool forceUpdate) {
@@ -155,13 +145,13 @@ engine::Routine TreeEntityView::ShowWaterIconLater() {
     UpdateWaterIcon(true);
 }
 
-GenericWorldIcon* TreeEntityView::CreateTreeIcon(const std::string& sprite, int kind, std::uint64_t& click) {
+GenericWorldIcon* TreeEntityView::CreateTreeIcon(const std::string& sprite, int kind, engine::ScopedConnection& click) {
     WorldIconScreen* overlay = WorldIconScreen::Current();
     if (!overlay) return nullptr;
     GenericWorldIcon* icon = overlay->CreateGenericIcon(
         GenericWorldIcon::Icon(sprite, JobTarget(), nullptr, false, static_cast<WorldIconType>(kind)));
     // A tap on the tree's own icons is a tap on the tree.
-    if (icon) click = icon->ButtonClick.Add([this](const GenericWorldIcon::Icon&) { OnClickerComponentClicked(); });
+    if (icon) click = icon->ButtonClick.Connect([this](const GenericWorldIcon::Icon&) { OnClickerComponentClicked(); });
     return icon;
 }
 
@@ -195,7 +185,7 @@ void TreeEntityView::UpdateCanbeWateredVisibility() {
         WaterWorldIcon* icon = overlay ? overlay->CreateWateringIcon(tree) : nullptr;
         if (!icon) return;
         wateringWorldIcon = icon;
-        wateringClick = icon->ButtonClick.Add([](TreeEntity* const& watered) { EventBus::WaterWorldIconClicked.Dispatch(watered); });
+        wateringClick = icon->ButtonClick.Connect([](TreeEntity* const& watered) { EventBus::WaterWorldIconClicked.Dispatch(watered); });
     } else if (!canBeWatered) {
         WorldIconScreen::ReleaseIcon(wateringWorldIcon, wateringClick);
     }
@@ -280,12 +270,12 @@ void TreeEntityView::OnClicked() {
 
 void TreeEntityView::OnDisposed() {
     GridEntityView::OnDisposed();
-    StopListening();
+    treeChanges.Reset();
     RemoveIcons();
 }
 
 void TreeEntityView::OnDestroy() {
-    StopListening();
+    treeChanges.Reset();
     RemoveIcons();
     GridEntityView::OnDestroy();
 }

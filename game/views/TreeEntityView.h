@@ -12,6 +12,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/core/Math.h"
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/views/GridEntityView.h"
 
@@ -78,16 +79,15 @@ private:
     void OnFullyGrown() { GrowToLastStage(); }
     void OnWaterChanged() { UpdateWaterVisibility(false); }
     engine::Routine ShowWaterIconLater();
-    GenericWorldIcon* CreateTreeIcon(const std::string& sprite, int kind, std::uint64_t& click);
+    GenericWorldIcon* CreateTreeIcon(const std::string& sprite, int kind, engine::ScopedConnection& click);
     void RemoveIcons();
     void GatherProducts();
     engine::Routine PlayProducts(std::vector<engine::Handle<ProductComponent>> products, bool visible, bool instant);
     engine::Routine GrowStages();
-    void StopListening();
 
     engine::Handle<TreeVisualComponent> treeVisual;
     engine::Handle<engine::SceneObject> growthPendingVfx;
-    TreeEntity* listenedTree = nullptr;
+    engine::ConnectionGroup treeChanges;
     int currentStageIndex = -1;
     std::vector<ProductComponent*> fruits;
     std::vector<ProductComponent*> waters;
@@ -99,9 +99,9 @@ private:
     engine::Handle<GenericWorldIcon> harvestWaterIcon;
     engine::Handle<GenericWorldIcon> readyForRetirementIcon;
     engine::Handle<WaterWorldIcon> wateringWorldIcon;
-    std::uint64_t harvestWaterClick = 0;
-    std::uint64_t retirementClick = 0;
-    std::uint64_t wateringClick = 0;
+    engine::ScopedConnection harvestWaterClick;
+    engine::ScopedConnection retirementClick;
+    engine::ScopedConnection wateringClick;
 };
 
 }  // namespace canopy

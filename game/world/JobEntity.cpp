@@ -54,19 +54,13 @@ void Play(const std::string& overridePath, bool useDefault, const std::string& d
 
 }  // namespace
 
-JobEntity::~JobEntity() {
-    if (listening) EventBus::ToggleNotificationsSignal.RemoveListener(this, &JobEntity::OnNotificationsToggled);
-}
-
 void JobEntity::Initialize() {
     Entity::Initialize();
-    EventBus::ToggleNotificationsSignal.AddListener(this, &JobEntity::OnNotificationsToggled);
-    listening = true;
+    notificationToggles = EventBus::ToggleNotificationsSignal.Connect(this, &JobEntity::OnNotificationsToggled);
 }
 
 void JobEntity::Dispose() {
-    EventBus::ToggleNotificationsSignal.RemoveListener(this, &JobEntity::OnNotificationsToggled);
-    listening = false;
+    notificationToggles.Reset();
     Entity::Dispose();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/core/Signal.h"
 #include "game/world/Entity.h"
 
@@ -22,9 +23,6 @@ class JobType;
 class JobEntity : public Entity {
 public:
     explicit JobEntity(const canopy::EntityType* type = nullptr) : Entity(type) {}
-    // A world dropped without disposing its entities must not leave them on the bus.
-    ~JobEntity() override;
-
     void Initialize() override;
     void Dispose() override;
     void Tick(float elapsedTime) override;
@@ -62,7 +60,9 @@ public:
     std::string currentNotificationID;
 
 private:
-    bool listening = false;
+    // Held by the entity: a world dropped without disposing its entities
+    // leaves none of them on the bus.
+    engine::ScopedConnection notificationToggles;
     void CancelNotification();
 };
 

@@ -44,7 +44,7 @@ void HUDScreen::Awake() {
         AnimatedButton* button = entry.button.Get();
         if (!button) continue;
         Signal<>* signal = &(this->*entry.signal);
-        entry.listener = button->OnClick.AddListener([signal] { signal->Dispatch(); });
+        buttonClicks += button->OnClick.Connect([signal] { signal->Dispatch(); });
     }
 }
 
@@ -52,8 +52,7 @@ void HUDScreen::Start() { SetBadge("Achievements", false); }
 
 void HUDScreen::OnDestroy() {
     AbstractScreen<HUDScreen>::OnDestroy();
-    for (Entry& entry : entries)
-        if (AnimatedButton* button = entry.button.Get()) button->OnClick.RemoveListener(entry.listener);
+    buttonClicks.Reset();
 }
 
 HUDScreen::Entry* HUDScreen::Find(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
@@ -66,25 +67,25 @@ private:
         Signal<> HUDScreen::*signal;
         engine::Handle<AnimatedButton> button;
         engine::Handle<engine::SceneObject> badge;
-        Signal<>::Listener listener;
     };
     Entry* Find(const std::string& name);
     const Entry* Find(const std::string& name) const;
     void SetBadge(const std::string& name, bool on);
 
     Entry entries[7] = {
-        {"Water", &HUDScreen::WaterClickedSignal, {}, {}, {}},
-        {"Fauna", &HUDScreen::FaunaClickedSignal, {}, {}, {}},
-        {"Newsfeed", &HUDScreen::NewsfeedClickedSignal, {}, {}, {}},
-        {"Settings", &HUDScreen::SettingsClickedSignal, {}, {}, {}},
-        {"Decorations", &HUDScreen::DecorationsClickedSignal, {}, {}, {}},
-        {"Achievements", &HUDScreen::AchievementsClickedSignal, {}, {}, {}},
-        {"Quest", &HUDScreen::QuestClickedSignal, {}, {}, {}},
+        {"Water", &HUDScreen::WaterClickedSignal, {}, {}},
+        {"Fauna", &HUDScreen::FaunaClickedSignal, {}, {}},
+        {"Newsfeed", &HUDScreen::NewsfeedClickedSignal, {}, {}},
+        {"Settings", &HUDScreen::SettingsClickedSignal, {}, {}},
+        {"Decorations", &HUDScreen::DecorationsClickedSignal, {}, {}},
+        {"Achievements", &HUDScreen::AchievementsClickedSignal, {}, {}},
+        {"Quest", &HUDScreen::QuestClickedSignal, {}, {}},
     };
     engine::Handle<AnimatedWidget> questTooltip;
     engine::Handle<engine::Text> questTooltipTextField;
     float timeShown = 0.0f;
     engine::RoutineHandle questAddedDelayRoutine;
+    engine::ConnectionGroup buttonClicks;
 };
 
 }  // namespace canopy

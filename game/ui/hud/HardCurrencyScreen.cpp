@@ -42,16 +42,14 @@ void HardCurrencyScreen::BindNodes(engine::UiBinder& bind) {
 
 void HardCurrencyScreen::Awake() {
     AbstractScreen<HardCurrencyScreen>::Awake();
-    if (AnimatedButton* button = addSunButton.Get()) button->OnClick.AddListener(this, &HardCurrencyScreen::OnAddSunClicked);
-    EventBus::InventoryChangedSignal.AddListener(this, &HardCurrencyScreen::OnInventoryChanged);
+    if (AnimatedButton* button = addSunButton.Get()) connections += button->OnClick.Connect(this, &HardCurrencyScreen::OnAddSunClicked);
+    connections += EventBus::InventoryChangedSignal.Connect(this, &HardCurrencyScreen::OnInventoryChanged);
     ShowAmount(HeldHardCurrency());
 }
 
 void HardCurrencyScreen::OnDestroy() {
     AbstractScreen<HardCurrencyScreen>::OnDestroy();
-    if (AnimatedButton* button = addSunButton.Get())
-        button->OnClick.RemoveListener(this, &HardCurrencyScreen::OnAddSunClicked);
-    EventBus::InventoryChangedSignal.RemoveListener(this, &HardCurrencyScreen::OnInventoryChanged);
+    connections.Reset();
 }
 
 void HardCurrencyScreen::OnShow() { GetSceneObject().SetActive(true); }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -55,6 +56,7 @@ private:
     engine::Handle<AnimatedButton> addSunButton;
     engine::Handle<engine::Text> sunAmount;
     engine::Handle<engine::SceneObject> tweenTarget;
+    engine::ConnectionGroup connections;
 };
 
 }  // namespace canopy

@@ -16,13 +16,12 @@ void InventoryButtonScreen::BindNodes(engine::UiBinder& bind) {
 void InventoryButtonScreen::Awake() {
     AbstractScreen<InventoryButtonScreen>::Awake();
     if (AnimatedButton* button = inventoryButton.Get())
-        button->OnClick.AddListener(this, &InventoryButtonScreen::OnInventoryClicked);
+        inventoryClick = button->OnClick.Connect(this, &InventoryButtonScreen::OnInventoryClicked);
 }
 
 void InventoryButtonScreen::OnDestroy() {
     AbstractScreen<InventoryButtonScreen>::OnDestroy();
-    if (AnimatedButton* button = inventoryButton.Get())
-        button->OnClick.RemoveListener(this, &InventoryButtonScreen::OnInventoryClicked);
+    inventoryClick.Reset();
 }
 
 }  // namespace canopy

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -31,6 +32,7 @@ private:
     void OnInventoryClicked() { InventoryClickedSignal.Dispatch(); }
 
     engine::Handle<AnimatedButton> inventoryButton;
+    engine::ScopedConnection inventoryClick;
 };
 
 }  // namespace canopy

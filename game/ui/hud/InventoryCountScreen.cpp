@@ -38,7 +38,7 @@ InventoryItemCounter* InventoryCountScreen::MakeCounter(const ItemReward& reward
     counter->Setup(reward.GetItemType(), index);
     counter->GetSceneObject().localPosition =
         source.localPosition + engine::Vector3(0.0f, -static_cast<float>(index) * counterSpacing, 0.0f);
-    counter->DoneSignal.AddListener(this, &InventoryCountScreen::OnCounterDone);
+    counterDone[counter] = counter->DoneSignal.Connect(this, &InventoryCountScreen::OnCounterDone);
     counters.push_back(counter);
     return counter;
 }
@@ -56,7 +56,7 @@ void InventoryCountScreen::TweenReward(const ItemReward& reward, engine::SceneOb
 }
 
 void InventoryCountScreen::OnCounterDone(InventoryItemCounter* counter) {
-    counter->DoneSignal.RemoveListener(this, &InventoryCountScreen::OnCounterDone);
+    counterDone.erase(counter);
     counters.erase(std::remove(counters.begin(), counters.end(), counter), counters.end());
     engine::SceneObject::Destroy(&counter->GetSceneObject());
     if (counters.empty()) Hide();

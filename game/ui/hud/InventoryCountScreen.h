@@ -4,8 +4,10 @@
 // hides when the last one goes.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractScreen.h"
 
@@ -43,6 +45,7 @@ private:
 
     engine::Handle<InventoryItemCounter> counterTemplate;
     std::vector<InventoryItemCounter*> counters;
+    std::unordered_map<InventoryItemCounter*, engine::ScopedConnection> counterDone;
 };
 
 }  // namespace canopy

@@ -7,6 +7,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/core/Signal.h"
 #include "game/ui/lists/AnimatedButtonContainerItem.h"
 #include "game/ui/lists/Listwright/FastContainer.h"
@@ -22,19 +23,16 @@ public:
 protected:
     void OnItemAdded(I* item) override {
         Listwright::FastContainer<I, D>::OnItemAdded(item);
-        connections[item] = item->ButtonClick.Add([this](const D& data) { OnItemClicked(data); });
+        connections[item] = item->ButtonClick.Connect([this](const D& data) { OnItemClicked(data); });
     }
     void OnItemDestroyed(I* item) override {
         Listwright::FastContainer<I, D>::OnItemDestroyed(item);
-        const auto found = connections.find(item);
-        if (found == connections.end()) return;
-        item->ButtonClick.Remove(found->second);
-        connections.erase(found);
+        connections.erase(item);
     }
     virtual void OnItemClicked(const D& data) { ClickSignal.Dispatch(data); }
 
 private:
-    std::unordered_map<I*, std::uint64_t> connections;
+    std::unordered_map<I*, engine::ScopedConnection> connections;
 };
 
 }  // namespace canopy

@@ -3,6 +3,7 @@
 // clicks with the item's current data (ButtonClick). The button is the one
 // authored in "button", else the first below the item.
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/ui/widgets/AnimatedButton.h"
@@ -24,16 +25,13 @@ public:
 protected:
     void Start() override {
         if (!button.Get()) button = this->GetSceneObject().template GetComponentInChildren<AnimatedButton>(true);
-        if (AnimatedButton* b = button.Get()) b->OnClick.AddListener(this, &AnimatedButtonContainerItem::OnButtonClicked);
-        connected = button;
+        if (AnimatedButton* b = button.Get()) buttonClick = b->OnClick.Connect(this, &AnimatedButtonContainerItem::OnButtonClicked);
     }
-    void OnDestroy() override {
-        if (AnimatedButton* b = connected.Get()) b->OnClick.RemoveListener(this, &AnimatedButtonContainerItem::OnButtonClicked);
-    }
+    void OnDestroy() override { buttonClick.Reset(); }
     virtual void OnButtonClicked() { ButtonClick.Invoke(this->Data); }
 
 private:
-    engine::Handle<AnimatedButton> connected;
+    engine::ScopedConnection buttonClick;
 };
 
 }  // namespace canopy

@@ -51,8 +51,8 @@ void JobProgressScreen::BindNodes(engine::UiBinder& bind) {
 
 void JobProgressScreen::Awake() {
     AbstractScreen<JobProgressScreen>::Awake();
-    if (AnimatedButton* button = speedUpButton.Get()) button->OnClick.AddListener(this, &JobProgressScreen::OnSpeedUpClicked);
-    if (AnimatedButton* button = closeButton.Get()) button->OnClick.AddListener(this, &JobProgressScreen::OnCloseButtonClicked);
+    if (AnimatedButton* button = speedUpButton.Get()) buttonClicks += button->OnClick.Connect(this, &JobProgressScreen::OnSpeedUpClicked);
+    if (AnimatedButton* button = closeButton.Get()) buttonClicks += button->OnClick.Connect(this, &JobProgressScreen::OnCloseButtonClicked);
 }
 
 void JobProgressScreen::Setup(JobEntityView& view) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -63,6 +64,7 @@ private:
     engine::Handle<AnimatedButton> speedUpButton;
     engine::Handle<engine::Text> priceTextField;
     engine::Handle<AnimatedButton> closeButton;
+    engine::ConnectionGroup buttonClicks;
     engine::Handle<JobEntityView> jobEntityView;
     std::shared_ptr<Job> job;
 };

@@ -66,8 +66,8 @@ void JobStartScreen::BindNodes(engine::UiBinder& bind) {
 
 void JobStartScreen::Awake() {
     AbstractScreen<JobStartScreen>::Awake();
-    if (AnimatedButton* button = startButton.Get()) button->OnClick.AddListener(this, &JobStartScreen::OnStartButtonClicked);
-    if (AnimatedButton* button = closeButton.Get()) button->OnClick.AddListener(this, &JobStartScreen::OnCloseButtonClicked);
+    if (AnimatedButton* button = startButton.Get()) buttonClicks += button->OnClick.Connect(this, &JobStartScreen::OnStartButtonClicked);
+    if (AnimatedButton* button = closeButton.Get()) buttonClicks += button->OnClick.Connect(this, &JobStartScreen::OnCloseButtonClicked);
 }
 
 void JobStartScreen::Setup(JobEntity& jobEntity) {
@@ -152,11 +152,11 @@ void JobStartScreen::LateUpdate() {
 
 void JobStartScreen::OnShow() {
     SetActive(panel, true);
-    EventBus::InventoryChangedSignal.AddListener(this, &JobStartScreen::OnInventoryChanged);
+    inventoryChanges = EventBus::InventoryChangedSignal.Connect(this, &JobStartScreen::OnInventoryChanged);
 }
 
 void JobStartScreen::OnHide() {
-    EventBus::InventoryChangedSignal.RemoveListener(this, &JobStartScreen::OnInventoryChanged);
+    inventoryChanges.Reset();
     SetActive(panel, false);
 }
 

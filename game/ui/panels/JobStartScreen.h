@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ConnectionGroup.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/economy/ItemReward.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -72,6 +74,8 @@ private:
     engine::Handle<engine::Text> rewardTextField;
     engine::Handle<AnimatedButton> startButton;
     engine::Handle<AnimatedButton> closeButton;
+    engine::ConnectionGroup buttonClicks;
+    engine::ScopedConnection inventoryChanges;
     JobEntity* jobable = nullptr;
     const JobType* jobType = nullptr;
     // Where the panel stands: the entity's job target when it was set up.

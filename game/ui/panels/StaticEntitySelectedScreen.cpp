@@ -53,7 +53,7 @@ void StaticEntitySelectedScreen::BindNodes(engine::UiBinder& bind) {
 
 void StaticEntitySelectedScreen::Awake() {
     AbstractScreen<StaticEntitySelectedScreen>::Awake();
-    if (AnimatedButton* button = closeButton.Get()) button->OnClick.AddListener(this, &StaticEntitySelectedScreen::OnCloseClicked);
+    if (AnimatedButton* button = closeButton.Get()) buttonClicks += button->OnClick.Connect(this, &StaticEntitySelectedScreen::OnCloseClicked);
 }
 
 void StaticEntitySelectedScreen::Setup(StaticEntityView& shown) {

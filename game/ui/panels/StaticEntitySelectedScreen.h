@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -58,6 +59,7 @@ private:
     engine::Handle<engine::Text> exhaustTimeTextField;
     engine::Handle<engine::UiImage> fillerImage;
     engine::Handle<AnimatedButton> closeButton;
+    engine::ConnectionGroup buttonClicks;
     engine::Handle<StaticEntityView> view;
 };
 

@@ -7,6 +7,7 @@
 // "backgroundButton", else from the nodes "CloseButton" and "Background"
 // below the popup (each missing one is logged).
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/Signal.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -36,13 +37,17 @@ protected:
     }
     void Awake() override {
         AbstractScreen<T>::Awake();
-        // The buttons are parts of the popup: never unsubscribed.
-        if (AnimatedButton* button = closeButton.Get()) button->OnClick.AddListener(this, &AbstractPopup::OnCloseButtonClicked);
+        // The buttons are parts of the popup: heard until it goes.
+        if (AnimatedButton* button = closeButton.Get())
+            buttonClicks += button->OnClick.Connect(this, &AbstractPopup::OnCloseButtonClicked);
         if (AnimatedButton* button = backgroundButton.Get())
-            button->OnClick.AddListener(this, &AbstractPopup::OnBackgroundButtonClicked);
+            buttonClicks += button->OnClick.Connect(this, &AbstractPopup::OnBackgroundButtonClicked);
     }
     virtual void OnBackgroundButtonClicked() { CloseSignal.Dispatch(); }
     virtual void OnCloseButtonClicked() { CloseSignal.Dispatch(); }
+
+private:
+    engine::ConnectionGroup buttonClicks;
 };
 
 }  // namespace canopy

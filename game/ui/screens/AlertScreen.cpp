@@ -17,13 +17,12 @@ void AlertScreen::BindNodes(engine::UiBinder& bind) {
 
 void AlertScreen::Awake() {
     AbstractPopup<AlertScreen>::Awake();
-    if (AnimatedButton* button = mainActionButton.Get()) button->OnClick.AddListener(this, &AlertScreen::OnMainActionClicked);
+    if (AnimatedButton* button = mainActionButton.Get()) mainActionClick = button->OnClick.Connect(this, &AlertScreen::OnMainActionClicked);
 }
 
 void AlertScreen::OnDestroy() {
     AbstractPopup<AlertScreen>::OnDestroy();
-    if (AnimatedButton* button = mainActionButton.Get())
-        button->OnClick.RemoveListener(this, &AlertScreen::OnMainActionClicked);
+    mainActionClick.Reset();
 }
 
 void AlertScreen::Show(ScreenCategory category, ScreenName name, const std::string& header,

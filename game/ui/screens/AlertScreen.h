@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractPopup.h"
 
@@ -57,6 +58,7 @@ private:
     void RunAndHide(Action& slot);
 
     engine::Handle<AnimatedButton> mainActionButton;
+    engine::ScopedConnection mainActionClick;
     engine::Handle<engine::Text> headerTextfield;
     engine::Handle<engine::Text> descriptionTextfield;
     engine::Handle<engine::Text> mainActionTextfield;

@@ -48,12 +48,13 @@ void BuyWithHardCurrencyScreen::BindNodes(engine::UiBinder& bind) {
 
 void BuyWithHardCurrencyScreen::Awake() {
     AbstractPopup<BuyWithHardCurrencyScreen>::Awake();
-    if (AnimatedButton* button = buyUpgrade.Get()) button->OnClick.AddListener(this, &BuyWithHardCurrencyScreen::Buy);
+    if (AnimatedButton* button = buyUpgrade.Get()) buyClick = button->OnClick.Connect(this, &BuyWithHardCurrencyScreen::Buy);
 }
 
 void BuyWithHardCurrencyScreen::OnDestroy() {
     AbstractPopup<BuyWithHardCurrencyScreen>::OnDestroy();
-    if (AnimatedButton* button = buyUpgrade.Get()) button->OnClick.RemoveListener(this, &BuyWithHardCurrencyScreen::Buy);
+    buyClick.Reset();
+    tileClicks.Reset();
 }
 
 void BuyWithHardCurrencyScreen::OpenShop() const {
@@ -98,12 +99,12 @@ void BuyWithHardCurrencyScreen::FillCostTiles() {
         tile->GetSceneObject().SetActive(true);
         costTiles.push_back(tile);
     }
+    // A reused tile keeps exactly one listener.
+    tileClicks.Reset();
     for (std::size_t i = 0; i < costTiles.size(); ++i) {
         ItemRewardItem* tile = costTiles[i];
         tile->Setup(resourcesNeeded[i]);
-        // A reused tile keeps exactly one listener.
-        tile->FindResourceClickedSignal.RemoveListener(this, &BuyWithHardCurrencyScreen::OnFindResourceClicked);
-        tile->FindResourceClickedSignal.AddListener(this, &BuyWithHardCurrencyScreen::OnFindResourceClicked);
+        tileClicks += tile->FindResourceClickedSignal.Connect(this, &BuyWithHardCurrencyScreen::OnFindResourceClicked);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/economy/ItemReward.h"
 #include "game/ui/screens/AbstractPopup.h"
@@ -76,6 +77,8 @@ private:
     engine::Handle<engine::Text> amountTextfield;
     engine::Handle<engine::Text> headerTextfield;
     std::vector<ItemRewardItem*> costTiles;
+    engine::ConnectionGroup tileClicks;
+    engine::ScopedConnection buyClick;
     std::vector<ItemReward> resourcesNeeded;
     int primeCurrencyNeeded = 0;
     Action mainAction;

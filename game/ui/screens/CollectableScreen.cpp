@@ -30,12 +30,12 @@ void CollectableScreen::BindNodes(engine::UiBinder& bind) {
 
 void CollectableScreen::Awake() {
     AbstractScreen<CollectableScreen>::Awake();
-    Collectable::AnyCollectedSignal.AddListener(this, &CollectableScreen::OnCollected);
+    collected = Collectable::AnyCollectedSignal.Connect(this, &CollectableScreen::OnCollected);
 }
 
 void CollectableScreen::OnDestroy() {
     AbstractScreen<CollectableScreen>::OnDestroy();
-    Collectable::AnyCollectedSignal.RemoveListener(this, &CollectableScreen::OnCollected);
+    collected.Reset();
 }
 
 engine::SceneObject* CollectableScreen::MakeIcon(const Collectable& pickup) {

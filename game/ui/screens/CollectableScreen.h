@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractScreen.h"
 
@@ -38,6 +39,7 @@ private:
     engine::SceneObject* MakeIcon(const Collectable& pickup);
 
     engine::Handle<engine::SceneObject> iconTemplate;
+    engine::ScopedConnection collected;
 };
 
 }  // namespace canopy

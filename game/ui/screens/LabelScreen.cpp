@@ -22,7 +22,7 @@ const std::vector<LabelScreenItem*>& LabelScreen::Labels() const {
 
 void LabelScreen::SpawnLabel(const std::string& text, const engine::Vector3& worldPosition, bool playNegativeSound) {
     LabelScreenItem* item = Container().CreateItem([&](LabelScreenItem* made) { made->Setup(text, worldPosition); });
-    if (item) item->FadedOutSignal.AddListener(this, &LabelScreen::OnFadeOut);
+    if (item) fadeOuts[item] = item->FadedOutSignal.Connect(this, &LabelScreen::OnFadeOut);
     if (!playNegativeSound) return;
     if (const AssetReferences* references = AssetReferences::Instance())
         Audio::PlayOneShot(references->SoundpathUINegative, worldPosition);
@@ -34,7 +34,7 @@ void LabelScreen::SpawnLabel(const std::string& text, bool playNegativeSound) {
 }
 
 void LabelScreen::OnFadeOut(LabelScreenItem* item) {
-    item->FadedOutSignal.RemoveListener(this, &LabelScreen::OnFadeOut);
+    fadeOuts.erase(item);
     Container().DestroyItem(item);
 }
 

@@ -7,8 +7,10 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractScreen.h"
 #include "game/ui/lists/FastContainer.h"
@@ -39,6 +41,7 @@ private:
 
     engine::Handle<LabelScreenItem> labelTemplate;
     std::optional<FastContainer<LabelScreenItem>> container;
+    std::unordered_map<LabelScreenItem*, engine::ScopedConnection> fadeOuts;
 };
 
 }  // namespace canopy

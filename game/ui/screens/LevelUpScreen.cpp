@@ -36,12 +36,12 @@ void LevelUpScreen::BindNodes(engine::UiBinder& bind) {
 
 void LevelUpScreen::Awake() {
     AbstractScreen<LevelUpScreen>::Awake();
-    if (engine::Button* button = backgroundButton.Get()) clickId = button->onClick.Add([this] { OnClicked(); });
+    if (engine::Button* button = backgroundButton.Get()) backgroundClick = button->onClick.Connect([this] { OnClicked(); });
 }
 
 void LevelUpScreen::OnDestroy() {
     AbstractScreen<LevelUpScreen>::OnDestroy();
-    if (engine::Button* button = backgroundButton.Get()) button->onClick.Remove(clickId);
+    backgroundClick.Reset();
 }
 
 void LevelUpScreen::OnShow() {

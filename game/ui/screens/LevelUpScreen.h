@@ -50,7 +50,7 @@ private:
     engine::Handle<engine::Button> backgroundButton;
     engine::Handle<engine::Text> levelText;
     engine::Handle<engine::SceneObject> leafTransform;
-    engine::UiEvent<>::Id clickId{};
+    engine::ScopedConnection backgroundClick;
     engine::RoutineHandle revealRoutine;
 };
 

@@ -22,8 +22,8 @@ void AnimatedTab::SetSelected(bool selected) {
     Initialize();
     isSelected = selected;
     if (AnimatedButton* button = animatedButton.Get()) {
-        button->OnClick.RemoveListener(this, &AnimatedTab::OnButtonClicked);
-        if (!selected) button->OnClick.AddListener(this, &AnimatedTab::OnButtonClicked);
+        buttonClick.Reset();
+        if (!selected) buttonClick = button->OnClick.Connect(this, &AnimatedTab::OnButtonClicked);
     }
     for (const auto& object : activeObjects)
         if (engine::SceneObject* o = object.Get()) o->SetActive(selected);
@@ -40,7 +40,7 @@ void AnimatedTab::ReadFields(const nlohmann::json& fields, engine::SceneReadCont
 
 void AnimatedTabGroup::Awake() {
     for (const auto& tab : tabs)
-        if (AnimatedTab* t = tab.Get()) t->OnClick.AddListener(this, &AnimatedTabGroup::OnTabClicked);
+        if (AnimatedTab* t = tab.Get()) tabClicks += t->OnClick.Connect(this, &AnimatedTabGroup::OnTabClicked);
 }
 
 void AnimatedTabGroup::OnEnable() {
@@ -64,12 +64,11 @@ void AnimatedTabGroup::SetSelectedTab(int index) {
 void AnimatedTabGroup::AddTab(AnimatedTab* tab) {
     if (!tab) return;
     tabs.emplace_back(tab);
-    tab->OnClick.AddListener(this, &AnimatedTabGroup::OnTabClicked);
+    tabClicks += tab->OnClick.Connect(this, &AnimatedTabGroup::OnTabClicked);
 }
 
 void AnimatedTabGroup::ClearTabs() {
-    for (const auto& tab : tabs)
-        if (AnimatedTab* t = tab.Get()) t->OnClick.RemoveListener(this, &AnimatedTabGroup::OnTabClicked);
+    tabClicks.Reset();
     tabs.clear();
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ConnectionGroup.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
@@ -37,6 +39,7 @@ private:
     bool isSelected = false;
     bool isInitialized = false;
     engine::Handle<AnimatedButton> animatedButton;
+    engine::ScopedConnection buttonClick;
 };
 
 class AnimatedTabGroup : public engine::Component {
@@ -63,6 +66,8 @@ protected:
 private:
     void SelectTab(AnimatedTab* tab);
     void OnTabClicked(AnimatedTab* tab) { SelectTab(tab); }
+
+    engine::ConnectionGroup tabClicks;
 };
 
 }  // namespace canopy

@@ -31,16 +31,12 @@ void ItemRewardItem::OnSetup(const ItemReward& reward) {
     Bind();
     ItemIconStyle::Apply(resourceImage.Get(), reward.Sprite());
     UpdateValues();
-    if (AnimatedButton* button = findResourceButton.Get()) {
-        button->OnClick.RemoveListener(this, &ItemRewardItem::OnFindResourceButtonClicked);
-        button->OnClick.AddListener(this, &ItemRewardItem::OnFindResourceButtonClicked);
-    }
+    findResourceClick.Reset();
+    if (AnimatedButton* button = findResourceButton.Get())
+        findResourceClick = button->OnClick.Connect(this, &ItemRewardItem::OnFindResourceButtonClicked);
 }
 
-void ItemRewardItem::OnDestroy() {
-    if (AnimatedButton* button = findResourceButton.Get())
-        button->OnClick.RemoveListener(this, &ItemRewardItem::OnFindResourceButtonClicked);
-}
+void ItemRewardItem::OnDestroy() { findResourceClick.Reset(); }
 
 void ItemRewardItem::UpdateValues() {
     Bind();

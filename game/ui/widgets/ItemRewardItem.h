@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
 #include "game/economy/ItemReward.h"
@@ -51,6 +52,7 @@ private:
     engine::Handle<engine::Text> amountTextfield;
     engine::Handle<engine::UiImage> resourceImage;
     engine::Handle<AnimatedButton> findResourceButton;
+    engine::ScopedConnection findResourceClick;
 };
 
 // The tiles of a list of items and amounts, one per pair in list order.

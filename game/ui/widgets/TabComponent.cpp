@@ -8,11 +8,11 @@
 namespace canopy {
 
 void TabComponent::Awake() {
-    if (AnimatedButton* b = button.Get()) b->OnClick.AddListener(this, &TabComponent::OnButtonClicked);
+    if (AnimatedButton* b = button.Get()) buttonClick = b->OnClick.Connect(this, &TabComponent::OnButtonClicked);
 }
 
 void TabComponent::OnDestroy() {
-    if (AnimatedButton* b = button.Get()) b->OnClick.RemoveListener(this, &TabComponent::OnButtonClicked);
+    buttonClick.Reset();
 }
 
 void TabComponent::SetActive(bool active) {

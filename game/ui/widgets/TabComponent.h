@@ -4,6 +4,7 @@
 // exactly while the tab is not the current one. The screen that owns the
 // tabs listens and marks the current one.
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
@@ -32,6 +33,8 @@ protected:
 
 private:
     void OnButtonClicked() { TabClickedSignal.Dispatch(this); }
+
+    engine::ScopedConnection buttonClick;
 };
 
 }  // namespace canopy

@@ -92,8 +92,8 @@ void GenericWorldIcon::UpdateIconVisibility(WorldIconType visibleIconTypes) {
 void GenericWorldIcon::Start() {
     AnimatedButtonContainerItem<Icon>::Start();
     Bind();
-    if (!listening) EventBus::InventoryChangedSignal.AddListener(this, &GenericWorldIcon::RefreshCheckmark);
-    listening = true;
+    if (!inventoryChanges.Connected())
+        inventoryChanges = EventBus::InventoryChangedSignal.Connect(this, &GenericWorldIcon::RefreshCheckmark);
     // It may have been hidden by the mask through inventory changes.
     RefreshCheckmark();
 }
@@ -102,8 +102,7 @@ void GenericWorldIcon::LateUpdate() { WorldPointPlacement::Place(GetSceneObject(
 
 void GenericWorldIcon::OnDestroy() {
     AnimatedButtonContainerItem<Icon>::OnDestroy();
-    if (listening) EventBus::InventoryChangedSignal.RemoveListener(this, &GenericWorldIcon::RefreshCheckmark);
-    listening = false;
+    inventoryChanges.Reset();
 }
 
 }  // namespace canopy

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/lists/AnimatedButtonContainerItem.h"
 #include "game/ui/worldicons/IWorldIcon.h"
@@ -72,7 +73,7 @@ private:
     engine::Handle<engine::Text> glyph;
     engine::Handle<engine::SceneObject> checkMark;
     std::string sprite;
-    bool listening = false;
+    engine::ScopedConnection inventoryChanges;
 };
 
 }  // namespace canopy

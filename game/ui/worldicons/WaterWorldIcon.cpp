@@ -33,11 +33,9 @@ void WaterWorldIcon::OnSetup(TreeEntity* const& tree) {
     const engine::SceneObject* target = view ? view->JobTarget() : nullptr;
     worldPosition = target ? target->WorldPosition() : engine::Vector3(0.0f);
     if (engine::Text* text = amountText.Get()) text->SetText(std::to_string(amountNeeded));
-    StopListening();
-    if (const auto& world = World::Instance()) {
-        world->Inventory.InventoryChangedSignal.AddListener(this, &WaterWorldIcon::OnInventoryChanged);
-        listenedWorld = world;
-    }
+    inventoryChanges.Reset();
+    if (const auto& world = World::Instance())
+        inventoryChanges = world->Inventory.InventoryChangedSignal.Connect(this, &WaterWorldIcon::OnInventoryChanged);
     UpdateColors();
 }
 
@@ -56,13 +54,7 @@ void WaterWorldIcon::OnInventoryChanged(const ItemType* itemType, int /*amount*/
     if (itemType && itemType->InventoryType == Inventory::InventoryType::Water) UpdateColors();
 }
 
-void WaterWorldIcon::StopListening() {
-    if (const std::shared_ptr<World> world = listenedWorld.lock())
-        world->Inventory.InventoryChangedSignal.RemoveListener(this, &WaterWorldIcon::OnInventoryChanged);
-    listenedWorld.reset();
-}
-
-void WaterWorldIcon::OnDispose() { StopListening(); }
+void WaterWorldIcon::OnDispose() { inventoryChanges.Reset(); }
 
 void WaterWorldIcon::UpdateIconVisibility(WorldIconType visibleIconTypes) {
     GetSceneObject().SetActive(Intersects(visibleIconTypes, WorldIconType::Watering));
@@ -72,7 +64,7 @@ void WaterWorldIcon::LateUpdate() { WorldPointPlacement::Place(GetSceneObject(),
 
 void WaterWorldIcon::OnDestroy() {
     AnimatedButtonContainerItem<TreeEntity*>::OnDestroy();
-    StopListening();
+    inventoryChanges.Reset();
 }
 
 }  // namespace canopy

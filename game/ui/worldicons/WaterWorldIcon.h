@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/lists/AnimatedButtonContainerItem.h"
 #include "game/ui/worldicons/IWorldIcon.h"
@@ -21,7 +22,6 @@ namespace canopy {
 
 class ItemType;
 class TreeEntity;
-class World;
 
 class WaterWorldIcon : public AnimatedButtonContainerItem<TreeEntity*>, public IWorldIcon {
 public:
@@ -48,11 +48,10 @@ protected:
 
 private:
     void OnInventoryChanged(const ItemType* itemType, int amount);
-    void StopListening();
 
     engine::Handle<engine::Text> amountText;
-    // The world whose inventory is heard (the world may be replaced).
-    std::weak_ptr<World> listenedWorld;
+    // The heard inventory is the world's, and the world may be replaced.
+    engine::ScopedConnection inventoryChanges;
 };
 
 }  // namespace canopy

@@ -25,13 +25,13 @@ void WorldIconScreen::Awake() {
     jobStatusIconContainer.emplace(jobStatusWorldIconTemplate.Get());
     orderWorldIconContainer.emplace(orderWorldIconTemplate.Get());
     waterWorldIconContainer.emplace(waterIconTemplate.Get());
-    EventBus::GameInitializedSignal.AddListener(this, &WorldIconScreen::OnGameInitialized);
+    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &WorldIconScreen::OnGameInitialized);
 }
 
 void WorldIconScreen::OnDestroy() {
     AbstractScreen<WorldIconScreen>::OnDestroy();
-    EventBus::GameInitializedSignal.RemoveListener(this, &WorldIconScreen::OnGameInitialized);
-    StopListeningToOrders();
+    gameInitialized.Reset();
+    orderChanges.Reset();
     if (current.Get() == this) current = nullptr;
 }
 
@@ -104,21 +104,12 @@ void WorldIconScreen::ReorderIconsIfNeeded() {
 }
 
 void WorldIconScreen::OnGameInitialized() {
-    StopListeningToOrders();
+    orderChanges.Reset();
     const std::shared_ptr<World>& world = World::Instance();
     if (!world) return;
-    orderWorld = world;
-    world->OrderManager.OrderCreatedSignal.AddListener(this, &WorldIconScreen::OnOrderCreated);
-    world->OrderManager.OrderRemovedSignal.AddListener(this, &WorldIconScreen::OnOrderRemoved);
+    orderChanges += world->OrderManager.OrderCreatedSignal.Connect(this, &WorldIconScreen::OnOrderCreated);
+    orderChanges += world->OrderManager.OrderRemovedSignal.Connect(this, &WorldIconScreen::OnOrderRemoved);
     for (const std::shared_ptr<Order>& order : world->OrderManager.ActiveOrders) CreateOrderWorldIcon(order.get());
-}
-
-void WorldIconScreen::StopListeningToOrders() {
-    const std::shared_ptr<World> world = orderWorld.lock();
-    if (!world) return;
-    world->OrderManager.OrderCreatedSignal.RemoveListener(this, &WorldIconScreen::OnOrderCreated);
-    world->OrderManager.OrderRemovedSignal.RemoveListener(this, &WorldIconScreen::OnOrderRemoved);
-    orderWorld.reset();
 }
 
 void WorldIconScreen::CreateOrderWorldIcon(Order* order) {
@@ -128,17 +119,13 @@ void WorldIconScreen::CreateOrderWorldIcon(Order* order) {
     icon->SetPosition(view ? view->JobTarget() : nullptr);
     const auto previous = std::find_if(orderClicks.begin(), orderClicks.end(), [order](const auto& e) { return e.first == order; });
     if (previous == orderClicks.end())
-        orderClicks.emplace_back(order, icon->ButtonClick.Add([](Order* const& clicked) { EventBus::OrderClickedSignal.Dispatch(clicked); }));
+        orderClicks.emplace_back(order, icon->ButtonClick.Connect([](Order* const& clicked) { EventBus::OrderClickedSignal.Dispatch(clicked); }));
     iconsNeedReordening = true;
 }
 
 void WorldIconScreen::OnOrderRemoved(Order* order) {
     const auto click = std::find_if(orderClicks.begin(), orderClicks.end(), [order](const auto& e) { return e.first == order; });
-    if (click != orderClicks.end()) {
-        if (orderWorldIconContainer && orderWorldIconContainer->ContainsItem(order))
-            orderWorldIconContainer->GetItem(order)->ButtonClick.Remove(click->second);
-        orderClicks.erase(click);
-    }
+    if (click != orderClicks.end()) orderClicks.erase(click);
     DestroyOrderIcon(order);
 }
 

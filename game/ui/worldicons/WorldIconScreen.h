@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ConnectionGroup.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractScreen.h"
 #include "game/ui/lists/AnimatedButtonContainer.h"
@@ -29,7 +31,6 @@ namespace canopy {
 class JobEntityView;
 class Order;
 class TreeEntity;
-class World;
 
 class WorldIconScreen : public AbstractScreen<WorldIconScreen> {
 public:
@@ -58,11 +59,11 @@ public:
 
     // How a view hands back an icon it holds: the view's click listener
     // goes, the icon goes, and the view's handle is cleared.
-    template <class I> static void ReleaseIcon(engine::Handle<I>& slot, std::uint64_t clickId) {
+    template <class I> static void ReleaseIcon(engine::Handle<I>& slot, engine::ScopedConnection& click) {
+        click.Reset();
         I* icon = slot.Get();
         slot = nullptr;
         if (!icon) return;
-        icon->ButtonClick.Remove(clickId);
         WorldIconScreen* overlay = Current();
         if (!overlay) return;
         if constexpr (std::is_same_v<I, GenericWorldIcon>)
@@ -89,7 +90,6 @@ private:
     void ReorderIconsIfNeeded();
 
     void OnGameInitialized();
-    void StopListeningToOrders();
     void CreateOrderWorldIcon(Order* order);
     void OnOrderCreated(Order* order) { CreateOrderWorldIcon(order); }
     void OnOrderRemoved(Order* order);
@@ -107,8 +107,9 @@ private:
 
     std::vector<IWorldIcon*> allIcons;
     bool iconsNeedReordening = false;
-    std::weak_ptr<World> orderWorld;
-    std::vector<std::pair<Order*, std::uint64_t>> orderClicks;
+    engine::ScopedConnection gameInitialized;
+    engine::ConnectionGroup orderChanges;
+    std::vector<std::pair<Order*, engine::ScopedConnection>> orderClicks;
 };
 
 }  // namespace canopy

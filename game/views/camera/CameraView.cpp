@@ -65,7 +65,7 @@ void CameraView::Awake() {
     if (engine::SceneObject* object = cameraObject.Get())
         camera = engine::Handle<engine::Camera>(object->GetComponent<engine::Camera>());
     if (!camera.Get()) camera = engine::Handle<engine::Camera>(GetSceneObject().GetComponentInChildren<engine::Camera>(true));
-    EventBus::GameInitializedSignal.AddListener(this, &CameraView::OnGameInitialized);
+    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &CameraView::OnGameInitialized);
     if (GameInitializer::IsGameLoaded()) Initialize();
 }
 
@@ -84,7 +84,7 @@ void CameraView::Start() {
 }
 
 void CameraView::OnDestroy() {
-    EventBus::GameInitializedSignal.RemoveListener(this, &CameraView::OnGameInitialized);
+    gameInitialized.Reset();
     Unsubscribe();
     ComponentSingleton<CameraView>::OnDestroy();
 }

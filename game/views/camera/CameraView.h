@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/physics/LayerMask.h"
@@ -173,6 +174,7 @@ private:
     mutable std::array<engine::Collider*, BOUNDS_BUFFER_SIZE> cameraBoundColliders{};
     engine::GestureRecognizer* recognizer = nullptr;
     std::vector<engine::GestureRecognizer::ListenerId> subscriptions;
+    engine::ScopedConnection gameInitialized;
 };
 
 }  // namespace canopy

@@ -35,12 +35,8 @@ bool RaidNodeView::TryLinkModel(std::shared_ptr<RaidNode> model) {
     ShowScenario();
     if (!IsCompatibleWithModel()) return false;
     LinkEntitiesToViews();
-    if (Raid* raid = node->Raid()) {
-        raid->RaidStatusChanged.AddListener(this, &RaidNodeView::OnRaidStatusChanged);
-        listenedRaid = raid->weak_from_this();
-    }
-    node->ScenarioResetSignal.AddListener(this, &RaidNodeView::OnScenarioReset);
-    listeningToNode = true;
+    if (Raid* raid = node->Raid()) nodeChanges += raid->RaidStatusChanged.Connect(this, &RaidNodeView::OnRaidStatusChanged);
+    nodeChanges += node->ScenarioResetSignal.Connect(this, &RaidNodeView::OnScenarioReset);
     viewDictionary[node.get()] = this;
     return true;
 }
@@ -69,13 +65,11 @@ void RaidNodeView::ReadFields(const nlohmann::json& fields, engine::SceneReadCon
 }
 
 void RaidNodeView::Awake() {
-    EventBus::GameInitializedSignal.AddListener(this, &RaidNodeView::OnGameInitialized);
-    listeningToGame = true;
+    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &RaidNodeView::OnGameInitialized);
 }
 
 void RaidNodeView::OnDestroy() {
-    if (listeningToGame) EventBus::GameInitializedSignal.RemoveListener(this, &RaidNodeView::OnGameInitialized);
-    listeningToGame = false;
+    gameInitialized.Reset();
     Unlink();
 }
 
@@ -123,10 +117,7 @@ void RaidNodeView::Unlink() {
     if (RaidScenarioView* old = scenarioView.Get()) engine::SceneObject::Destroy(&old->GetSceneObject());
     scenarioView = nullptr;
     if (!node) return;
-    if (const auto raid = listenedRaid.lock()) raid->RaidStatusChanged.RemoveListener(this, &RaidNodeView::OnRaidStatusChanged);
-    listenedRaid.reset();
-    if (listeningToNode) node->ScenarioResetSignal.RemoveListener(this, &RaidNodeView::OnScenarioReset);
-    listeningToNode = false;
+    nodeChanges.Reset();
     const auto found = viewDictionary.find(node.get());
     if (found != viewDictionary.end() && found->second == this) viewDictionary.erase(found);
     node = nullptr;

@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ConnectionGroup.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace canopy {
 
-class Raid;
 class RaidNode;
 class RaidScenarioType;
 class RaidScenarioView;
@@ -57,10 +58,9 @@ private:
     engine::Handle<engine::SceneObject> scenarioContainer;
     std::shared_ptr<RaidNode> node;
     engine::Handle<RaidScenarioView> scenarioView;
-    bool listeningToGame = false;
-    bool listeningToNode = false;
-    // The raid whose status this view follows, while it lives.
-    std::weak_ptr<Raid> listenedRaid;
+    engine::ScopedConnection gameInitialized;
+    // The node's and its raid's changes, while linked.
+    engine::ConnectionGroup nodeChanges;
 
     static inline std::map<const RaidNode*, RaidNodeView*> viewDictionary;
 };

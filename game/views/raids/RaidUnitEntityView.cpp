@@ -23,7 +23,7 @@ void RaidUnitEntityView::LinkModel(std::shared_ptr<Entity> entity) {
     JobEntityView::LinkModel(entity);
     unit = std::dynamic_pointer_cast<canopy::RaidUnitEntity>(entity);
     if (!unit) return;
-    unit->BeatenSignal.AddListener(this, &RaidUnitEntityView::OnBeaten);
+    beaten = unit->BeatenSignal.Connect(this, &RaidUnitEntityView::OnBeaten);
     if (unit->IsBeaten) Hide(true);
 }
 
@@ -71,7 +71,7 @@ void RaidUnitEntityView::OnClicked() {
 void RaidUnitEntityView::OnBeaten() { Hide(false); }
 
 void RaidUnitEntityView::StopFollowingUnit() {
-    if (unit) unit->BeatenSignal.RemoveListener(this, &RaidUnitEntityView::OnBeaten);
+    beaten.Reset();
     unit = nullptr;
 }
 

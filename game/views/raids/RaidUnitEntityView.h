@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/views/JobEntityView.h"
 
@@ -41,6 +42,7 @@ private:
     bool disableSceneObjectOnBeaten = false;
     std::vector<engine::Handle<engine::SceneObject>> hiddenUntilUnlocked;
     std::shared_ptr<canopy::RaidUnitEntity> unit;
+    engine::ScopedConnection beaten;
 };
 
 }  // namespace canopy

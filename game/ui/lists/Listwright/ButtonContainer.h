@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/ui/lists/Listwright/ButtonContainerItem.h"
 #include "game/ui/lists/Listwright/Container.h"
 
@@ -15,18 +16,15 @@ protected:
 
     void OnItemAdded(I* item) override {
         Container<I, D>::OnItemAdded(item);
-        connections[item] = item->ButtonClicked.Add([this](const D& data) { OnItemClicked(data); });
+        connections[item] = item->ButtonClicked.Connect([this](const D& data) { OnItemClicked(data); });
     }
     void OnItemDestroyed(I* item) override {
         Container<I, D>::OnItemDestroyed(item);
-        const auto found = connections.find(item);
-        if (found == connections.end()) return;
-        item->ButtonClicked.Remove(found->second);
-        connections.erase(found);
+        connections.erase(item);
     }
 
 private:
-    std::unordered_map<I*, std::uint64_t> connections;
+    std::unordered_map<I*, engine::ScopedConnection> connections;
 };
 
 }  // namespace canopy::Listwright

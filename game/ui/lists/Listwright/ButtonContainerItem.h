@@ -3,6 +3,7 @@
 // first one below the item): each click raises ButtonClicked with the
 // item's data.
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/ui/lists/Listwright/ContainerEvent.h"
@@ -23,15 +24,13 @@ public:
 protected:
     void Start() override {
         if (!button.Get()) button = this->GetSceneObject().template GetComponentInChildren<engine::Button>(true);
-        if (engine::Button* b = button.Get()) clickId = b->onClick.Add([this] { OnButtonClicked(); });
+        if (engine::Button* b = button.Get()) buttonClick = b->onClick.Connect([this] { OnButtonClicked(); });
     }
-    void OnDestroy() override {
-        if (engine::Button* b = button.Get()) b->onClick.Remove(clickId);
-    }
+    void OnDestroy() override { buttonClick.Reset(); }
     virtual void OnButtonClicked() { ButtonClicked.Invoke(this->Data); }
 
 private:
-    std::uint64_t clickId = 0;
+    engine::ScopedConnection buttonClick;
 };
 
 }  // namespace canopy::Listwright

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/SceneObjectHelper.h"
@@ -119,15 +120,15 @@ public:
         internalCollection = collection;
         if (!collection) return;
         UpdateContainer(collection->Collection(), false);
-        addedId = collection->AddedItem().Add([this](const D& data) { OnCollectionItemAdded(data); });
-        removedId = collection->RemovedItem().Add([this](const D& data) { OnCollectionItemRemoved(data); });
+        collectionAdded = collection->AddedItem().Connect([this](const D& data) { OnCollectionItemAdded(data); });
+        collectionRemoved = collection->RemovedItem().Connect([this](const D& data) { OnCollectionItemRemoved(data); });
     }
 
 protected:
     virtual void UnbindCollection() {
         if (!internalCollection) return;
-        internalCollection->AddedItem().Remove(addedId);
-        internalCollection->RemovedItem().Remove(removedId);
+        collectionAdded.Reset();
+        collectionRemoved.Reset();
         internalCollection = nullptr;
     }
     virtual void DestroyItemObject(I* item) { engine::SceneObject::Destroy(&item->GetSceneObject()); }
@@ -186,8 +187,8 @@ private:
 
     I* itemTemplate = nullptr;
     IContainerCollection<D>* internalCollection = nullptr;
-    std::uint64_t addedId = 0;
-    std::uint64_t removedId = 0;
+    engine::ScopedConnection collectionAdded;
+    engine::ScopedConnection collectionRemoved;
     std::vector<I*> items;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractScreen.h"
-#include "game/ui/lists/FastContainer.h"
+#include "game/ui/lists/Listwright/FastContainer.h"
 #include "game/ui/screens/LabelScreenItem.h"
 
 namespace canopy {
@@ -35,10 +35,10 @@ protected:
 
 private:
     void OnFadeOut(LabelScreenItem* item);
-    FastContainer<LabelScreenItem>& Container();
+    Listwright::FastContainer<LabelScreenItem, FloatingLabel>& Container();
 
     engine::Handle<LabelScreenItem> labelTemplate;
-    std::optional<FastContainer<LabelScreenItem>> container;
+    std::optional<Listwright::FastContainer<LabelScreenItem, FloatingLabel>> container;
 };
 
 }  // namespace canopy

@@ -10,7 +10,7 @@ void LabelScreen::BindNodes(engine::UiBinder& bind) {
     labelTemplate = bind.Get<LabelScreenItem>("Label");
 }
 
-FastContainer<LabelScreenItem>& LabelScreen::Container() {
+Listwright::FastContainer<LabelScreenItem, FloatingLabel>& LabelScreen::Container() {
     if (!container) container.emplace(labelTemplate.Get());
     return *container;
 }
@@ -21,7 +21,7 @@ const std::vector<LabelScreenItem*>& LabelScreen::Labels() const {
 }
 
 void LabelScreen::SpawnLabel(const std::string& text, const engine::Vector3& worldPosition, bool playNegativeSound) {
-    LabelScreenItem* item = Container().CreateItem([&](LabelScreenItem* made) { made->Setup(text, worldPosition); });
+    LabelScreenItem* item = Container().CreateCopy([&](LabelScreenItem* made) { made->Setup({text, worldPosition}); });
     if (item) fadeOuts[item] = item->FadedOutSignal.Connect(this, &LabelScreen::OnFadeOut);
     if (!playNegativeSound) return;
     if (const AssetReferences* references = AssetReferences::Instance())
@@ -35,7 +35,7 @@ void LabelScreen::SpawnLabel(const std::string& text, bool playNegativeSound) {
 
 void LabelScreen::OnFadeOut(LabelScreenItem* item) {
     fadeOuts.erase(item);
-    Container().DestroyItem(item);
+    Container().DestroyItem(item, true);
 }
 
 }  // namespace canopy

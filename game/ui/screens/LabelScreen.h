@@ -13,7 +13,7 @@
 #include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
 #include "game/ui/screens/AbstractScreen.h"
-#include "game/ui/lists/FastContainer.h"
+#include "game/ui/lists/Listwright/FastContainer.h"
 #include "game/ui/screens/LabelScreenItem.h"
 
 namespace canopy {
@@ -37,10 +37,10 @@ protected:
 
 private:
     void OnFadeOut(LabelScreenItem* item);
-    FastContainer<LabelScreenItem>& Container();
+    Listwright::FastContainer<LabelScreenItem, FloatingLabel>& Container();
 
     engine::Handle<LabelScreenItem> labelTemplate;
-    std::optional<FastContainer<LabelScreenItem>> container;
+    std::optional<Listwright::FastContainer<LabelScreenItem, FloatingLabel>> container;
     std::unordered_map<LabelScreenItem*, engine::ScopedConnection> fadeOuts;
 };
 

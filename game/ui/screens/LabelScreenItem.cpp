@@ -13,8 +13,9 @@ engine::Text* LabelScreenItem::LabelText() {
     return labelText.Get();
 }
 
-void LabelScreenItem::Setup(const std::string& text, const engine::Vector3& position) {
-    worldPosition = position;
+void LabelScreenItem::OnSetup(const FloatingLabel& shown) {
+    worldPosition = shown.worldPosition;
+    const std::string& text = shown.text;
     engine::Text* label = LabelText();
     if (label) {
         engine::SceneObject& object = label->GetSceneObject();

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
+#include "game/ui/lists/Listwright/ContainerItem.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,15 @@ class Text;
 
 namespace canopy {
 
-class LabelScreenItem : public engine::Component {
+// What one label shows: its text over its world point.
+struct FloatingLabel {
+    std::string text;
+    engine::Vector3 worldPosition{0.0f};
+
+    bool operator==(const FloatingLabel&) const = default;
+};
+
+class LabelScreenItem : public Listwright::ContainerItem<FloatingLabel> {
 public:
     static constexpr float LIFETIME = 2.0f;
 
@@ -25,7 +34,8 @@ public:
     engine::Handle<engine::Text> labelText;
     engine::Vector3 worldPosition{0.0f};
 
-    void Setup(const std::string& text, const engine::Vector3& position);
+    void OnSetup(const FloatingLabel& shown) override;
+    void OnDispose() override {}
 
 protected:
     void LateUpdate() override;

@@ -1,49 +1,30 @@
 #include "game/views/camera/CameraView.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/EventBus.h"
 #include "game/core/startup/GameInitializer.h"
-#include "game/creatures/CharacterView.h"
 #include "game/views/AbstractView.h"
 #include "game/views/ViewFields.h"
-#include "game/world/JobEntity.h"
-#include "game/world/World.h"
 
 namespace canopy {
 namespace {
 
 constexpr float FLOOR_RAY_LENGTH = 100.0f;
-constexpr float BOUNDS_REACH = 10.0f;
-constexpr float ELASTIC_PUSH = 0.01f;
 
 float Lerp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
-engine::Vector3 MoveToward(const engine::Vector3& from, const engine::Vector3& to, float t) {
-    return from + (to - from) * Lerp01(t);
-}
-
 }  // namespace
 
-float CameraView::ElasticFactor(float distanceOutside) {
-    return std::max(0.0f, 1.0f - distanceOutside / MAX_ELASTIC_DISTANCE);
-}
-
-engine::Vector3 CameraView::DampVelocity(const engine::Vector3& value, float deadzone) {
-    engine::Vector3 damped = value * 0.98f;
-    if (glm::dot(damped, damped) < deadzone * deadzone) damped *= 0.8f;
-    return damped;
+engine::Vector3 CameraView::MoveToward(const engine::Vector3& from, const engine::Vector3& to, float t) {
+    return from + (to - from) * Lerp01(t);
 }
 
 void CameraView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
@@ -71,7 +52,7 @@ void CameraView::Awake() {
 
 void CameraView::Start() {
     started = true;
-    Subscribe();
+    input.Subscribe();
     engine::SceneObject* cameraObject = CameraTransform();
     if (!cameraObject) return;
     const engine::Vector3 offset = cameraObject->WorldPosition() - GetSceneObject().WorldPosition();
@@ -85,38 +66,11 @@ void CameraView::Start() {
 
 void CameraView::OnDestroy() {
     gameInitialized.Reset();
-    Unsubscribe();
+    input.Unsubscribe();
     ComponentSingleton<CameraView>::OnDestroy();
 }
 
-void CameraView::Subscribe() {
-    recognizer = &GetRuntime().Gestures();
-    using engine::GestureKind;
-    auto add = [this](GestureKind kind, void (CameraView::*handler)(const engine::Gesture&)) {
-        subscriptions.push_back(recognizer->Subscribe(kind, [this, handler](const engine::Gesture& g) { (this->*handler)(g); }));
-    };
-    add(GestureKind::TouchDown, &CameraView::OnTouchDown);
-    add(GestureKind::DragStart, &CameraView::OnDragStart);
-    add(GestureKind::Drag, &CameraView::OnDrag);
-    add(GestureKind::DragEnd, &CameraView::OnDragEnd);
-    add(GestureKind::Pinch, &CameraView::OnPinch);
-    add(GestureKind::PinchEnd, &CameraView::OnPinchEnd);
-    add(GestureKind::Wheel, &CameraView::OnWheel);
-}
-
-void CameraView::Unsubscribe() {
-    if (!recognizer) return;
-    for (auto id : subscriptions) recognizer->Unsubscribe(id);
-    subscriptions.clear();
-    recognizer = nullptr;
-}
-
-void CameraView::Initialize() {
-    if (isInitialized) return;
-    if (const World* world = World::Instance().get(); world && world->IsCameraPositionSet)
-        GetSceneObject().SetWorldPosition(world->CameraPosition);
-    isInitialized = true;
-}
+void CameraView::Initialize() { moves.Initialize(); }
 
 engine::SceneObject* CameraView::CameraTransform() const {
     engine::Camera* held = camera.Get();
@@ -168,41 +122,9 @@ float CameraView::FloorHeightAt(const engine::Vector3& position) const {
     return hit ? std::max(0.0f, hit->point.y) : 0.0f;
 }
 
-bool CameraView::IsOutOfBounds() const {
-    return GetRuntime().Physics().OverlapSphere(GetSceneObject().WorldPosition(), 1.0f,
-                                                std::span<engine::Collider*>(cameraBoundColliders.data(), 1),
-                                                cameraBoundsMask) == 0;
-}
+bool CameraView::IsOutOfBounds() const { return bounds.IsOutOfBounds(); }
 
-engine::Vector3 CameraView::ClosestBoundsPoint() const {
-    const engine::Vector3 position = GetSceneObject().WorldPosition();
-    const engine::PhysicsWorld& physics = GetRuntime().Physics();
-    const std::size_t found = physics.OverlapSphere(position, BOUNDS_REACH, cameraBoundColliders, cameraBoundsMask);
-    std::optional<engine::Vector3> best;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    auto consider = [&](const engine::Collider& collider) {
-        const engine::Vector3 point = engine::PhysicsWorld::ClosestPoint(collider, position);
-        const engine::Vector3 delta = point - position;
-        const float distance = glm::dot(delta, delta);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = point;
-        }
-    };
-    for (std::size_t i = 0; i < found; ++i) consider(*cameraBoundColliders[i]);
-    // Far outside every bounds (a drag or tween took it there): the nearest
-    // bounds anywhere, never the world origin.
-    if (!best)
-        for (const engine::Collider* collider : physics.Colliders())
-            if (engine::InLayerMask(cameraBoundsMask, collider->Layer())) consider(*collider);
-    return best.value_or(position);
-}
-
-void CameraView::SnapBack(float deltaTime) {
-    engine::SceneObject& rig = GetSceneObject();
-    rig.SetWorldPosition(MoveToward(rig.WorldPosition(), ClosestBoundsPoint(), deltaTime * 4.0f));
-    velocity = engine::Vector3(0.0f);
-}
+engine::Vector3 CameraView::ClosestBoundsPoint() const { return bounds.ClosestPoint(); }
 
 void CameraView::ApplyZoom() {
     if (engine::SceneObject* cameraObject = CameraTransform()) cameraObject->localPosition = direction * zoomDistance;
@@ -212,93 +134,19 @@ void CameraView::Update() {
     const engine::FrameTime& time = GetRuntime().Time();
     const float deltaTime = time.DeltaTime();
     engine::SceneObject& rig = GetSceneObject();
-    if (wheelDelta != 0.0f) {
-        zoomDistance = std::clamp(zoomDistance - scrollSensitivity * wheelDelta, minZoom, maxZoom);
-        wheelDelta = 0.0f;
-    }
+    input.ApplyWheel();
     ApplyZoom();
-    if (engine::SceneObject* followed = focusTransform.Get())
-        rig.SetWorldPosition(MoveToward(rig.WorldPosition(), followed->WorldPosition(), deltaTime * 0.5f));
+    moves.StepFollow(deltaTime);
     engine::Vector3 position = rig.WorldPosition();
     const engine::Vector3 floor(position.x, FloorHeightUnderCamera(), position.z);
     rig.SetWorldPosition(MoveToward(position, floor, deltaTime * 3.5f));
-    if (IsDragging || isPinching || hasFocus) return;
-    if (IsOutOfBounds()) {
-        SnapBack(deltaTime);
+    if (IsDragging || input.IsPinching() || HasFocus()) return;
+    if (bounds.IsOutOfBounds()) {
+        bounds.SnapBack(deltaTime);
     } else {
-        rig.SetWorldPosition(rig.WorldPosition() + velocity * time.UnscaledDeltaTime());
-        velocity = DampVelocity(velocity, velocityDeadzone);
+        input.Coast(time.UnscaledDeltaTime());
     }
-    if (isInitialized) {
-        if (World* world = World::Instance().get()) {
-            world->CameraPosition = rig.WorldPosition();
-            world->IsCameraPositionSet = true;
-        }
-    }
-}
-
-bool CameraView::IsBlocked(const engine::Gesture& gesture) const {
-    if (!blockingLayerSet) return false;
-    // Over nothing there is no layer to block.
-    const engine::SceneObject* picked = gesture.PickedObject();
-    return picked && engine::InLayerMask(blockingLayerMask, picked->Layer());
-}
-
-void CameraView::OnTouchDown(const engine::Gesture&) { velocity = engine::Vector3(0.0f); }
-
-void CameraView::OnDragStart(const engine::Gesture& gesture) {
-    if (!IsLastFinger(gesture) || IsBlocked(gesture)) return;
-    if (gesture.overUI || (IsPointerOverUI && IsPointerOverUI(gesture.position)) || !EnableDragging) return;
-    velocity = engine::Vector3(0.0f);
-    IsDragging = true;
-    dragStartPosition = ShootRay(gesture.position);
-    previousTouchCount = gesture.touchCount;
-    StartDragSignal.Dispatch();
-}
-
-void CameraView::OnDrag(const engine::Gesture& gesture) {
-    if (!IsLastFinger(gesture) || hasFocus || IsBlocked(gesture) || !IsDragging || !EnableDragging) return;
-    engine::SceneObject& rig = GetSceneObject();
-    float factor = 1.0f;
-    engine::Vector3 push(0.0f);
-    if (IsOutOfBounds()) {
-        const engine::Vector3 closest = ClosestBoundsPoint();
-        const engine::Vector3 away = rig.WorldPosition() - closest;
-        const float distance = glm::length(away);
-        factor = ElasticFactor(distance);
-        if (distance > 0.0f) push = away / distance * ELASTIC_PUSH;
-    }
-    if (gesture.touchCount < previousTouchCount) dragStartPosition = ShootRay(gesture.position);
-    previousTouchCount = gesture.touchCount;
-    GetRuntime().Tweens().KillTweensOf(rig);
-    const engine::Vector3 displacement = (ShootRay(gesture.position) - dragStartPosition) * factor + push;
-    rig.SetWorldPosition(rig.WorldPosition() - displacement);
-    dragVelocity = (dragVelocity + displacement) / 2.0f;
-    DraggedSignal.Dispatch();
-}
-
-void CameraView::OnDragEnd(const engine::Gesture& gesture) {
-    IsDragging = false;
-    if (!IsLastFinger(gesture) || IsBlocked(gesture)) return;
-    if (!EnableDragging) return;
-    // Per second: the drag's last step was one frame's movement.
-    velocity = -dragVelocity * dragVelocityMultiplier;
-    if (IsOutOfBounds()) SnapBack(GetRuntime().Time().DeltaTime());
-    EndDragSignal.Dispatch();
-}
-
-void CameraView::OnPinch(const engine::Gesture& gesture) {
-    // A wheel or pinch over a widget scrolls the widget, not the world.
-    if (gesture.overUI) return;
-    velocity = engine::Vector3(0.0f);
-    isPinching = true;
-    SetZoom(zoomDistance + gesture.pinchDelta * -0.4f * pinchMultiplier);
-    ApplyZoom();
-}
-
-void CameraView::OnPinchEnd(const engine::Gesture&) {
-    isPinching = false;
-    velocity = engine::Vector3(0.0f);
+    moves.SavePosition();
 }
 
 void CameraView::SetZoom(float distance) { zoomDistance = std::clamp(distance, minZoom, maxZoom); }
@@ -308,10 +156,7 @@ void CameraView::DisableZoomLimitations() {
     if (engine::Camera* held = camera.Get()) held->farClipPlane = 5000.0f;
 }
 
-void CameraView::EnableBlockingLayer(engine::LayerMask mask) {
-    blockingLayerSet = true;
-    blockingLayerMask = mask;
-}
+void CameraView::EnableBlockingLayer(engine::LayerMask mask) { input.EnableBlockingLayer(mask); }
 
 engine::Tween CameraView::TweenTo(const AbstractView& view, float time, std::optional<engine::Vector2> offset,
                                   std::optional<float> zoomOnFinish) {
@@ -325,83 +170,33 @@ engine::Tween CameraView::TweenTo(const engine::Vector3& position, float time, s
 
 engine::Tween CameraView::TweenPosition(const engine::Vector3& target, float duration,
                                         std::optional<engine::Vector2> offset, std::optional<float> zoomOnFinish) {
-    engine::Vector3 goal(target.x, FloorHeightAt(target), target.z);
-    engine::SceneObject* cameraObject = CameraTransform();
-    engine::Camera* held = camera.Get();
-    if (offset && cameraObject && held) {
-        const engine::Vector3 remembered = cameraObject->WorldPosition();
-        const float zoom = zoomOnFinish ? minZoom + (maxZoom - minZoom) * *zoomOnFinish : zoomDistance;
-        cameraObject->SetWorldPosition(goal + direction * zoom);
-        const engine::Vector4 rect = held->PixelRect();
-        const engine::Vector2 centre(rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f);
-        goal += ShootRay(centre) - ShootRay(centre - *offset);
-        cameraObject->SetWorldPosition(remembered);
-    }
-    return GetRuntime().Tweens().Move(&GetSceneObject(), goal, duration).SetEase(engine::Ease::InOutQuad);
+    return moves.TweenPosition(target, duration, offset, zoomOnFinish);
 }
 
 engine::Tween CameraView::Focus(const engine::Vector3& position, float time, std::optional<engine::Vector2> offset,
                                 std::optional<float> zoomOnFinish) {
-    hasFocus = true;
-    return TweenPosition(position, time, offset, zoomOnFinish);
+    return moves.Focus(position, time, offset, zoomOnFinish);
 }
 
 engine::Tween CameraView::Focus(const JobEntity& entity, float time, std::optional<engine::Vector2> offset,
                                 std::optional<float> zoomOnFinish) {
-    hasFocus = true;
-    const engine::SceneObject* target = entity.WorldTransform();
-    return TweenPosition(target ? target->WorldPosition() : engine::Vector3(0.0f), time, offset, zoomOnFinish);
+    return moves.Focus(entity, time, offset, zoomOnFinish);
 }
 
-void CameraView::Focus(const CharacterType& characterType, float time) {
-    CharacterView* view = CharacterView::FindView(&characterType, true);
-    if (!view) return;
-    hasFocus = true;
-    TweenPosition(view->GetSceneObject().WorldPosition(), time);
-}
+void CameraView::Focus(const CharacterType& characterType, float time) { moves.Focus(characterType, time); }
 
-void CameraView::Follow(engine::SceneObject* target) {
-    hasFocus = true;
-    focusTransform = target;
-}
+void CameraView::Follow(engine::SceneObject* target) { moves.Follow(target); }
 
-void CameraView::Unfollow() {
-    hasFocus = false;
-    focusTransform = nullptr;
-}
+void CameraView::Unfollow() { moves.Unfollow(); }
 
-void CameraView::Unfocus() {
-    hasFocus = false;
-    KillTweens();
-}
+void CameraView::Unfocus() { moves.Unfocus(); }
 
-void CameraView::KillTweens() {
-    GetRuntime().Tweens().KillTweensOf(GetSceneObject());
-    zoomTweener.Kill();
-    zoomTweener = engine::Tween();
-    TargetNormalizedZoom = NormalizedZoom();
-}
+void CameraView::KillTweens() { moves.KillTweens(); }
 
-void CameraView::TweenZoom(float normalizedZoom, float time) {
-    TargetNormalizedZoom = normalizedZoom;
-    // A zoom still under way would fight the new one each frame.
-    zoomTweener.Kill();
-    const float goal = minZoom + (maxZoom - minZoom) * normalizedZoom;
-    zoomTweener = GetRuntime()
-                      .Tweens()
-                      .To([this] { return zoomDistance; }, [this](float value) { zoomDistance = value; }, goal, time)
-                      .SetEase(engine::Ease::InOutSine)
-                      .SetTarget(CameraTransform() ? static_cast<const engine::Object*>(CameraTransform()) : this);
-}
+void CameraView::TweenZoom(float normalizedZoom, float time) { moves.TweenZoom(normalizedZoom, time); }
 
-void CameraView::Punch() {
-    GetRuntime().Tweens().PunchPosition(&GetSceneObject(), engine::Vector3(0.5f), 0.5f, 10, 1.0f);
-}
+void CameraView::Punch() { moves.Punch(); }
 
-void CameraView::Shake(float duration, float intensity) {
-    engine::SceneObject* target = shakeTransform.Get();
-    if (!target) return;
-    GetRuntime().Tweens().ShakePosition(target, duration, intensity, 25, 90.0f, false, true);
-}
+void CameraView::Shake(float duration, float intensity) { moves.Shake(duration, intensity); }
 
 }  // namespace canopy

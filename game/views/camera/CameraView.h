@@ -12,27 +12,29 @@
 // Bounds are the colliders on cameraBoundsMask (CameraBoundsView boxes); the
 // floor height comes from rays against cameraFloorMask.
 //
+// The rig owns its parts: CameraInput (gestures), CameraBounds (the elastic
+// edge and snap back) and CameraMoves (tweens and the saved position).
+//
 // Authored fields: "camera" and "shakeTransform" (paths), "cameraBoundsMask",
 // "cameraFloorMask" (ints), "maxZoom", "minZoom", "velocityDeadzone",
 // "dragVelocityMultiplier", "pinchMultiplier", "scrollSensitivity".
 
-#include <array>
 #include <functional>
 #include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/ScopedConnection.h"
-#include "engine/input/Gesture.h"
-#include "engine/input/GestureRecognizer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ComponentSingleton.h"
 #include "game/core/Signal.h"
+#include "game/views/camera/CameraBounds.h"
+#include "game/views/camera/CameraInput.h"
+#include "game/views/camera/CameraMoves.h"
 
 namespace engine {
 class Camera;
-class Collider;
 class SceneObject;
 }  // namespace engine
 
@@ -44,8 +46,8 @@ class JobEntity;
 
 class CameraView : public ComponentSingleton<CameraView> {
 public:
-    static constexpr float MAX_ELASTIC_DISTANCE = 10.0f;
-    static constexpr std::size_t BOUNDS_BUFFER_SIZE = 100;
+    static constexpr float MAX_ELASTIC_DISTANCE = CameraBounds::MAX_ELASTIC_DISTANCE;
+    static constexpr std::size_t BOUNDS_BUFFER_SIZE = CameraBounds::BUFFER_SIZE;
 
     // Asked at a drag start whether the pointer is over a UI element; such
     // drags leave the camera alone. Unset: never over UI. The UI installs it.
@@ -53,9 +55,11 @@ public:
 
     // pure steps of the rig, for its callers and tests
     // The drag factor at a distance beyond the bounds.
-    static float ElasticFactor(float distanceOutside);
+    static float ElasticFactor(float distanceOutside) { return CameraBounds::ElasticFactor(distanceOutside); }
     // One frame of inertia damping.
-    static engine::Vector3 DampVelocity(const engine::Vector3& velocity, float deadzone);
+    static engine::Vector3 DampVelocity(const engine::Vector3& velocity, float deadzone) {
+        return CameraInput::DampVelocity(velocity, deadzone);
+    }
 
     Signal<> DraggedSignal;
     Signal<> StartDragSignal;
@@ -80,10 +84,10 @@ public:
     float ZoomDistance() const { return zoomDistance; }
     float TargetNormalizedZoom = 0.0f;
     bool IsDragging = false;
-    bool HasFocus() const { return hasFocus; }
-    bool IsInitialized() const { return isInitialized; }
-    const engine::Vector3& Velocity() const { return velocity; }
-    void SetVelocity(const engine::Vector3& value) { velocity = value; }
+    bool HasFocus() const { return moves.HasFocus(); }
+    bool IsInitialized() const { return moves.IsInitialized(); }
+    const engine::Vector3& Velocity() const { return input.Velocity(); }
+    void SetVelocity(const engine::Vector3& value) { input.SetVelocity(value); }
 
     // moves
     engine::Tween TweenTo(const AbstractView& view, float time = 0.8f,
@@ -115,7 +119,7 @@ public:
     // ray misses the plane.
     engine::Vector3 ShootRay(engine::Vector2 screenPosition) const;
     void EnableBlockingLayer(engine::LayerMask mask);
-    void DisableBlockingLayer() { blockingLayerSet = false; }
+    void DisableBlockingLayer() { input.DisableBlockingLayer(); }
     void SetZoom(float distance);
     void DisableZoomLimitations();
     void Initialize();
@@ -134,46 +138,27 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The parts work on the rig's zoom, camera and settings.
+    friend class CameraInput;
+    friend class CameraBounds;
+    friend class CameraMoves;
+
+    static engine::Vector3 MoveToward(const engine::Vector3& from, const engine::Vector3& to, float t);
+
     void OnGameInitialized() { Initialize(); }
     void ApplyZoom();
-    void SnapBack(float deltaTime);
     float FloorHeightUnderCamera() const;
     float FloorHeightAt(const engine::Vector3& position) const;
-    bool IsBlocked(const engine::Gesture& gesture) const;
-    bool IsLastFinger(const engine::Gesture& gesture) const { return gesture.fingerIndex + 1 >= gesture.touchCount; }
-    void Subscribe();
-    void Unsubscribe();
-
-    // gestures
-    void OnTouchDown(const engine::Gesture& gesture);
-    void OnDragStart(const engine::Gesture& gesture);
-    void OnDrag(const engine::Gesture& gesture);
-    void OnDragEnd(const engine::Gesture& gesture);
-    void OnPinch(const engine::Gesture& gesture);
-    void OnPinchEnd(const engine::Gesture& gesture);
-    void OnWheel(const engine::Gesture& gesture) { wheelDelta += gesture.wheelDelta.y; }
 
     engine::Handle<engine::SceneObject> cameraObject;
     engine::Handle<engine::Camera> camera;
     engine::Handle<engine::SceneObject> shakeTransform;
     engine::Vector3 direction{0.0f, 0.766f, -0.643f};
-    bool isInitialized = false;
     bool started = false;
-    engine::Vector3 velocity{0.0f};
-    bool hasFocus = false;
-    bool isPinching = false;
-    bool blockingLayerSet = false;
-    engine::LayerMask blockingLayerMask = 0;
     float zoomDistance = 240.0f;
-    engine::Handle<engine::SceneObject> focusTransform;
-    int previousTouchCount = 0;
-    engine::Vector3 dragStartPosition{0.0f};
-    engine::Vector3 dragVelocity{0.0f};
-    engine::Tween zoomTweener;
-    float wheelDelta = 0.0f;
-    mutable std::array<engine::Collider*, BOUNDS_BUFFER_SIZE> cameraBoundColliders{};
-    engine::GestureRecognizer* recognizer = nullptr;
-    std::vector<engine::GestureRecognizer::ListenerId> subscriptions;
+    CameraInput input{*this};
+    CameraBounds bounds{*this};
+    CameraMoves moves{*this};
     engine::ScopedConnection gameInitialized;
 };
 

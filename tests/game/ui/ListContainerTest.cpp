@@ -10,7 +10,6 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "game/ui/lists/AnimatedButtonContainer.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
-#include "game/ui/lists/FastContainer.h"
 #include "game/ui/lists/Listwright/ButtonContainer.h"
 #include "game/ui/lists/Listwright/FastPoolContainer.h"
 #include "game/ui/lists/Listwright/FastContainer.h"
@@ -274,15 +273,15 @@ TEST_F(ListContainerTest, APoolReusesItsClonesInDataOrderAndMakesMoreWhenItRunsO
 }
 
 TEST_F(ListContainerTest, TheSimpleContainerSetsUpEachCopyBeforeItWakes) {
-    canopy::FastContainer<ThingItem> labels(rowTemplate);
+    Things labels(rowTemplate);
     bool wasActive = true;
-    ThingItem* label = labels.CreateItem([&](ThingItem* item) {
+    ThingItem* label = labels.CreateCopy([&](ThingItem* item) {
         wasActive = item->GetSceneObject().ActiveSelf();
         item->Data = &c;
     });
     EXPECT_FALSE(wasActive);
     EXPECT_TRUE(label->GetSceneObject().ActiveSelf());
-    EXPECT_NE(labels.CreateItem({}), label) << "no matching: every call makes a copy";
+    EXPECT_NE(labels.CreateCopy([&](ThingItem* item) { item->Data = &c; }), label) << "no matching: every call makes a copy";
     labels.Clear();
     EXPECT_TRUE(labels.Items().empty());
     EXPECT_TRUE(label->GetSceneObject().IsDestroyPending());

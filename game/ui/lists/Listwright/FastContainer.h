@@ -10,7 +10,7 @@
 // whose data is gone are disposed of. `Items()` ends in the data's order;
 // with updateSorting every item is made anew, so the screen order is the
 // data's too. Added and removed callbacks fire only for items that come and
-// go.
+// go. CreateCopy adds a copy whatever its data, for lists that match nothing.
 //
 // The container hides its template and never destroys it; it destroys the
 // clones it made. Everything runs synchronously on the main thread.
@@ -25,6 +25,7 @@
 #include "game/core/SceneObjectHelper.h"
 #include "game/ui/lists/Listwright/ContainerCollection.h"
 #include "game/ui/lists/Listwright/ContainerData.h"
+#include "game/ui/lists/Listwright/ContainerItem.h"
 
 namespace canopy::Listwright {
 
@@ -89,6 +90,19 @@ public:
     int IndexOf(const I* item) const {
         const auto it = std::find(items.begin(), items.end(), item);
         return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+    }
+
+    // A fresh copy on every call, matched with nothing (the floating labels):
+    // the setup sees it while it is still inactive, then it wakes.
+    I* CreateCopy(const std::function<void(I*)>& setup) {
+        I* item = CopyTemplate();
+        if (!item) return nullptr;
+        engine::SceneObject& object = item->GetSceneObject();
+        object.SetSiblingIndex(static_cast<int>(object.Parent() ? object.Parent()->ChildCount() : 0));
+        if (setup) setup(item);
+        object.SetActive(true);
+        AddItemToList(item);
+        return item;
     }
 
     // Removes the first item of the data. Without one it logs the error and

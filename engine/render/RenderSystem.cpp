@@ -118,16 +118,7 @@ RenderSystem::Batch& RenderSystem::BatchFor(const Mesh& mesh, const Material& ma
     return batches[found->second];
 }
 
-const Matrix4& RenderSystem::WorldMatrixOf(const SceneObject& object) {
-    const auto found = worldMatrices.find(&object);
-    if (found != worldMatrices.end()) return found->second;
-    const SceneObject* parent = object.Parent();
-    Matrix4 world = parent ? WorldMatrixOf(*parent) * object.LocalMatrix() : object.LocalMatrix();
-    return worldMatrices.emplace(&object, world).first->second;
-}
-
 void RenderSystem::CollectMeshRenderers(const Camera& camera) {
-    worldMatrices.clear();
     for (const MeshRenderer* r : meshRenderers) {
         const Mesh* mesh = r->GetMesh();
         if (!mesh || !r->IsActiveAndEnabled() || r->IsDestroyPending()) continue;
@@ -135,7 +126,7 @@ void RenderSystem::CollectMeshRenderers(const Camera& camera) {
         if (!OnLayers(camera.cullingMask, owner.Layer())) continue;
         const Material& material = r->DrawnMaterial();
         const bool transparent = material.IsTransparent() || r->color.a < 1.0f;
-        BatchFor(*mesh, material, transparent).instances.push_back({WorldMatrixOf(owner), r->color});
+        BatchFor(*mesh, material, transparent).instances.push_back({owner.LocalToWorld(), r->color});
     }
 }
 

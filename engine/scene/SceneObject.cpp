@@ -1,7 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -12,10 +11,6 @@ namespace {
 
 // Stamps are unique over the run, so a new parent never matches an old one's.
 std::uint64_t lastWorldStamp = 0;
-
-// Bitwise, so the same inputs give the same matrix and anything else (a
-// changed sign of zero included) rebuilds it.
-template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 }  // namespace
 

@@ -111,7 +111,8 @@ void UiSystem::LayoutNode(SceneObject& node, const NodeState& parent, bool isRoo
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
     if (rect && node.GetComponent<RectMask>()) state.clip = Intersect(state.clip, rect->ScreenRect());
-    if (rect)
+    // Most nodes draw nothing; the kept lookup says so without a scan.
+    if (rect && node.GetComponent<Graphic>())
         for (const auto& component : node.Components())
             if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled())
                 entries.push_back({graphic, rect, state.alpha, state.clip, state.blocksRaycasts});

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AuthoredGame.h"
+#include "bench/AuthoredWorld.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/UiSystem.h"
 #include "game/states/GameFSM.h"
@@ -16,16 +16,13 @@
 
 namespace {
 
-constexpr float FRAME = bench_support::AuthoredGame::FRAME;
+constexpr float FRAME = bench_support::AuthoredWorld::FRAME;
 constexpr std::size_t UI_DRAW_CALL_BUDGET = 20;
 
 void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
-    bench_support::AuthoredGame game;
-    if (!game.Start()) {
-        state.SkipWithError("the game did not load");
-        return;
-    }
-    engine::Runtime* runtime = game.runtime.get();
+    bench_support::AuthoredWorld world;
+    if (!world.ReadyFor(state)) return;
+    engine::Runtime* runtime = world.runtime.get();
     const canopy::GameFSM* fsm = canopy::GameFSM::Instance();
 
     engine::ScriptedInput input(runtime->Gestures(), runtime->Scenes());
@@ -41,13 +38,12 @@ void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
 
     if (!dynamic_cast<const canopy::JobStartState*>(fsm->CurrentState())) {
         state.SkipWithError("the job panel did not open");
-        game.Stop();
         return;
     }
 
     for (auto _ : state) runtime->RunFrame(FRAME);
 
-    const auto& frame = game.null->LastFrame();
+    const auto& frame = world.null->LastFrame();
     const std::size_t drawCalls = runtime->Rendering().LastFrameStats().quadDrawCalls;
     state.counters["ui_draw_calls"] = static_cast<double>(drawCalls);
     state.counters["ui_quads"] = static_cast<double>(frame.quads.size());
@@ -56,8 +52,6 @@ void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
                   UI_DRAW_CALL_BUDGET);
     state.SetLabel(label);
     if (drawCalls > UI_DRAW_CALL_BUDGET) state.SkipWithError(label);
-
-    game.Stop();
 }
 BENCHMARK(BM_HudWithJobPanelDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(50);
 

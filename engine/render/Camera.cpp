@@ -38,22 +38,40 @@ Vector3 Camera::Position() const { return GetSceneObject().WorldPosition(); }
 Quaternion Camera::Rotation() const { return GetSceneObject().WorldRotation(); }
 Vector3 Camera::Forward() const { return Rotation() * Vector3(0.0f, 0.0f, 1.0f); }
 
-Matrix4 Camera::WorldToCameraMatrix() const {
+Matrix4 Camera::WorldToCameraMatrix() const { return CurrentMatrices().view; }
+Matrix4 Camera::ProjectionMatrix() const { return CurrentMatrices().projection; }
+
+const Camera::Matrices& Camera::CurrentMatrices() const {
+    const std::uint64_t stamp = GetSceneObject().WorldStamp();
+    const Vector3 lens(fieldOfView, nearClipPlane, farClipPlane);
+    const Vector4 pixels = PixelRect();
+    if (matrices.worldStamp == stamp && SameBits(matrices.lens, lens) && SameBits(matrices.pixels, pixels))
+        return matrices;
+    matrices.worldStamp = stamp;
+    matrices.lens = lens;
+    matrices.pixels = pixels;
+    matrices.view = BuildWorldToCamera();
+    matrices.projection = BuildProjection(pixels);
+    return matrices;
+}
+
+Matrix4 Camera::BuildWorldToCamera() const {
     // Scale is left out: a camera's eye is a position and a rotation.
     const Matrix4 eye = glm::translate(Matrix4(1.0f), Position()) * glm::mat4_cast(glm::normalize(Rotation()));
     return glm::inverse(eye);
 }
 
-Matrix4 Camera::ProjectionMatrix() const {
+Matrix4 Camera::BuildProjection(const Vector4& pixels) const {
     const float nearPlane = std::max(nearClipPlane, MIN_EXTENT);
     const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
     const float fov = glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f));
-    return glm::perspectiveLH_NO(fov, Aspect(), nearPlane, farPlane);
+    return glm::perspectiveLH_NO(fov, pixels.z / pixels.w, nearPlane, farPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector4 eye = WorldToCameraMatrix() * Vector4(world, 1.0f);
-    const Vector4 clip = ProjectionMatrix() * eye;
+    const Matrices& current = CurrentMatrices();
+    const Vector4 eye = current.view * Vector4(world, 1.0f);
+    const Vector4 clip = current.projection * eye;
     // A point on the eye plane has no projection; keep it finite.
     const float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
     return Vector3((clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, eye.z);

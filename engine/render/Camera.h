@@ -12,6 +12,8 @@
 // screen (540 by 960 when nothing is drawing). Cameras draw in order of
 // depth, lowest first; Main() is the enabled camera of lowest depth.
 
+#include <cstdint>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
@@ -74,6 +76,22 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The view and projection, kept until the pose, the lens or the pixel
+    // rect changes: every world icon projects through them each frame.
+    struct Matrices {
+        std::uint64_t worldStamp = 0;
+        Vector3 lens{0.0f};  // field of view, near, far
+        Vector4 pixels{0.0f};
+        Matrix4 view{1.0f};
+        Matrix4 projection{1.0f};
+    };
+    const Matrices& CurrentMatrices() const;
+    Matrix4 BuildWorldToCamera() const;
+    Matrix4 BuildProjection(const Vector4& pixels) const;
+
+    mutable Matrices matrices;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderer.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -29,10 +31,13 @@ RendererFeatures NullRenderer::Features() const {
 }
 
 void NullRenderer::BeginFrame(const FrameSetup& frame) {
-    current = RecordedFrame();
+    // The frame before last is emptied rather than freed: a steady run
+    // records into the same storage (headless play records every frame).
     current.size = frame.size;
     current.lighting = frame.lighting;
-    if (frame.globals) current.globals = *frame.globals;
+    current.globals = frame.globals ? *frame.globals : ShaderProperties();
+    current.views.clear();
+    current.quads.clear();
     inFrame = true;
 }
 
@@ -68,8 +73,7 @@ void NullRenderer::DrawQuads(const QuadBatch& batch) {
 
 void NullRenderer::EndFrame() {
     if (!inFrame) return;
-    last = std::move(current);
-    current = RecordedFrame();
+    std::swap(last, current);
     inFrame = false;
     ++frames;
 }

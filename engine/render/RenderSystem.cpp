@@ -119,24 +119,26 @@ RenderSystem::Batch& RenderSystem::BatchFor(const Mesh& mesh, const Material& ma
     return batches[found->second];
 }
 
-const Matrix4& RenderSystem::WorldMatrixOf(const SceneObject& object) {
-    const auto found = worldMatrices.find(&object);
-    if (found != worldMatrices.end()) return found->second;
-    const SceneObject* parent = object.Parent();
-    Matrix4 world = parent ? WorldMatrixOf(*parent) * object.LocalMatrix() : object.LocalMatrix();
-    return worldMatrices.emplace(&object, world).first->second;
-}
-
 void RenderSystem::CollectMeshRenderers(const Camera& camera) {
-    worldMatrices.clear();
+    // Neighbours in the list mostly share a material and a batch: ask the
+    // material's properties and the batch map only when they differ.
+    const Material* lastMaterial = nullptr;
+    bool lastMaterialTransparent = false;
+    Batch* last = nullptr;
     for (const MeshRenderer* r : meshRenderers) {
         const Mesh* mesh = r->GetMesh();
         if (!mesh || !r->IsActiveAndEnabled() || r->IsDestroyPending()) continue;
         const SceneObject& owner = r->GetSceneObject();
         if (!OnLayers(camera.cullingMask, owner.Layer())) continue;
         const Material& material = r->DrawnMaterial();
-        const bool transparent = material.IsTransparent() || r->color.a < 1.0f;
-        BatchFor(*mesh, material, transparent).instances.push_back({WorldMatrixOf(owner), r->color});
+        if (&material != lastMaterial) {
+            lastMaterial = &material;
+            lastMaterialTransparent = material.IsTransparent();
+        }
+        const bool transparent = lastMaterialTransparent || r->color.a < 1.0f;
+        const BatchKey key{mesh, &material, transparent};
+        if (!last || !(last->key == key)) last = &BatchFor(*mesh, material, transparent);
+        last->instances.push_back({owner.LocalToWorld(), r->color});
     }
 }
 

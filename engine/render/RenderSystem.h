@@ -30,8 +30,6 @@
 
 namespace engine {
 
-class SceneObject;
-
 class Camera;
 class Light;
 class MeshRenderer;
@@ -118,9 +116,6 @@ private:
 
     void DrawView(const Camera& camera);
     void CollectMeshRenderers(const Camera& camera);
-    // An object's world matrix, each parent's computed once a frame: many
-    // renderers share their ancestors.
-    const Matrix4& WorldMatrixOf(const SceneObject& object);
     void CollectParticles(const Camera& camera);
     Batch& BatchFor(const Mesh& mesh, const Material& material, bool transparent);
     void SubmitBatches(const Matrix4& view);
@@ -141,7 +136,6 @@ private:
     std::vector<Batch> batches;
     std::size_t usedBatches = 0;
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex;
-    std::unordered_map<const SceneObject*, Matrix4> worldMatrices;
     std::vector<Camera*> drawOrder;
     std::vector<const Batch*> submitOrder;
     FrameStats stats;

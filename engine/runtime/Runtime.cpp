@@ -167,6 +167,7 @@ void Runtime::DestroyPending() {
             auto& list = owner.components;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
+            owner.ForgetLookups();
         }
         std::vector<Handle<SceneObject>> objects;
         objects.swap(destroyObjects);

@@ -166,6 +166,7 @@ std::unique_ptr<SceneObject> SceneManager::Build(const nlohmann::json& node, Sce
             component->enabled = fields.value("enabled", true);
             component->ReadFields(fields, context);
             object->components.push_back(std::move(component));
+            object->ForgetLookups();
         }
     }
     if (const auto kids = node.find("children"); kids != node.end() && kids->is_array()) {

@@ -7,12 +7,19 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// Stamps are unique over the run, so a new parent never matches an old one's.
+std::uint64_t lastWorldStamp = 0;
+
+}  // namespace
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
 SceneObject::~SceneObject() {
     // Children and components go first so that nothing below outlives its parent.
     children.clear();
+    ForgetLookups();
     components.clear();
 }
 
@@ -105,6 +112,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& c = *component;
     components.push_back(std::move(component));
+    ForgetLookups();
     if (!ActiveInHierarchy()) return;
     c.awoken = true;
     c.Awake();
@@ -193,9 +201,28 @@ Matrix4 SceneObject::LocalMatrix() const {
            glm::scale(Matrix4(1.0f), localScale);
 }
 
-Matrix4 SceneObject::LocalToWorld() const {
+bool SceneObject::WorldCacheHolds(std::uint64_t parentStamp) const {
+    return world.stamp != 0 && world.parentStamp == parentStamp && SameBits(world.position, localPosition) &&
+           SameBits(world.rotation, localRotation) && SameBits(world.scale, localScale);
+}
+
+const Matrix4& SceneObject::WorldMatrix() const {
+    const Matrix4* parentWorld = parent ? &parent->WorldMatrix() : nullptr;
+    const std::uint64_t parentStamp = parent ? parent->world.stamp : 0;
+    if (WorldCacheHolds(parentStamp)) return world.matrix;
     const Matrix4 local = LocalMatrix();
-    return parent ? parent->LocalToWorld() * local : local;
+    world.matrix = parentWorld ? *parentWorld * local : local;
+    world.position = localPosition;
+    world.rotation = localRotation;
+    world.scale = localScale;
+    world.parentStamp = parentStamp;
+    world.stamp = ++lastWorldStamp;
+    return world.matrix;
+}
+
+std::uint64_t SceneObject::WorldStamp() const {
+    WorldMatrix();
+    return world.stamp;
 }
 
 Vector3 SceneObject::WorldPosition() const {

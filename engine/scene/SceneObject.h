@@ -3,6 +3,7 @@
 // components. The scene owns its root objects; every object owns its
 // children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +65,12 @@ public:
     Vector3 LossyScale() const;
     // Position, rotation and scale against the parent.
     Matrix4 LocalMatrix() const;
-    Matrix4 LocalToWorld() const;
+    // Kept between calls and rebuilt only when this object's or an
+    // ancestor's local pose changed: most of the world stands still.
+    Matrix4 LocalToWorld() const { return WorldMatrix(); }
+    // Differs from the last call's whenever the world matrix may have moved,
+    // so that what is derived from the pose (a camera's view) can be kept.
+    std::uint64_t WorldStamp() const;
 
     // components
     template <class T, class... Args>
@@ -76,10 +82,17 @@ public:
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 
+    // Remembered per type (misses too) until a component is added or removed:
+    // the UI and the views ask every frame.
     template <class T> T* GetComponent() const {
+        const void* type = &lookupKey<T>;
+        for (const Lookup& lookup : lookups)
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        T* found = nullptr;
         for (const auto& c : components)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups.push_back({type, found});
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
@@ -113,8 +126,27 @@ private:
     friend class SceneManager;
     friend class Runtime;
 
+    struct Lookup {
+        const void* type;
+        void* found;
+    };
+    // The local pose the world matrix was built from, and the parent's stamp then.
+    struct WorldCache {
+        Vector3 position{0.0f};
+        Quaternion rotation = IdentityRotation();
+        Vector3 scale{1.0f};
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;
+        Matrix4 matrix{1.0f};
+    };
+    template <class T> static constexpr char lookupKey = 0;
+
     explicit SceneObject(std::string objectName);
     void Attach(std::unique_ptr<Component> component);
+    // After the component list changed.
+    void ForgetLookups() { lookups.clear(); }
+    const Matrix4& WorldMatrix() const;
+    bool WorldCacheHolds(std::uint64_t parentStamp) const;
     void PropagateActivation();  // after activeInHierarchy may have changed
     void MarkTreeDestroyPending();
     void SetSceneRecursive(Scene* newScene);
@@ -128,6 +160,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     std::shared_ptr<const nlohmann::json> source;
+    mutable std::vector<Lookup> lookups;
+    mutable WorldCache world;
 };
 
 // ---- template definitions that need both classes ----

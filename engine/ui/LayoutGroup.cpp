@@ -1,7 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <vector>
-
 #include "engine/render/RenderFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +7,7 @@
 namespace engine {
 
 bool LayoutGroup::Arrange(RectTransform& own) {
-    std::vector<RectTransform*> children;
+    children.clear();
     for (const auto& child : GetSceneObject().Children())
         if (child->ActiveSelf())
             if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);

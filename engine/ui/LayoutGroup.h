@@ -6,6 +6,8 @@
 // what the children need (scroll view contents). Children are pinned to the
 // top left; their anchors and positions are the group's to set.
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/FontRenderer.h"
@@ -33,6 +35,8 @@ protected:
 
 private:
     bool horizontal;
+    // The children of the last arrangement, kept so that a frame does not allocate.
+    std::vector<RectTransform*> children;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -14,6 +14,8 @@
 // The canvas lays every element out before drawing and before hit tests;
 // the results below are valid from then until the next layout.
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -45,13 +47,34 @@ public:
     Vector2 ScreenScale() const { return scale; }
 
     // Places the element in the parent's unscaled rectangle (relative to the
-    // parent's pivot) at the parent's screen origin and scale.
-    void Place(const Vector4& parentLocalRect, Vector2 parentOrigin, Vector2 parentScale);
+    // parent's pivot) at the parent's screen origin and scale. The rectangle
+    // is kept while none of that, nor its own fields and the object's
+    // position and scale, changed; true when it was computed anew.
+    bool Place(const Vector4& parentLocalRect, Vector2 parentOrigin, Vector2 parentScale);
     Vector2 ScreenOrigin() const { return origin; }
+    // Counts the placements that computed the rectangle anew.
+    std::uint64_t Revision() const { return revision; }
 
     void ReadFields(const nlohmann::json& fields, SceneReadContext& context) override;
 
 private:
+    // What the last placement was computed from.
+    struct Inputs {
+        Vector4 parentRect{0.0f};
+        Vector2 parentOrigin{0.0f};
+        Vector2 parentScale{0.0f};
+        Vector2 anchorMin{0.0f};
+        Vector2 anchorMax{0.0f};
+        Vector2 pivot{0.0f};
+        Vector2 anchoredPosition{0.0f};
+        Vector2 sizeDelta{0.0f};
+        Vector2 position{0.0f};
+        Vector2 scale{0.0f};
+        bool operator==(const Inputs& other) const;
+    };
+
+    Inputs placedFrom;
+    std::uint64_t revision = 0;
     Vector4 localRect{0.0f};
     Vector4 screenRect{0.0f};
     Vector2 origin{0.0f};

@@ -111,10 +111,18 @@ void UiSystem::LayoutNode(SceneObject& node, const NodeState& parent, bool isRoo
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
     if (rect && node.GetComponent<RectMask>()) state.clip = Intersect(state.clip, rect->ScreenRect());
-    if (rect)
-        for (const auto& component : node.Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled())
+    // Most nodes draw nothing and the rest mostly one graphic: the kept
+    // lookup gives the first, and only the components after it are asked.
+    Graphic* first = rect ? node.GetComponent<Graphic>() : nullptr;
+    if (first) {
+        const auto& components = node.Components();
+        auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == first; });
+        for (; it != components.end(); ++it) {
+            auto* graphic = it->get() == first ? first : dynamic_cast<Graphic*>(it->get());
+            if (graphic && graphic->IsEnabled())
                 entries.push_back({graphic, rect, state.alpha, state.clip, state.blocksRaycasts});
+        }
+    }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) LayoutNode(*node.Child(i), state, false);
 }
 

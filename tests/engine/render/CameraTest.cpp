@@ -140,3 +140,40 @@ TEST(CameraAxesTest, LeftHandedWithYUpAndScreenYFromTheBottom) {
 }
 
 }  // namespace
+
+TEST(CameraKeptMatricesTest, FollowTheRigTheLensAndTheScreen) {
+    RenderFixture f;
+    engine::SceneObject* rig = f.Object("Rig", {0.0f, 5.0f, 0.0f});
+    Camera* camera = f.AddCamera({0.0f, 0.0f, -10.0f});
+    camera->GetSceneObject().SetParent(rig, false);
+    const Vector3 point(2.0f, 6.0f, 3.0f);
+    struct Change {
+        const char* what;
+        void (*apply)(RenderFixture&, engine::SceneObject&, Camera&);
+    };
+    const Change changes[] = {
+        {"rig moved", [](RenderFixture&, engine::SceneObject& r, Camera&) { r.localPosition.x += 1.5f; }},
+        {"rig turned", [](RenderFixture&, engine::SceneObject& r, Camera&) {
+             r.localRotation = glm::angleAxis(0.3f, Vector3(0, 1, 0));
+         }},
+        {"camera moved", [](RenderFixture&, engine::SceneObject&, Camera& c) { c.GetSceneObject().localPosition.z = -12.0f; }},
+        {"field of view", [](RenderFixture&, engine::SceneObject&, Camera& c) { c.fieldOfView = 40.0f; }},
+        {"rect", [](RenderFixture&, engine::SceneObject&, Camera& c) { c.rect = Vector4(0.0f, 0.0f, 0.5f, 1.0f); }},
+        {"screen", [](RenderFixture& fx, engine::SceneObject&, Camera&) { fx.null->SetDrawableSize({960, 540}); }},
+    };
+    for (const Change& change : changes) {
+        const Vector3 before = camera->WorldToScreenPoint(point);
+        change.apply(f, *rig, *camera);
+        const Vector3 after = camera->WorldToScreenPoint(point);
+        EXPECT_NE(after, before) << change.what;
+        // The kept matrices agree with a view built from the pose now.
+        const engine::Matrix4 eye = glm::translate(engine::Matrix4(1.0f), camera->Position()) *
+                                    glm::mat4_cast(glm::normalize(camera->Rotation()));
+        const engine::Matrix4 view = camera->WorldToCameraMatrix();
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row)
+                EXPECT_NEAR(view[column][row], glm::inverse(eye)[column][row], 1e-5f) << change.what;
+        const Vector3 viewport = camera->ScreenToViewportPoint(after);
+        EXPECT_NEAR(glm::distance(camera->ViewportToWorld(viewport), point), 0.0f, 1e-3f) << change.what;
+    }
+}

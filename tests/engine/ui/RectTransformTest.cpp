@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -61,6 +63,70 @@ TEST(RectTransformTest, LocalPositionMovesTheElementForTweens) {
     rect->GetSceneObject().localPosition = engine::Vector3(5.0f, -5.0f, 0.0f);
     f.ui().LayoutNow();
     EXPECT_EQ(rect->ScreenRect(), Vector4(15, 5, 20, 20));
+}
+
+// A panel with a child stretched over it, and a sibling beside it.
+struct PlacedTree {
+    engine::RectTransform* panel;
+    engine::RectTransform* inner;
+    engine::RectTransform* sibling;
+};
+
+PlacedTree MakeTree(ui_test::UiFixture& f) {
+    engine::Canvas* canvas = f.AddCanvas();
+    PlacedTree tree{};
+    tree.panel = f.Rect(&canvas->GetSceneObject(), "Panel", {10, 10}, {200, 100});
+    tree.inner = f.Rect(&tree.panel->GetSceneObject(), "Inner", {0, 0}, {-20, -20}, {0, 0}, {0.5f, 0.5f});
+    tree.inner->anchorMin = Vector2(0.0f);
+    tree.inner->anchorMax = Vector2(1.0f);
+    tree.sibling = f.Rect(&canvas->GetSceneObject(), "Sibling", {300, 10}, {50, 50});
+    f.ui().LayoutNow();
+    return tree;
+}
+
+TEST(RectTransformTest, AnUnchangedTreeKeepsItsRects) {
+    ui_test::UiFixture f;
+    const PlacedTree tree = MakeTree(f);
+    const std::uint64_t panel = tree.panel->Revision(), inner = tree.inner->Revision();
+    tree.panel->sizeDelta = tree.panel->sizeDelta;  // written, not changed
+    f.ui().LayoutNow();
+    f.ui().LayoutNow();
+    EXPECT_EQ(tree.panel->Revision(), panel);
+    EXPECT_EQ(tree.inner->Revision(), inner);
+    EXPECT_EQ(tree.inner->ScreenRect(), Vector4(20, 20, 180, 80));
+}
+
+TEST(RectTransformTest, AChangeLaysOutTheNodeAndItsChildrenOnly) {
+    struct Change {
+        const char* what;
+        void (*apply)(const PlacedTree&);
+        Vector4 panel, inner;
+    };
+    const Change changes[] = {
+        {"size", [](const PlacedTree& t) { t.panel->sizeDelta = Vector2(300, 200); }, {10, 10, 300, 200},
+         {20, 20, 280, 180}},
+        {"anchors", [](const PlacedTree& t) { t.panel->SetAnchor(Vector2(0.5f)); }, {280, 490, 200, 100},
+         {290, 500, 180, 80}},
+        {"position", [](const PlacedTree& t) { t.panel->anchoredPosition = Vector2(30, 40); }, {30, 40, 200, 100},
+         {40, 50, 180, 80}},
+        {"object moved", [](const PlacedTree& t) { t.panel->GetSceneObject().localPosition.x = 5.0f; },
+         {15, 10, 200, 100}, {25, 20, 180, 80}},
+        {"object scaled", [](const PlacedTree& t) { t.panel->GetSceneObject().localScale = engine::Vector3(2.0f); },
+         {10, 10, 400, 200}, {30, 30, 360, 160}},
+    };
+    for (const Change& change : changes) {
+        ui_test::UiFixture f;
+        const PlacedTree tree = MakeTree(f);
+        const std::uint64_t panel = tree.panel->Revision(), inner = tree.inner->Revision();
+        const std::uint64_t sibling = tree.sibling->Revision();
+        change.apply(tree);
+        f.ui().LayoutNow();
+        EXPECT_GT(tree.panel->Revision(), panel) << change.what;
+        EXPECT_GT(tree.inner->Revision(), inner) << change.what;
+        EXPECT_EQ(tree.sibling->Revision(), sibling) << change.what;
+        EXPECT_EQ(tree.panel->ScreenRect(), change.panel) << change.what;
+        EXPECT_EQ(tree.inner->ScreenRect(), change.inner) << change.what;
+    }
 }
 
 TEST(CanvasTest, ScaleFactorBlendsWidthAndHeightRatios) {

@@ -1,9 +1,12 @@
 #pragma once
-// The real game for the benchmarks: started from content/ on the null
-// renderer (which counts the draw calls a GL frame would make), loaded,
-// and run until its start-up animations settle.
+// The real game started from content/ as a headless run plays it: the null
+// renderer records what a GL frame would draw, the world picker takes the
+// gestures, the scene "Startup" loads the Game scene and its world, and the
+// start-up animations settle before the caller's frames.
 
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/NullRenderer.h"
@@ -16,12 +19,11 @@
 
 namespace bench_support {
 
-class AuthoredGame {
+class AuthoredWorld {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    // False when the game did not load.
-    bool Start() {
+    AuthoredWorld() {
         engine::RuntimeOptions options;
         options.contentRoot = CANOPY_CONTENT_DIR;
         options.preferences = std::make_shared<engine::MemoryPreferences>();
@@ -32,16 +34,24 @@ public:
         runtime->Rendering().SetRenderer(std::move(backend));
         runtime->Gestures().SetPicker(canopy::WorldPicker::Picker(*runtime));
         runtime->Scenes().LoadSceneAsync("Startup");
-        for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
-        if (!canopy::GameInitializer::IsGameLoaded()) return false;
-        for (int i = 0; i < 120; ++i) runtime->RunFrame(FRAME);  // start-up animations settle
-        return true;
+        for (int i = 0; i < 600 && !Loaded(); ++i) runtime->RunFrame(FRAME);
+        if (Loaded())
+            for (int i = 0; i < 120; ++i) runtime->RunFrame(FRAME);
     }
-
-    void Stop() {
+    ~AuthoredWorld() {
         runtime->Quit();
         canopy::World::SetInstance(nullptr);
     }
+    AuthoredWorld(const AuthoredWorld&) = delete;
+    AuthoredWorld& operator=(const AuthoredWorld&) = delete;
+
+    bool Loaded() const { return canopy::GameInitializer::IsGameLoaded(); }
+    // False, and the benchmark skipped, when the game did not load.
+    bool ReadyFor(benchmark::State& state) const {
+        if (!Loaded()) state.SkipWithError("the game did not load");
+        return Loaded();
+    }
+    void Frame() { runtime->RunFrame(FRAME); }
 
     std::unique_ptr<engine::Runtime> runtime;
     engine::NullRenderer* null = nullptr;

@@ -93,9 +93,11 @@ TEST_F(HudScreensTest, WithoutQuestsOrNewsEveryBadgeIsOffAndTheTooltipStaysHidde
     canopy::HUDScreen* hud = Hud();
     hud->Show();
     f.Frames(2);
-    for (const char* name : BUTTONS)
-        if (std::string(name) != "Water" && std::string(name) != "Settings" && std::string(name) != "Decorations")
+    for (const char* name : BUTTONS) {
+        if (std::string(name) != "Water" && std::string(name) != "Settings" && std::string(name) != "Decorations") {
             EXPECT_FALSE(hud->IsBadgeOn(name)) << name;
+        }
+    }
     EXPECT_FALSE(hud->IsTooltipShown());
 }
 

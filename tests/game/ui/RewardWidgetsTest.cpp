@@ -130,7 +130,9 @@ TEST_F(RewardWidgetsTest, RequirementAndRewardDataReadOwnedOverNeededOrAQuestion
         widget->showOnlyCurrentAmount = c.onlyCurrent;
         widget->Setup(c.data);
         EXPECT_EQ(widget->AmountText(), c.text);
-        if (c.data.Color == ImageTextWidget::TextColor::Red) EXPECT_EQ(widget->TextColorNow(), widget->redColor);
+        if (c.data.Color == ImageTextWidget::TextColor::Red) {
+            EXPECT_EQ(widget->TextColorNow(), widget->redColor);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/AssetReferences.h"
 #include "game/views/EntityView.h"
 #include "game/views/ForestView.h"
+#include "game/world/PathGraph.h"
 #include "game/world/Tile.h"
 
 namespace canopy {
@@ -58,6 +59,7 @@ ForestGraph::ForestGraph(ForestView& forestView) {
         }
     }
     LinkNeighbours();
+    paths = std::make_unique<PathGraph>(std::vector<Pathfinder::INode*>(tiles.begin(), tiles.end()));
 }
 
 ForestGraph::~ForestGraph() = default;

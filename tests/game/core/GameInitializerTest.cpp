@@ -158,4 +158,16 @@ TEST_F(GameInitializerTest, DestroyingTheStartUpEndsLoadedState) {
     EXPECT_FALSE(GameInitializer::IsGameLoaded());
 }
 
+TEST_F(GameInitializerTest, AchievementsListenUntilTheStartUpGoes) {
+    const std::string type = "aaaaaaaa-0000-4000-8000-0000000000a1";
+    t.AddResource("Achievements/Planting", {{"$type", "PlantAnyTreeAchievementType"}, {"guid", type}});
+    t.AddResource("AchievementLibrary",
+                  {{"$type", "AchievementLibrary"}, {"guid", "aaaaaaaa-0000-4000-8000-0000000000a2"}, {"List", {type}}});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(canopy::EventBus::TreePlantedSignal.ListenerCount(), 1u);
+    // The signal outlives the runtime that holds the achievement types.
+    t.runtime->Quit();
+    EXPECT_EQ(canopy::EventBus::TreePlantedSignal.ListenerCount(), 0u);
+}
+
 }  // namespace

@@ -57,6 +57,8 @@ TEST_F(GameInitializerTest, NoSaveStartsANewGame) {
     EXPECT_EQ(t.analytics->events, (std::vector<std::string>{"prewarm", "itemPickup", "gameInitialized"}));
     // The new game's scenes were loaded to build it, unloaded, and loaded again.
     for (const char* scene : {"World", "Area1", "Area4", "Game"}) EXPECT_TRUE(t.runtime->Scenes().IsLoaded(scene)) << scene;
+    // ... and each was read once.
+    EXPECT_EQ(t.runtime->Scenes().SourceReads(), t.runtime->Scenes().Scenes().size());
     // The first tick covers only the time from the world's creation to the end of loading.
     EXPECT_LT(World::Instance()->Stats.SecondsPlayedTotal, 1.0f);
     t.Frames(30);

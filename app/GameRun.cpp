@@ -65,6 +65,8 @@ void StartGame(engine::Runtime& runtime) {
     runtime.Scenes().LoadSceneAsync(STARTUP_SCENE);
 }
 
+bool StillLoading(long long frame) { return !GameInitializer::IsGameLoaded() && frame < MAX_LOADING_FRAMES; }
+
 void StartReport::AfterFrame(engine::Runtime& runtime) {
     if (done || file.empty() || !GameInitializer::IsGameLoaded()) return;
     done = true;

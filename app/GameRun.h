@@ -30,6 +30,15 @@ void RegisterTypes(engine::Runtime& runtime);
 // Loads the scene "Startup".
 void StartGame(engine::Runtime& runtime);
 
+// The longest a run goes on past its time for the game to load, in fixed
+// frames (ten minutes of game time).
+constexpr long long MAX_LOADING_FRAMES = 60LL * 600;
+
+// Whether a run whose time is up before the frame of that number must go
+// on: the game is still loading, and a report of a half-loaded world says
+// nothing. Gives up at MAX_LOADING_FRAMES.
+bool StillLoading(long long frame);
+
 // The report asked for with --report-start: written after the frame in
 // which the game finished loading, before any frame has ticked the world.
 class StartReport {

@@ -24,7 +24,7 @@ int RunHeadless(const CommandLine& options) {
 
     StartGame(runtime);
     StartReport start(options);
-    for (long long frame = 0; !script.ShouldStop(frame, options); ++frame) {
+    for (long long frame = 0; !script.ShouldStop(frame, options) || StillLoading(frame); ++frame) {
         if (script.IsActive()) script.BeforeFrame(runtime, FIXED_FRAME_SECONDS);
         runtime.RunFrame(FIXED_FRAME_SECONDS);
         start.AfterFrame(runtime);

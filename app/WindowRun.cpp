@@ -73,11 +73,11 @@ int RunWindow(const CommandLine& options) {
         for (const engine::InputEvent& input : events.input) runtime.Gestures().Feed(input);
         float seconds = FIXED_FRAME_SECONDS;
         if (script.IsActive()) {
-            if (script.ShouldStop(frame, options)) break;
+            if (script.ShouldStop(frame, options) && !StillLoading(frame)) break;
         } else if (options.offscreen) {
-            if (frame >= fixedFrames) break;
+            if (frame >= fixedFrames && !StillLoading(frame)) break;
         } else {
-            if (timed && runtime.Time().RealtimeSinceStartup() >= options.seconds) break;
+            if (timed && runtime.Time().RealtimeSinceStartup() >= options.seconds && !StillLoading(frame)) break;
             const Clock::time_point now = Clock::now();
             seconds = std::min(std::chrono::duration<float>(now - last).count(), MAX_FRAME_SECONDS);
             last = now;

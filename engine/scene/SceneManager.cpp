@@ -77,13 +77,24 @@ void SceneManager::ProcessPending() {
     }
 }
 
+std::shared_ptr<const nlohmann::json> SceneManager::SceneData(const std::string& name) {
+    const auto kept = parsedScenes.find(name);
+    if (kept != parsedScenes.end()) return kept->second;
+    ++sourceReads;
+    std::optional<nlohmann::json> data = source ? source(name) : std::nullopt;
+    // A missing scene is asked again next time: it may appear.
+    if (!data || !data->is_object()) return nullptr;
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*data));
+    parsedScenes.emplace(name, shared);
+    return shared;
+}
+
 void SceneManager::Load(const Pending& request) {
-    std::optional<nlohmann::json> data = source ? source(request.name) : std::nullopt;
-    if (!data || !data->is_object()) {
+    const std::shared_ptr<const nlohmann::json> shared = SceneData(request.name);
+    if (!shared) {
         Log::Error("Scene '" + request.name + "' could not be loaded: no such scene file");
         return;
     }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(*data));
     scenes.push_back(std::make_unique<Scene>(request.name, this));
     Scene& scene = *scenes.back();
     if (!active) active = &scene;

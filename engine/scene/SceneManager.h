@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -78,6 +79,10 @@ public:
 
     Runtime& GetRuntime() const { return runtime; }
 
+    // How often a scene's JSON was asked of the source: once per scene name,
+    // as each parsed scene is kept for its next load.
+    std::size_t SourceReads() const { return sourceReads; }
+
 private:
     struct Pending {
         bool load;
@@ -88,6 +93,8 @@ private:
     void Load(const Pending& request);
     void Unload(const Pending& request);
     void DestroyScene(Scene& scene);
+    // The scene's JSON, read from the source on first use; null when there is none.
+    std::shared_ptr<const nlohmann::json> SceneData(const std::string& name);
     std::unique_ptr<SceneObject> Build(const nlohmann::json& object, SceneReadContext& context,
                                        const std::shared_ptr<const nlohmann::json>& shared);
 
@@ -97,6 +104,10 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<Pending> pending;
     Scene* active = nullptr;
+    // The new game loads its area scenes twice: the second load reads
+    // nothing.
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> parsedScenes;
+    std::size_t sourceReads = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,11 @@ const AchievementType* AchievementLibrary::FindByGuid(const std::string& guid) c
     return nullptr;
 }
 
+void AchievementLibrary::StopListening() const {
+    for (const AchievementType* type : List)
+        if (type) type->StopListening();
+}
+
 void AchievementLibrary::Read(const nlohmann::json& data, engine::AssetReader& reader) {
     reader.ReferenceList(data, "List", List);
 }

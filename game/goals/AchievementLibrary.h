@@ -22,6 +22,9 @@ public:
 
     // The first listed type with the guid, or none.
     const AchievementType* FindByGuid(const std::string& guid) const;
+    // Every listed type leaves its event: the static signals outlive the
+    // runtime that holds the types.
+    void StopListening() const;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 };

@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/AssetReferences.h"
+#include "game/world/PathGraph.h"
 #include "game/world/Tile.h"
 
 namespace canopy {
@@ -51,6 +52,7 @@ ForestGraph::ForestGraph(engine::Tilemap& tilemap, const std::vector<engine::Vec
         }
     }
     LinkNeighbours();
+    paths = std::make_unique<PathGraph>(std::vector<Pathfinder::INode*>(tiles.begin(), tiles.end()));
 }
 
 ForestGraph::~ForestGraph() = default;

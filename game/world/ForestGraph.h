@@ -18,6 +18,7 @@ class Tilemap;
 
 namespace canopy {
 
+class PathGraph;
 class Tile;
 
 class ForestGraph {
@@ -56,6 +57,8 @@ private:
     // The tilemap's layout, kept: the graph outlives the scenes that held
     // the tilemap.
     engine::HexGrid layout;
+    // The tiles laid out flat for the path search.
+    std::unique_ptr<PathGraph> paths;
 };
 
 }  // namespace canopy

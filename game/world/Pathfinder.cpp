@@ -1,12 +1,14 @@
 #include "game/world/Pathfinder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "game/world/PathGraph.h"
 
 namespace canopy {
 
@@ -129,10 +131,26 @@ struct Buffers {
     OpenList open;
 };
 
+// A record of the search on a flat graph. The rest of a node's live record
+// (score, heuristic) sits in the graph's scratch, and an open-list entry is
+// stale when its record is no longer its node's live one: each record is
+// pushed once, so nothing else can be popped twice.
+struct FlatRecord {
+    std::int32_t node;
+    std::int32_t parent;
+    float distance;
+};
+
+struct FlatBuffers {
+    std::vector<FlatRecord> records;
+    OpenList open;
+};
+
 std::uint64_t lastStamp = 0;
 int runningSearches = 0;
 // Kept between searches so that their memory is reused.
 Buffers sharedBuffers;
+FlatBuffers sharedFlatBuffers;
 
 struct RunningSearch {
     RunningSearch() { ++runningSearches; }
@@ -218,7 +236,83 @@ std::vector<INode*> Search(INode* start, INode* target, const Pathfinder::NodeCh
     return path;
 }
 
+// The same search as above on the graph's arrays. Only the nodes' check is
+// still asked through the node.
+std::vector<INode*> SearchGraph(PathGraph& graph, std::int32_t start, std::int32_t target,
+                                const Pathfinder::NodeCheck& checkDelegate, FlatBuffers& buffers) {
+    std::vector<FlatRecord>& records = buffers.records;
+    OpenList& open = buffers.open;
+    records.clear();
+    open.Clear();
+    graph.NextSearch();
+    const std::uint32_t stamp = graph.Stamp();
+    PathGraph::SearchScratch& scratch = graph.Scratch();
+    PathGraph::SearchScratch::Reached* const reached = scratch.reached.data();
+    std::int32_t* const live = scratch.records.data();
+    float* const weighted = scratch.weightedHeuristics.data();
+    const float* const moveCosts = graph.MoveCosts();
+    const engine::Vector2 goal = graph.Position(target);
+
+    const auto append = [&](std::int32_t node, float distance, float weightedHeuristic, std::int32_t parent) {
+        const auto index = static_cast<std::int32_t>(records.size());
+        // As ScoreOf adds them.
+        const float score = distance + weightedHeuristic;
+        records.push_back(FlatRecord{node, parent, distance});
+        open.Push(MakeEntry(score, index));
+        reached[node] = {stamp, score};
+        live[node] = index;
+        weighted[node] = weightedHeuristic;
+    };
+    // DistanceToTarget in the plane: the third coordinates are both 0 and
+    // add nothing to the sum.
+    const auto weightedHeuristicOf = [&](std::int32_t node) {
+        const engine::Vector2 away = goal - graph.Position(node);
+        return Pathfinder::HEURISTIC_WEIGHT * std::sqrt(away.x * away.x + away.y * away.y);
+    };
+
+    append(start, 0.0f, weightedHeuristicOf(start), NONE);
+    std::int32_t current = NONE;
+
+    while (!open.Empty()) {
+        const std::int32_t first = RecordOf(open.Pop());
+        const FlatRecord expanded = records[static_cast<std::size_t>(first)];
+        // A record replaced by a better one has left the open list already.
+        if (live[expanded.node] != first) continue;
+
+        current = first;
+        if (expanded.node == target) break;
+
+        for (const std::int32_t neighbour : graph.Neighbours(expanded.node)) {
+            const float distance = expanded.distance + moveCosts[neighbour];
+            float weightedHeuristic;
+            if (reached[neighbour].stamp == stamp) {
+                weightedHeuristic = weighted[neighbour];
+                // Kept unless the new record scores strictly better.
+                if (!(reached[neighbour].score > distance + weightedHeuristic)) continue;
+            } else {
+                weightedHeuristic = weightedHeuristicOf(neighbour);
+            }
+            INode* node = graph.Node(neighbour);
+            if (!node || (checkDelegate && !checkDelegate(node))) continue;
+            append(neighbour, distance, weightedHeuristic, current);
+        }
+    }
+
+    std::size_t steps = 0;
+    for (std::int32_t at = current; at != NONE && records[static_cast<std::size_t>(at)].parent != NONE;
+         at = records[static_cast<std::size_t>(at)].parent)
+        ++steps;
+    std::vector<INode*> path(steps);
+    for (std::int32_t at = current; steps > 0; at = records[static_cast<std::size_t>(at)].parent)
+        path[--steps] = graph.Node(records[static_cast<std::size_t>(at)].node);
+    return path;
+}
+
 }  // namespace
+
+Pathfinder::INode::~INode() {
+    if (graph) graph->Forget(graphIndex);
+}
 
 std::vector<INode*> Pathfinder::FindPath(INode* start, INode* target) { return FindPath(start, target, NodeCheck()); }
 
@@ -229,6 +323,8 @@ std::vector<INode*> Pathfinder::FindPath(INode* start, INode* target, const Node
     }
     if (runningSearches == 0) {
         const RunningSearch running;
+        if (start->graph && start->graph == target->graph)
+            return SearchGraph(*start->graph, start->graphIndex, target->graphIndex, checkDelegate, sharedFlatBuffers);
         StampedRecords held{++lastStamp};
         return Search(start, target, checkDelegate, held, sharedBuffers);
     }

@@ -15,11 +15,14 @@
 
 namespace canopy {
 
+class PathGraph;
+
 class Pathfinder {
 public:
     class INode {
     public:
-        virtual ~INode() = default;
+        // Leaves its flat graph, if any.
+        virtual ~INode();
         // The neighbours; entries may be null.
         virtual const std::vector<INode*>& Neighbors() const = 0;
         virtual engine::Vector2 Position() const = 0;
@@ -28,10 +31,14 @@ public:
 
     private:
         friend class Pathfinder;
+        friend class PathGraph;
         // Scratch of the path search: which search last reached this node
         // and the node's record in it, so a search needs no lookup table.
         mutable std::uint64_t searchStamp = 0;
         mutable std::int32_t searchRecord = -1;
+        // The flat graph holding the node, and its index there.
+        PathGraph* graph = nullptr;
+        std::int32_t graphIndex = -1;
     };
 
     // How much the distance to the target counts against the distance
@@ -55,7 +62,8 @@ public:
 
     // The steps from start to target, the start itself left out: empty when
     // start is the target; when the target cannot be reached, the way to the
-    // last node examined. Only the check filters nodes (IsAccessable is not
+    // last node examined. When start and target lie in one PathGraph, the
+    // search runs on its flat arrays, with the same result. Only the check filters nodes (IsAccessable is not
     // consulted), so callers pass it when blocked nodes matter. The check is
     // a plain test: it is asked only about neighbours whose new record would
     // be kept, since for the others its answer changes nothing.

@@ -21,6 +21,7 @@
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/dialogs/DialogState.h"
 #include "game/economy/HardCurrencyBalancing.h"
+#include "game/goals/AchievementLibrary.h"
 #include "game/economy/ItemType.h"
 #include "game/save/SaveBackup.h"
 #include "game/save/Serialization.h"
@@ -90,7 +91,12 @@ void GameInitializer::Update() {
     world->Stats.SecondsPlayedInGame += elapsed;
 }
 
-void GameInitializer::OnDestroy() { isGameLoaded = false; }
+void GameInitializer::OnDestroy() {
+    isGameLoaded = false;
+    if (!achievementsListening) return;
+    achievementsListening = false;
+    if (const AchievementLibrary* library = AchievementLibrary::Instance()) library->StopListening();
+}
 
 std::shared_ptr<Snapshot> GameInitializer::LoadSnapshotFromPreferences(const std::string& key) {
     engine::Preferences& prefs = engine::Runtime::Current().Prefs();
@@ -243,7 +249,10 @@ void GameInitializer::AdvanceByTimeAway(bool progress) {
     engine::Log::Info("Loaded game time progres: " + SecondsText(seconds));
 }
 
-void GameInitializer::InitializeSceneObjects() { SceneObjectLinker(*World::Instance()).Link(); }
+void GameInitializer::InitializeSceneObjects() {
+    SceneObjectLinker(*World::Instance()).Link();
+    achievementsListening = true;
+}
 
 void GameInitializer::DestroyAuthoredGridEntityViews() {
     // They only serve to build a new game; the linking makes the real views.

@@ -62,6 +62,9 @@ private:
     std::shared_ptr<Snapshot> snapshot;
     bool progressTime = true;
     bool isNewGame = false;
+    // The achievements listen from the linking of the world to the end of
+    // this component, which comes before the runtime frees their types.
+    bool achievementsListening = false;
 };
 
 }  // namespace canopy

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,28 @@ TEST_F(SceneLifecycleTest, SceneLoadsCompleteInTheNextFrameAndResolveReferences)
     EXPECT_TRUE(unload->IsDone());
     EXPECT_FALSE(t.runtime->Scenes().IsLoaded("Level"));
     EXPECT_EQ(events.back(), "root.OnDestroy");
+}
+
+TEST_F(SceneLifecycleTest, AReloadedSceneIsReadOnceAndBuiltAfresh) {
+    t.AddScene("Level", {{{"name", "Root"}, {"components", {{{"$type", "Recorder"}, {"tag", "root"}}}}}});
+    engine::SceneManager& scenes = t.runtime->Scenes();
+    const std::size_t before = scenes.SourceReads();
+    for (int load = 0; load < 3; ++load) {
+        scenes.LoadSceneAsync("Level");
+        t.Frames(1);
+        ASSERT_NE(scenes.GetScene("Level"), nullptr);
+        EXPECT_NE(scenes.GetScene("Level")->FindByPath("Root")->GetComponent<Recorder>(), nullptr) << "load " << load;
+        scenes.UnloadSceneAsync("Level");
+        t.Frames(1);
+    }
+    EXPECT_EQ(scenes.SourceReads() - before, 1u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "root.Awake"), 3);
+    // A missing scene is asked for again: it may have appeared since.
+    engine::MemoryLogSink sink;
+    scenes.LoadSceneAsync("Missing");
+    scenes.LoadSceneAsync("Missing");
+    t.Frames(1);
+    EXPECT_EQ(scenes.SourceReads() - before, 3u);
 }
 
 TEST_F(SceneLifecycleTest, AuthoringErrorsNameTheSource) {

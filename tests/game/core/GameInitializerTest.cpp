@@ -57,6 +57,8 @@ TEST_F(GameInitializerTest, NoSaveStartsANewGame) {
     EXPECT_EQ(t.analytics->events, (std::vector<std::string>{"prewarm", "itemPickup", "gameInitialized"}));
     // The new game's scenes were loaded to build it, unloaded, and loaded again.
     for (const char* scene : {"World", "Area1", "Area4", "Game"}) EXPECT_TRUE(t.runtime->Scenes().IsLoaded(scene)) << scene;
+    // ... and each was read once.
+    EXPECT_EQ(t.runtime->Scenes().SourceReads(), t.runtime->Scenes().Scenes().size());
     // The first tick covers only the time from the world's creation to the end of loading.
     EXPECT_LT(World::Instance()->Stats.SecondsPlayedTotal, 1.0f);
     t.Frames(30);
@@ -156,6 +158,18 @@ TEST_F(GameInitializerTest, DestroyingTheStartUpEndsLoadedState) {
     t.runtime->Scenes().UnloadSceneAsync("Startup");
     t.Frames(1);
     EXPECT_FALSE(GameInitializer::IsGameLoaded());
+}
+
+TEST_F(GameInitializerTest, AchievementsListenUntilTheStartUpGoes) {
+    const std::string type = "aaaaaaaa-0000-4000-8000-0000000000a1";
+    t.AddResource("Achievements/Planting", {{"$type", "PlantAnyTreeAchievementType"}, {"guid", type}});
+    t.AddResource("AchievementLibrary",
+                  {{"$type", "AchievementLibrary"}, {"guid", "aaaaaaaa-0000-4000-8000-0000000000a2"}, {"List", {type}}});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(canopy::EventBus::TreePlantedSignal.ListenerCount(), 1u);
+    // The signal outlives the runtime that holds the achievement types.
+    t.runtime->Quit();
+    EXPECT_EQ(canopy::EventBus::TreePlantedSignal.ListenerCount(), 0u);
 }
 
 }  // namespace

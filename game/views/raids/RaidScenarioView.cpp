@@ -19,7 +19,7 @@ void RaidScenarioView::ReadFields(const nlohmann::json& fields, engine::SceneRea
     context.ReferenceComponent(fields, "startDialog", startDialog);
     context.ReferenceComponent(fields, "endDialog", endDialog);
     context.ReferenceComponent(fields, "failDialog", failDialog);
-    context.ReferenceObjectList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
+    context.ReferenceList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
 }
 
 void RaidScenarioView::Awake() {

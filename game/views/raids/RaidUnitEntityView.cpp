@@ -46,7 +46,7 @@ void RaidUnitEntityView::ReadFields(const nlohmann::json& fields, engine::SceneR
     raidUnitEntityType = engine::Runtime::Current().Assets().FindByGuid<canopy::RaidUnitEntityType>(typeGuid);
     if (!raidUnitEntityType) context.Error("raidUnitEntityType", "no raid unit type with guid '" + typeGuid + "'");
     disableSceneObjectOnBeaten = fields.value("disableSceneObjectOnBeaten", false);
-    context.ReferenceObjectList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
+    context.ReferenceList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
 }
 
 void RaidUnitEntityView::Awake() {

@@ -7,10 +7,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
-#include "game/core/SceneAssetFields.h"
 #include "game/raids/Raid.h"
-#include "game/views/raids/RaidNodeView.h"
 #include "game/raids/RaidType.h"
+#include "game/views/raids/RaidNodeView.h"
 #include "game/world/World.h"
 
 namespace canopy {
@@ -57,7 +56,7 @@ bool RaidView::IsUnlocked() const {
 void RaidView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     guid = fields.value("guid", std::string());
     if (guid.empty()) context.Error("guid", "a raid view needs its guid");
-    raidTypes = SceneAssetFields::ReadList<RaidType>(fields, "raidTypes", context, "raid type");
+    raidTypes = context.ReadAssetList<RaidType>(fields, "raidTypes", "raid type");
     if (raidTypes.empty()) context.Error("raidTypes", "a raid view needs at least one raid type");
     context.ReferenceObject(fields, "worldIconTarget", worldIconTarget);
     unlockKey = KeyField(fields, "unlockKey");

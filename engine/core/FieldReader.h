@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,8 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     bool ReadValue(const nlohmann::json& value, const std::string& name, T& out);
+    // A list of values; an entry of the wrong kind is reported and left out.
+    template <class T> bool ReadValue(const nlohmann::json& value, const std::string& name, std::vector<T>& out);
 
     // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] from 0 to 1.
     bool ReadColor(const nlohmann::json& fields, const char* field, Vector4& value);
@@ -57,6 +60,28 @@ public:
     bool ReadName(const nlohmann::json& fields, const char* field, E& value, FromName fromName, const char* what);
     // The field's list, or null when it is missing or (an error) not a list.
     const nlohmann::json* List(const nlohmann::json& fields, const char* field, const char* what);
+
+    // Reads the field as a list of authored records into out: sized to the
+    // list first (so slots registered by read stay put), then read(entry,
+    // name, record) for every entry that is an object; listWhat and
+    // entryWhat name the expected list and record in errors.
+    template <class Record, class ReadEntry>
+    void Records(const nlohmann::json& data, const char* field, const char* listWhat, const char* entryWhat,
+                 std::vector<Record>& out, ReadEntry read) {
+        out.clear();
+        if (!Has(data, field)) return;
+        const nlohmann::json& list = data[field];
+        if (!list.is_array()) return Mismatch(field, listWhat, list);
+        out.resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string name = std::string(field) + "[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) {
+                Mismatch(name, entryWhat, list[i]);
+                continue;
+            }
+            read(list[i], name, out[i]);
+        }
+    }
 
 protected:
     // "expected <expected>, got <what value is>".
@@ -85,12 +110,28 @@ bool FieldReader::ReadValue(const nlohmann::json& value, const std::string& name
     return false;
 }
 
+template <class T>
+bool FieldReader::ReadValue(const nlohmann::json& value, const std::string& name, std::vector<T>& out) {
+    if (value.is_null()) return false;
+    if (!value.is_array()) {
+        Mismatch(name, "a list", value);
+        return false;
+    }
+    std::vector<T> read;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        T entry{};
+        if (ReadValue(value[i], name + "[" + std::to_string(i) + "]", entry)) read.push_back(std::move(entry));
+    }
+    out = std::move(read);
+    return true;
+}
+
 template <class E, class FromName>
 bool FieldReader::ReadName(const nlohmann::json& fields, const char* field, E& value, FromName fromName,
                            const char* what) {
     if (!Has(fields, field)) return false;
     if (!fields[field].is_string()) {
-        Mismatch(field, std::string("the name of a ") + what, fields[field]);
+        Mismatch(field, std::string("a text naming the ") + what, fields[field]);
         return false;
     }
     const std::string name = fields[field].get<std::string>();

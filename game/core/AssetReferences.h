@@ -11,6 +11,10 @@
 #include "game/economy/ItemReward.h"
 #include "game/world/ProgressionKey.h"
 
+namespace engine {
+class FieldReader;
+}  // namespace engine
+
 namespace canopy {
 
 class CharacterType;
@@ -86,8 +90,9 @@ public:
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 
     // Reads an authored key: a guid text or {"guid": text}.
-    static ProgressionKey ReadKey(const nlohmann::json& data, const char* field);
-    static std::vector<ProgressionKey> ReadKeys(const nlohmann::json& data, const char* field);
+    static ProgressionKey ReadKey(engine::FieldReader& reader, const nlohmann::json& data, const char* field);
+    static std::vector<ProgressionKey> ReadKeys(engine::FieldReader& reader, const nlohmann::json& data,
+                                                const char* field);
 };
 
 }  // namespace canopy

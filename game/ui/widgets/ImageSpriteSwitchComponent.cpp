@@ -26,8 +26,8 @@ void ImageSpriteSwitchComponent::ReadFields(const nlohmann::json& fields, engine
             continue;
         }
         context.ReferenceComponent(entry, "Image", imageMaps[i].Image);
-        const auto sprites = entry.find("SpriteMaps");
-        if (sprites == entry.end() || !sprites->is_array()) continue;
+        const nlohmann::json* sprites = context.List(entry, "SpriteMaps", "sprite maps");
+        if (!sprites) continue;
         for (const nlohmann::json& sprite : *sprites) {
             ImageSpriteMap map;
             context.Read(sprite, "Sprite", map.Sprite);

@@ -14,22 +14,6 @@ void AssetReader::Error(const std::string& field, const std::string& message) {
     Log::Error(file + ": field '" + field + "': " + message);
 }
 
-bool AssetReader::Has(const nlohmann::json& data, const char* field) {
-    if (!data.is_object()) return false;
-    const auto found = data.find(field);
-    return found != data.end() && !found->is_null();
-}
-
-bool AssetReader::ReadGuid(const nlohmann::json& value, const std::string& field, std::string& guid) {
-    if (value.is_null()) return false;
-    if (!value.is_string()) {
-        Error(field, "expected a guid text");
-        return false;
-    }
-    guid = value.get<std::string>();
-    return !guid.empty();
-}
-
 void AssetReader::Defer(std::string field, std::string guid, std::type_index expected, Assign assign) {
     pending.push_back({std::move(field), std::move(guid), expected, std::move(assign)});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What an asset sees while its fields are read from its file: the file's
-// path for messages, field helpers that fall back to a default and report
-// bad values, and references to other assets by guid.
+// path for messages (the file names the asset), the typed field reads every
+// authored field goes through, and references to other assets by guid.
 //
 // References are only recorded while reading; they are filled afterwards,
 // once the database has loaded whatever they point at, so assets may refer
@@ -22,10 +22,11 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetTypeRegistry.h"
+#include "engine/core/FieldReader.h"
 
 namespace engine {
 
-class AssetReader {
+class AssetReader : public FieldReader {
 public:
     using GuidLookup = std::function<const Asset*(const std::string& guid)>;
 
@@ -37,15 +38,15 @@ public:
     const std::string& File() const { return file; }
 
     // Logs "<file>: field '<field>': <message>" as an authoring error.
-    void Error(const std::string& field, const std::string& message);
+    void Error(const std::string& field, const std::string& message) override;
     std::size_t ErrorCount() const { return errors; }
-
-    // Present and not null.
-    static bool Has(const nlohmann::json& data, const char* field);
 
     // The field's value, or fallback when it is missing or null. A value of
     // the wrong kind (or out of T's range) is an error and gives fallback.
-    template <class T> T Value(const nlohmann::json& data, const char* field, T fallback);
+    template <class T> T Value(const nlohmann::json& data, const char* field, T fallback) {
+        Read(data, field, fallback);
+        return fallback;
+    }
     std::string Value(const nlohmann::json& data, const char* field, const char* fallback) {
         return Value<std::string>(data, field, std::string(fallback));
     }
@@ -62,31 +63,6 @@ public:
     template <class T>
     void ReferenceList(const nlohmann::json& data, const char* field, std::vector<const T*>& slots);
 
-    // Reads the field as a list of authored records into out: sized to the
-    // list first (so slots registered by read stay put), then read(entry,
-    // name, record) for every entry that is an object; listWhat and
-    // entryWhat name the expected list and record in errors.
-    template <class Record, class ReadEntry>
-    void Records(const nlohmann::json& data, const char* field, const char* listWhat, const char* entryWhat,
-                 std::vector<Record>& out, ReadEntry read) {
-        out.clear();
-        if (!Has(data, field)) return;
-        const nlohmann::json& list = data[field];
-        if (!list.is_array()) {
-            Error(field, std::string("expected ") + listWhat);
-            return;
-        }
-        out.resize(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string name = std::string(field) + "[" + std::to_string(i) + "]";
-            if (!list[i].is_object()) {
-                Error(name, std::string("expected ") + entryWhat);
-                continue;
-            }
-            read(list[i], name, out[i]);
-        }
-    }
-
     std::size_t PendingReferenceCount() const { return pending.size(); }
     // Fills every recorded slot, finding targets with lookup, and reports the
     // ones that cannot be filled. The slots must still be alive.
@@ -102,16 +78,15 @@ private:
         Assign assign;
     };
 
-    // False when there is nothing to resolve (null, empty, or not a text).
-    bool ReadGuid(const nlohmann::json& value, const std::string& field, std::string& guid);
+    // False when there is nothing to resolve (null, empty, or not a guid).
+    bool ReadReferenceGuid(const nlohmann::json& value, const std::string& field, std::string& guid) {
+        return ReadGuidValue(value, field, guid) && !guid.empty();
+    }
     void Defer(std::string field, std::string guid, std::type_index expected, Assign assign);
     // The class registered under the key, or none with an error.
     const std::type_index* RegisteredClass(const void* classKey, const char* field);
     void Resolve(const PendingReference& reference, const GuidLookup& lookup);
     std::string ClassName(std::type_index type) const;
-
-    template <class T> static bool Fits(const nlohmann::json& value);
-    template <class T> static const char* Expected();
 
     std::string file;
     const AssetTypeRegistry* types;
@@ -120,53 +95,13 @@ private:
     std::vector<PendingReference> pending;
 };
 
-template <class T> bool AssetReader::Fits(const nlohmann::json& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return value.is_boolean();
-    } else if constexpr (std::is_integral_v<T>) {
-        // JSON has no integer limits of its own; refuse what T cannot hold.
-        if (value.is_number_unsigned()) return std::in_range<T>(value.get<std::uint64_t>());
-        if (value.is_number_integer()) return std::in_range<T>(value.get<std::int64_t>());
-        return false;
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<T>::max();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return value.is_string();
-    } else {
-        return true;  // Left to the type's own conversion, which throws on a mismatch.
-    }
-}
-
-template <class T> const char* AssetReader::Expected() {
-    if constexpr (std::is_same_v<T, bool>) return "expected true or false";
-    else if constexpr (std::is_integral_v<T>) return "expected a whole number in range";
-    else if constexpr (std::is_floating_point_v<T>) return "expected a number";
-    else if constexpr (std::is_same_v<T, std::string>) return "expected a text";
-    else return "unexpected value";
-}
-
-template <class T> T AssetReader::Value(const nlohmann::json& data, const char* field, T fallback) {
-    if (!Has(data, field)) return fallback;
-    const nlohmann::json& value = data[field];
-    if (!Fits<T>(value)) {
-        Error(field, Expected<T>());
-        return fallback;
-    }
-    try {
-        return value.get<T>();
-    } catch (const nlohmann::json::exception& e) {
-        Error(field, e.what());
-        return fallback;
-    }
-}
-
 template <class T>
 void AssetReader::Reference(const nlohmann::json& data, const char* field, const T*& slot) {
     static_assert(std::is_base_of_v<Asset, T>, "references point at assets");
     slot = nullptr;
     if (!Has(data, field)) return;
     std::string guid;
-    if (!ReadGuid(data[field], field, guid)) return;
+    if (!ReadReferenceGuid(data[field], field, guid)) return;
     Defer(field, std::move(guid), typeid(T), [&slot](const Asset& target) {
         slot = dynamic_cast<const T*>(&target);
         return slot != nullptr;
@@ -194,16 +129,14 @@ void AssetReader::ReferenceList(const nlohmann::json& data, const char* field,
     static_assert(std::is_base_of_v<Asset, T>, "references point at assets");
     slots.clear();
     if (!Has(data, field)) return;
-    const nlohmann::json& list = data[field];
-    if (!list.is_array()) {
-        Error(field, "expected a list of guid texts");
-        return;
-    }
+    const nlohmann::json* found = List(data, field, "guid texts");
+    if (!found) return;
+    const nlohmann::json& list = *found;
     slots.assign(list.size(), nullptr);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string entry = std::string(field) + "[" + std::to_string(i) + "]";
         std::string guid;
-        if (!ReadGuid(list[i], entry, guid)) continue;
+        if (!ReadReferenceGuid(list[i], entry, guid)) continue;
         // Index rather than element address: the vector may not move, but
         // an index stays honest if it ever does.
         Defer(entry, std::move(guid), typeid(T), [&slots, i](const Asset& target) {

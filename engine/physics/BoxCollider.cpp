@@ -1,8 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/physics/Geometry.h"
-#include "engine/physics/PhysicsFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ bool BoxCollider::OverlapsBox(const OrientedBox& box) const { return Geometry::B
 
 void BoxCollider::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
     Collider::ReadFields(fields, context);
-    PhysicsFields::ReadVector(fields, "size", size, context);
+    context.Read(fields, "size", size);
 }
 
 }  // namespace engine

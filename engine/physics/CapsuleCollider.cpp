@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/physics/Geometry.h"
-#include "engine/physics/PhysicsFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 
@@ -65,10 +64,10 @@ bool CapsuleCollider::OverlapsBox(const OrientedBox& box) const {
 
 void CapsuleCollider::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
     Collider::ReadFields(fields, context);
-    PhysicsFields::ReadFloat(fields, "radius", radius, context);
-    PhysicsFields::ReadFloat(fields, "height", height, context);
+    context.Read(fields, "radius", radius);
+    context.Read(fields, "height", height);
     int axis = direction;
-    PhysicsFields::ReadInt(fields, "direction", axis, context);
+    context.Read(fields, "direction", axis);
     if (axis < 0 || axis > 2)
         context.Error("direction", "expected 0 (x), 1 (y) or 2 (z)");
     else

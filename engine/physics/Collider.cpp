@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/physics/PhysicsFields.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ Vector3 Collider::WorldCenter() const {
 }
 
 void Collider::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    PhysicsFields::ReadVector(fields, "center", center, context);
+    context.Read(fields, "center", center);
 }
 
 void Collider::OnEnable() { GetRuntime().Physics().Add(*this); }

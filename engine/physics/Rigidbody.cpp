@@ -1,8 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/PhysicsFields.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -17,9 +17,9 @@ void Rigidbody::Update() {
 }
 
 void Rigidbody::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    PhysicsFields::ReadVector(fields, "velocity", velocity, context);
-    PhysicsFields::ReadBool(fields, "useGravity", useGravity, context);
-    PhysicsFields::ReadBool(fields, "isKinematic", isKinematic, context);
+    context.Read(fields, "velocity", velocity);
+    context.Read(fields, "useGravity", useGravity);
+    context.Read(fields, "isKinematic", isKinematic);
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/physics/Geometry.h"
-#include "engine/physics/PhysicsFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ bool SphereCollider::OverlapsBox(const OrientedBox& box) const {
 
 void SphereCollider::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
     Collider::ReadFields(fields, context);
-    PhysicsFields::ReadFloat(fields, "radius", radius, context);
+    context.Read(fields, "radius", radius);
 }
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/RenderFields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 namespace {
@@ -126,16 +126,15 @@ ViewSetup Camera::BuildViewSetup() const {
 }
 
 void Camera::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadFloat(fields, "fieldOfView", fieldOfView, context);
-    ReadFloat(fields, "near", nearClipPlane, context);
-    ReadFloat(fields, "far", farClipPlane, context);
-    ReadFloat(fields, "depth", depth, context);
-    ReadInt(fields, "cullingMask", cullingMask, context);
-    ReadColor(fields, "background", backgroundColor, context);
-    ReadVector(fields, "rect", rect, context);
+    context.Read(fields, "fieldOfView", fieldOfView);
+    context.Read(fields, "near", nearClipPlane);
+    context.Read(fields, "far", farClipPlane);
+    context.Read(fields, "depth", depth);
+    context.Read(fields, "cullingMask", cullingMask);
+    context.ReadColor(fields, "background", backgroundColor);
+    context.Read(fields, "rect", rect);
     std::string clear;
-    if (ReadString(fields, "clear", clear, context)) {
+    if (context.Read(fields, "clear", clear)) {
         if (clear == "SolidColor")
             clearFlags = ClearFlags::SolidColor;
         else if (clear == "DepthOnly")

@@ -1,9 +1,9 @@
 #include "engine/render/Light.h"
 
-#include "engine/render/RenderFields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -17,17 +17,11 @@ void Light::ApplyTo(Lighting& lighting) const {
 }
 
 void Light::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
     Vector4 rgba(color, 1.0f);
-    ReadColor(fields, "color", rgba, context);
+    context.ReadColor(fields, "color", rgba);
     color = Vector3(rgba);
-    ReadFloat(fields, "intensity", intensity, context);
-    if (const auto found = fields.find("ambient"); found != fields.end()) {
-        if (const auto tint = Color::FromJson(*found))
-            ambient = Vector3(*tint);
-        else
-            context.Error("ambient", "expected a colour (\"#RRGGBB\" or [r, g, b])");
-    }
+    context.Read(fields, "intensity", intensity);
+    if (Vector4 tint; context.ReadColor(fields, "ambient", tint)) ambient = Vector3(tint);
 }
 
 void Light::OnEnable() { GetRuntime().Rendering().Add(*this); }

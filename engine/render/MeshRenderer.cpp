@@ -4,9 +4,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MaterialLibrary.h"
-#include "engine/render/RenderFields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -48,16 +48,15 @@ Vector4 MeshRenderer::GetColor(std::string_view property, const Vector4& fallbac
 }
 
 void MeshRenderer::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
     std::string name;
-    if (ReadString(fields, "mesh", name, context)) {
+    if (context.Read(fields, "mesh", name)) {
         if (auto found = MeshLibrary::Find(name))
             mesh = std::move(found);
         else
             context.Error("mesh", "unknown mesh '" + name + "' (Hex, Box, Cylinder, Cone, Sphere or Quad)");
     }
-    ReadColor(fields, "color", color, context);
-    if (ReadString(fields, "material", name, context)) {
+    context.ReadColor(fields, "color", color);
+    if (context.Read(fields, "material", name)) {
         if (name.empty())
             context.Error("material", "expected a material name");
         else

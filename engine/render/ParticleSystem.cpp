@@ -7,10 +7,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshLibrary.h"
-#include "engine/render/RenderFields.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -86,23 +86,22 @@ Matrix4 ParticleSystem::SimulationToWorld() const {
 }
 
 void ParticleSystem::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadBool(fields, "emitting", playOnAwake, context);
-    ReadFloat(fields, "rate", emissionRate, context);
-    ReadFloat(fields, "lifetime", lifetime, context);
-    ReadFloat(fields, "speed", speed, context);
-    ReadFloat(fields, "size", size, context);
-    ReadColor(fields, "color", color, context);
-    ReadFloat(fields, "spread", spreadAngle, context);
-    ReadVector(fields, "gravity", gravity, context);
+    context.Read(fields, "emitting", playOnAwake);
+    context.Read(fields, "rate", emissionRate);
+    context.Read(fields, "lifetime", lifetime);
+    context.Read(fields, "speed", speed);
+    context.Read(fields, "size", size);
+    context.ReadColor(fields, "color", color);
+    context.Read(fields, "spread", spreadAngle);
+    context.Read(fields, "gravity", gravity);
     int cap = static_cast<int>(maxParticles);
-    ReadInt(fields, "maxParticles", cap, context);
+    context.Read(fields, "maxParticles", cap);
     if (cap < 0) context.Error("maxParticles", "expected 0 or more");
     maxParticles = static_cast<std::size_t>(std::max(cap, 0));
-    ReadBool(fields, "fadeOut", fadeOut, context);
-    ReadBool(fields, "worldSpace", worldSpace, context);
+    context.Read(fields, "fadeOut", fadeOut);
+    context.Read(fields, "worldSpace", worldSpace);
     std::string text;
-    if (ReadString(fields, "shape", text, context)) {
+    if (context.Read(fields, "shape", text)) {
         if (text == "Billboard")
             renderShape = RenderShape::Billboard;
         else if (text == "Sphere")
@@ -110,7 +109,7 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields, SceneReadContext& 
         else
             context.Error("shape", "expected Billboard or Sphere, not '" + text + "'");
     }
-    if (ReadString(fields, "material", text, context) && !text.empty())
+    if (context.Read(fields, "material", text) && !text.empty())
         material = GetRuntime().Rendering().Materials().Get(text);
 }
 

@@ -10,18 +10,6 @@
 namespace engine {
 namespace {
 
-bool ReadVector(const nlohmann::json& node, const char* field, Vector3& out, SceneReadContext& context) {
-    const auto found = node.find(field);
-    if (found == node.end()) return true;
-    if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() ||
-        !(*found)[1].is_number() || !(*found)[2].is_number()) {
-        context.Error(field, "expected [x, y, z]");
-        return false;
-    }
-    out = Vector3((*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>());
-    return true;
-}
-
 // Euler degrees applied z, then x, then y, as the world is authored.
 Quaternion FromEuler(const Vector3& degrees) {
     const Vector3 r = glm::radians(degrees);
@@ -99,7 +87,7 @@ void SceneManager::Load(const Pending& request) {
     Scene& scene = *scenes.back();
     if (!active) active = &scene;
 
-    SceneReadContext context("Scenes/" + request.name, &scene, nullptr);
+    SceneReadContext context("Scenes/" + request.name + ".json", &scene, nullptr);
     const auto objects = shared->find("objects");
     if (objects != shared->end() && objects->is_array()) {
         for (const auto& node : *objects) scene.AddRoot(Build(node, context, shared));
@@ -156,29 +144,35 @@ void SceneManager::UnloadAllNow() {
 
 std::unique_ptr<SceneObject> SceneManager::Build(const nlohmann::json& node, SceneReadContext& context,
                                                  const std::shared_ptr<const nlohmann::json>& shared) {
-    auto object = std::unique_ptr<SceneObject>(new SceneObject(node.value("name", std::string("Object"))));
+    std::string name = "Object";
+    context.Read(node, "name", name);
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(name));
     object->SetSource(std::shared_ptr<const nlohmann::json>(shared, &node));
-    object->activeSelf = node.value("active", true);
-    object->layer = node.value("layer", 0);
-    ReadVector(node, "position", object->localPosition, context);
+    context.EnterObject(name);
+    context.Read(node, "active", object->activeSelf);
+    context.Read(node, "layer", object->layer);
+    context.Read(node, "position", object->localPosition);
     Vector3 euler(0.0f);
-    if (ReadVector(node, "rotation", euler, context)) object->localRotation = FromEuler(euler);
-    ReadVector(node, "scale", object->localScale, context);
+    if (context.Read(node, "rotation", euler)) object->localRotation = FromEuler(euler);
+    context.Read(node, "scale", object->localScale);
 
     if (const auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const auto& fields : *comps) {
-            const std::string type = fields.value("$type", std::string());
+            std::string type;
+            context.Read(fields, "$type", type);
             std::unique_ptr<Component> component = registry.Create(type);
             if (!component) {
                 context.Error("$type", "unknown component type '" + type + "' on '" + object->name + "'");
                 continue;
             }
             component->owner = object.get();
-            component->enabled = fields.value("enabled", true);
+            context.SetComponent(type);
+            context.Read(fields, "enabled", component->enabled);
             component->ReadFields(fields, context);
             object->components.push_back(std::move(component));
             object->ForgetLookups();
         }
+        context.SetComponent({});
     }
     if (const auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
         for (const auto& child : *kids) {
@@ -187,6 +181,7 @@ std::unique_ptr<SceneObject> SceneManager::Build(const nlohmann::json& node, Sce
             object->children.push_back(std::move(built));
         }
     }
+    context.LeaveObject();
     return object;
 }
 

@@ -1,18 +1,44 @@
 #include "engine/scene/SceneReadContext.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
+void SceneReadContext::EnterObject(const std::string& name) {
+    pathEnds.push_back(location.object.size());
+    if (!location.object.empty()) location.object += '/';
+    location.object += name;
+    location.component.clear();
+}
+
+void SceneReadContext::LeaveObject() {
+    if (pathEnds.empty()) return;
+    location.object.resize(pathEnds.back());
+    pathEnds.pop_back();
+    location.component.clear();
+}
+
 void SceneReadContext::Error(const std::string& field, const std::string& message) {
     ++errors;
-    Log::Error(source + ": field '" + field + "': " + message);
+    std::string where = source + ": ";
+    if (!location.object.empty()) where += "object '" + location.object + "', ";
+    if (!location.component.empty()) where += "component '" + location.component + "', ";
+    Log::Error(where + "field '" + field + "': " + message);
 }
 
 SceneObject* SceneReadContext::FindObject(const std::string& path) const {
     if (root) return path == "." ? root : root->FindByPath(path);
     return targetScene ? targetScene->FindByPath(path) : nullptr;
+}
+
+void SceneReadContext::Defer(std::function<void()> step) {
+    deferred.push_back([this, here = location, step = std::move(step)] {
+        location = here;
+        step();
+    });
 }
 
 void SceneReadContext::RunDeferred() {
@@ -22,23 +48,24 @@ void SceneReadContext::RunDeferred() {
         step();
     }
     deferred.clear();
+    location = {};
 }
 
-void SceneReadContext::DeferPath(const nlohmann::json& fields, const char* field,
+void SceneReadContext::DeferPath(const nlohmann::json& value, const std::string& name,
                                  std::function<void(SceneObject*, const std::string&)> step) {
-    const auto found = fields.find(field);
-    if (found == fields.end() || found->is_null()) return;
-    if (!found->is_string()) {
-        Error(field, "expected a path text");
+    if (value.is_null()) return;
+    if (!value.is_string()) {
+        Mismatch(name, "a path text", value);
         return;
     }
-    const std::string path = found->get<std::string>();
+    const std::string path = value.get<std::string>();
     Defer([this, path, step = std::move(step)] { step(FindObject(path), path); });
 }
 
 void SceneReadContext::ReferenceObject(const nlohmann::json& fields, const char* field,
                                        Handle<SceneObject>& slot) {
-    DeferPath(fields, field, [this, field, &slot](SceneObject* object, const std::string& path) {
+    if (!Has(fields, field)) return;
+    DeferPath(fields[field], field, [this, field, &slot](SceneObject* object, const std::string& path) {
         if (!object) {
             Error(field, "no object at '" + path + "'");
             return;
@@ -47,32 +74,8 @@ void SceneReadContext::ReferenceObject(const nlohmann::json& fields, const char*
     });
 }
 
-void SceneReadContext::ReferenceObjectList(const nlohmann::json& fields, const char* field,
-                                           std::vector<Handle<SceneObject>>& slots) {
-    slots.clear();
-    const auto found = fields.find(field);
-    if (found == fields.end() || found->is_null()) return;
-    if (!found->is_array()) {
-        Error(field, "expected a list of path texts");
-        return;
-    }
-    slots.resize(found->size());
-    for (std::size_t i = 0; i < found->size(); ++i) {
-        const nlohmann::json& entry = (*found)[i];
-        const std::string name = std::string(field) + "[" + std::to_string(i) + "]";
-        if (!entry.is_string()) {
-            Error(name, "expected a path text");
-            continue;
-        }
-        Defer([this, name, path = entry.get<std::string>(), &slots, i] {
-            SceneObject* object = FindObject(path);
-            if (!object) {
-                Error(name, "no object at '" + path + "'");
-                return;
-            }
-            slots[i] = Handle<SceneObject>(object);
-        });
-    }
+const Asset* SceneReadContext::FindAsset(const std::string& guid) const {
+    return Runtime::Current().Assets().FindByGuid(guid);
 }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ SceneObject* TemplateLibrary::Instantiate(const std::string& path, SceneObject* 
     if (!content) return nullptr;
     Scene* scene = parent ? parent->GetScene() : scenes.ActiveScene();
     if (!scene) return nullptr;
-    return scenes.Instantiate(*content, *scene, parent, "Templates/" + path);
+    return scenes.Instantiate(*content, *scene, parent, "Templates/" + path + ".json");
 }
 
 void TemplateLibrary::Add(const std::string& path, nlohmann::json content) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/render/RenderFields.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -17,10 +17,9 @@ float Canvas::ScaleFactorFor(Vector2Int screenSize) const {
 }
 
 void Canvas::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadVector(fields, "referenceResolution", referenceResolution, context);
-    ReadFloat(fields, "matchWidthOrHeight", matchWidthOrHeight, context);
-    ReadInt(fields, "sortingOrder", sortingOrder, context);
+    context.Read(fields, "referenceResolution", referenceResolution);
+    context.Read(fields, "matchWidthOrHeight", matchWidthOrHeight);
+    context.Read(fields, "sortingOrder", sortingOrder);
 }
 
 void Canvas::OnEnable() { GetRuntime().Ui().Add(*this); }

@@ -1,14 +1,13 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/render/RenderFields.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
 void CanvasGroup::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadFloat(fields, "alpha", alpha, context);
-    ReadBool(fields, "interactable", interactable, context);
-    ReadBool(fields, "blocksRaycasts", blocksRaycasts, context);
+    context.Read(fields, "alpha", alpha);
+    context.Read(fields, "interactable", interactable);
+    context.Read(fields, "blocksRaycasts", blocksRaycasts);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/render/RenderFields.h"
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -54,12 +56,11 @@ bool LayoutGroup::Arrange(RectTransform& own) {
 }
 
 void LayoutGroup::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadFloat(fields, "spacing", spacing, context);
-    ReadVector(fields, "padding", padding, context);
-    ReadBool(fields, "fitContent", fitContent, context);
+    context.Read(fields, "spacing", spacing);
+    context.Read(fields, "padding", padding);
+    context.Read(fields, "fitContent", fitContent);
     std::string name;
-    if (ReadString(fields, "childAlignment", name, context)) {
+    if (context.Read(fields, "childAlignment", name)) {
         if (const auto anchor = TextAnchorFromName(name))
             childAlignment = *anchor;
         else

@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/render/RenderFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace engine {
 
@@ -49,12 +49,11 @@ bool RectTransform::Place(const Vector4& parent, Vector2 parentOrigin, Vector2 p
 }
 
 void RectTransform::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadVector(fields, "anchorMin", anchorMin, context);
-    ReadVector(fields, "anchorMax", anchorMax, context);
-    ReadVector(fields, "pivot", pivot, context);
-    ReadVector(fields, "anchoredPosition", anchoredPosition, context);
-    ReadVector(fields, "sizeDelta", sizeDelta, context);
+    context.Read(fields, "anchorMin", anchorMin);
+    context.Read(fields, "anchorMax", anchorMax);
+    context.Read(fields, "pivot", pivot);
+    context.Read(fields, "anchoredPosition", anchoredPosition);
+    context.Read(fields, "sizeDelta", sizeDelta);
 }
 
 }  // namespace engine

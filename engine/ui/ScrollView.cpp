@@ -1,12 +1,11 @@
 #include "engine/ui/ScrollView.h"
 
-#include "engine/render/RenderFields.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
@@ -52,9 +51,8 @@ void ScrollView::ScrollBy(Vector2 pixels) {
 void ScrollView::OnDrag(const PointerEvent& event) { ScrollBy(event.delta); }
 
 void ScrollView::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
-    ReadBool(fields, "horizontal", horizontal, context);
-    ReadBool(fields, "vertical", vertical, context);
+    context.Read(fields, "horizontal", horizontal);
+    context.Read(fields, "vertical", vertical);
     if (fields.contains("content")) context.ReferenceComponent(fields, "content", content);
     if (fields.contains("viewport")) context.ReferenceComponent(fields, "viewport", viewport);
 }

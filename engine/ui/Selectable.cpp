@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/render/RenderFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -15,7 +15,7 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    render_fields::ReadBool(fields, "interactable", interactable, context);
+    context.Read(fields, "interactable", interactable);
 }
 
 }  // namespace engine

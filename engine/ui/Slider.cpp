@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render/RenderFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectTransform.h"
@@ -44,12 +43,11 @@ void Slider::UpdateFill() {
 void Slider::Awake() { UpdateFill(); }
 
 void Slider::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
     Selectable::ReadFields(fields, context);
-    ReadFloat(fields, "minValue", minValue, context);
-    ReadFloat(fields, "maxValue", maxValue, context);
-    ReadBool(fields, "wholeNumbers", wholeNumbers, context);
-    ReadFloat(fields, "value", value, context);
+    context.Read(fields, "minValue", minValue);
+    context.Read(fields, "maxValue", maxValue);
+    context.Read(fields, "wholeNumbers", wholeNumbers);
+    context.Read(fields, "value", value);
     if (fields.contains("fillRect")) context.ReferenceComponent(fields, "fillRect", fillRect);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/RenderFields.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -77,14 +77,13 @@ std::optional<std::string> Text::FindLink(Vector2 point) const {
 }
 
 void Text::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
     Graphic::ReadFields(fields, context);
-    ReadString(fields, "text", text, context);
-    ReadFloat(fields, "fontSize", fontSize, context);
-    ReadBool(fields, "wrap", wrap, context);
-    ReadBool(fields, "rich", rich, context);
+    context.Read(fields, "text", text);
+    context.Read(fields, "fontSize", fontSize);
+    context.Read(fields, "wrap", wrap);
+    context.Read(fields, "rich", rich);
     std::string name;
-    if (ReadString(fields, "alignment", name, context)) {
+    if (context.Read(fields, "alignment", name)) {
         if (const auto anchor = TextAnchorFromName(name))
             alignment = *anchor;
         else

@@ -1,6 +1,5 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/render/RenderFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 
@@ -25,7 +24,7 @@ void Toggle::ShowCheckmark() {
 
 void Toggle::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
     Selectable::ReadFields(fields, context);
-    render_fields::ReadBool(fields, "isOn", isOn, context);
+    context.Read(fields, "isOn", isOn);
     if (fields.contains("checkmark")) context.ReferenceObject(fields, "checkmark", checkmark);
 }
 

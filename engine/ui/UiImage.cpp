@@ -1,6 +1,6 @@
 #include "engine/ui/UiImage.h"
 
-#include "engine/render/RenderFields.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiSystem.h"
@@ -45,11 +45,10 @@ void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
 }
 
 void UiImage::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
-    using namespace render_fields;
     Graphic::ReadFields(fields, context);
-    ReadString(fields, "sprite", sprite, context);
+    context.Read(fields, "sprite", sprite);
     std::string method;
-    if (ReadString(fields, "fillMethod", method, context)) {
+    if (context.Read(fields, "fillMethod", method)) {
         if (method == "None")
             fillMethod = FillMethod::None;
         else if (method == "Horizontal")
@@ -59,8 +58,8 @@ void UiImage::ReadFields(const nlohmann::json& fields, SceneReadContext& context
         else
             context.Error("fillMethod", "expected None, Horizontal or Vertical");
     }
-    ReadInt(fields, "fillOrigin", fillOrigin, context);
-    ReadFloat(fields, "fillAmount", fillAmount, context);
+    context.Read(fields, "fillOrigin", fillOrigin);
+    context.Read(fields, "fillAmount", fillAmount);
 }
 
 }  // namespace engine

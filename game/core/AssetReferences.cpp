@@ -6,28 +6,28 @@
 namespace canopy {
 namespace {
 
-ProgressionKey KeyFrom(const nlohmann::json& value) {
-    if (value.is_string()) return ProgressionKey(value.get<std::string>());
-    if (value.is_object()) return ProgressionKey(value.value("guid", std::string()));
-    return {};
-}
-
 }  // namespace
 
 const AssetReferences* AssetReferences::Instance() {
     return engine::Runtime::Current().Assets().Load<AssetReferences>(RESOURCE_PATH);
 }
 
-ProgressionKey AssetReferences::ReadKey(const nlohmann::json& data, const char* field) {
-    const auto found = data.find(field);
-    return found == data.end() ? ProgressionKey() : KeyFrom(*found);
+ProgressionKey AssetReferences::ReadKey(engine::FieldReader& reader, const nlohmann::json& data, const char* field) {
+    std::string guid;
+    reader.ReadGuid(data, field, guid);
+    return ProgressionKey(guid);
 }
 
-std::vector<ProgressionKey> AssetReferences::ReadKeys(const nlohmann::json& data, const char* field) {
+std::vector<ProgressionKey> AssetReferences::ReadKeys(engine::FieldReader& reader, const nlohmann::json& data,
+                                                      const char* field) {
     std::vector<ProgressionKey> keys;
-    const auto found = data.find(field);
-    if (found == data.end() || !found->is_array()) return keys;
-    for (const auto& entry : *found) keys.push_back(KeyFrom(entry));
+    const nlohmann::json* list = reader.List(data, field, "progression keys");
+    if (!list) return keys;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        std::string guid;
+        reader.ReadGuidValue((*list)[i], std::string(field) + "[" + std::to_string(i) + "]", guid);
+        keys.push_back(ProgressionKey(guid));
+    }
     return keys;
 }
 
@@ -64,9 +64,7 @@ void AssetReferences::Read(const nlohmann::json& data, engine::AssetReader& read
              {"HexagonTileDefault", &HexagonTileDefault}})
         *slot = reader.Value(data, field, slot->c_str());
     FogLayer = reader.Value(data, "FogLayer", 0);
-    if (const auto colors = data.find("AreaTileColors"); colors != data.end() && colors->is_array())
-        for (const auto& color : *colors)
-            if (color.is_string()) AreaTileColors.push_back(color.get<std::string>());
+    reader.Read(data, "AreaTileColors", AreaTileColors);
 
     // Registered references: this folder only declares the classes.
     reader.RegisteredReference(data, "BananaTreeType", BananaTreeType);
@@ -78,12 +76,12 @@ void AssetReferences::Read(const nlohmann::json& data, engine::AssetReader& read
     reader.RegisteredReference(data, "HardCurrencyItemType", HardCurrencyItemType);
     reader.RegisteredReference(data, "CocoCharacterType", CocoCharacterType);
 
-    PlantingLockedKey = ReadKey(data, "PlantingLockedKey");
-    DestructablesLockedKey = ReadKey(data, "DestructablesLockedKey");
+    PlantingLockedKey = ReadKey(reader, data, "PlantingLockedKey");
+    DestructablesLockedKey = ReadKey(reader, data, "DestructablesLockedKey");
     DestructablesLockedWhilePlantableSpotIsAvailableOrHasEssentialTreesKey =
-        ReadKey(data, "DestructablesLockedWhilePlantableSpotIsAvailableOrHasEssentialTreesKey");
-    RainUnlockedKey = ReadKey(data, "RainUnlockedKey");
-    RaidsUnlockedKey = ReadKey(data, "RaidsUnlockedKey");
+        ReadKey(reader, data, "DestructablesLockedWhilePlantableSpotIsAvailableOrHasEssentialTreesKey");
+    RainUnlockedKey = ReadKey(reader, data, "RainUnlockedKey");
+    RaidsUnlockedKey = ReadKey(reader, data, "RaidsUnlockedKey");
 
     if (const auto reward = data.find("DailyQuestReward"); reward != data.end() && reward->is_object()) {
         DailyQuestReward.amount = reader.Value(*reward, "amount", 0);

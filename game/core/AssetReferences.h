@@ -10,6 +10,10 @@
 #include "game/core/ProgressionKey.h"
 #include "game/core/SerializableType.h"
 
+namespace engine {
+class FieldReader;
+}  // namespace engine
+
 namespace canopy {
 
 class CharacterType;
@@ -91,8 +95,9 @@ public:
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 
     // Reads an authored key: a guid text or {"guid": text}.
-    static ProgressionKey ReadKey(const nlohmann::json& data, const char* field);
-    static std::vector<ProgressionKey> ReadKeys(const nlohmann::json& data, const char* field);
+    static ProgressionKey ReadKey(engine::FieldReader& reader, const nlohmann::json& data, const char* field);
+    static std::vector<ProgressionKey> ReadKeys(engine::FieldReader& reader, const nlohmann::json& data,
+                                                const char* field);
 };
 
 }  // namespace canopy

@@ -10,13 +10,7 @@
 namespace canopy {
 
 void OrderedSceneObject::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    const auto found = fields.find("Priority");
-    if (found == fields.end()) return;
-    if (!found->is_number_integer()) {
-        context.Error("Priority", "expected a whole number");
-        return;
-    }
-    Priority = found->get<std::int32_t>();
+    context.Read(fields, "Priority", Priority);
 }
 
 void OrderedSceneObject::OnEnable() {

@@ -22,19 +22,7 @@ void PlatformMask::ReadFields(const nlohmann::json& fields, engine::SceneReadCon
             context.Error("behaviour", "expected 0, 1, \"OnlyActiveOnMatch\" or \"OnlyActiveOnNoMatch\"");
         }
     }
-    if (const auto found = fields.find("platforms"); found != fields.end()) {
-        if (!found->is_array()) {
-            context.Error("platforms", "expected a list of platform names");
-            return;
-        }
-        platforms.clear();
-        for (const auto& name : *found) {
-            if (name.is_string())
-                platforms.push_back(name.get<std::string>());
-            else
-                context.Error("platforms", "expected a platform name text");
-        }
-    }
+    context.Read(fields, "platforms", platforms);
 }
 
 bool PlatformMask::IsRunningPlatformListed() const {

@@ -8,15 +8,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/views/ViewFields.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/tween/WaitForTween.h"
 #include "game/views/EntityView.h"
 #include "game/views/JobEntityView.h"
-#include "game/world/JobEntity.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
 #include "game/world/Job.h"
+#include "game/world/JobEntity.h"
 
 namespace canopy {
 namespace {
@@ -36,8 +35,8 @@ CharacterView* CharacterView::FindView(const CharacterType* type, bool showError
 
 void CharacterView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "renderer", rendererObject);
-    ViewFields::Read(fields, "teleportMaterial", teleportMaterial);
-    ViewFields::Read(fields, "walkSpeed", walkSpeed);
+    context.Read(fields, "teleportMaterial", teleportMaterial);
+    context.Read(fields, "walkSpeed", walkSpeed);
 }
 
 engine::MeshRenderer* CharacterView::Renderer() const {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/SceneReadContext.h"
 #include "game/dialogs/DialogComponent.h"
 
 namespace canopy {
@@ -14,8 +15,8 @@ class TriggerDialogComponent : public DialogComponent {
 public:
     std::string guid;
 
-    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) override {
-        guid = fields.value("guid", std::string());
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
+        context.Read(fields, "guid", guid);
     }
 };
 

@@ -19,8 +19,8 @@ void AnimalOrderManagerData::Read(const nlohmann::json& data, engine::AssetReade
     MaxOrderAmount = reader.Value(data, "MaxOrderAmount", 0);
     MinTimeBetweenOrders = reader.Value(data, "MinTimeBetweenOrders", 300.0f);
     MaxTimeBetweenOrders = reader.Value(data, "MaxTimeBetweenOrders", 600.0f);
-    RequiredProgressionKey = AssetReferences::ReadKey(data, "RequiredProgressionKey");
-    TutorialStageCompletedProgressionKey = AssetReferences::ReadKey(data, "TutorialStageCompletedProgressionKey");
+    RequiredProgressionKey = AssetReferences::ReadKey(reader, data, "RequiredProgressionKey");
+    TutorialStageCompletedProgressionKey = AssetReferences::ReadKey(reader, data, "TutorialStageCompletedProgressionKey");
     MaxOrdersDuringTutorialStage = reader.Value(data, "MaxOrdersDuringTutorialStage", 3);
     reader.ReferenceList(data, "EntityTypesToSpawnOn", EntityTypesToSpawnOn);
     OrderDescription::ReadList(data, "OrderDescriptions", reader, OrderDescriptions);

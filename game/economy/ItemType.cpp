@@ -139,11 +139,11 @@ void ItemType::Read(const nlohmann::json& data, engine::AssetReader& reader) {
         InventoryType = *parsed;
     else
         reader.Error("InventoryType", "unknown inventory type '" + pool + "'");
-    RequiredKey = AssetReferences::ReadKey(data, "RequiredKey");
+    RequiredKey = AssetReferences::ReadKey(reader, data, "RequiredKey");
     RequiredLevel = reader.Value(data, "RequiredLevel", 0);
     TweenToInventory = reader.Value(data, "TweenToInventory", true);
     CountsTowardsMaxInventory = reader.Value(data, "CountsTowardsMaxInventory", true);
-    DeleteFromInventoryRequirement = AssetReferences::ReadKey(data, "DeleteFromInventoryRequirement");
+    DeleteFromInventoryRequirement = AssetReferences::ReadKey(reader, data, "DeleteFromInventoryRequirement");
     IncludeInDailyQuest = reader.Value(data, "IncludeInDailyQuest", true);
     ItemReward::ReadList(data, "ChildItems", reader, ChildItems);
     TimeToProduce = reader.Value(data, "TimeToProduce", 60);

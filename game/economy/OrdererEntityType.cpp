@@ -32,7 +32,7 @@ void OrdererEntityType::Read(const nlohmann::json& data, engine::AssetReader& re
     reader.ReferenceList(data, "OrderItems", OrderItems);
     reader.Reference(data, "RewardItemType", RewardItemType);
     RewardQuantityFactor = reader.Value(data, "RewardQuantityFactor", 0.0f);
-    SlotUnlockRequirements = AssetReferences::ReadKeys(data, "SlotUnlockRequirements");
+    SlotUnlockRequirements = AssetReferences::ReadKeys(reader, data, "SlotUnlockRequirements");
     OrderDescription::ReadList(data, "OrderDescriptions", reader, OrderDescriptions);
     const std::string source = reader.Value(data, "ItemSource", std::string(ToString(ItemSource)));
     if (const auto parsed = ItemSourceFromString(source))

@@ -75,7 +75,7 @@ void QuestType::Read(const nlohmann::json& data, engine::AssetReader& reader) {
     }
     HeaderSprite = reader.Value(data, "HeaderSprite", "");
     requiredLevel = reader.Value(data, "requiredLevel", 0);
-    requiredProgressionKeys = AssetReferences::ReadKeys(data, "requiredProgressionKeys");
+    requiredProgressionKeys = AssetReferences::ReadKeys(reader, data, "requiredProgressionKeys");
     reader.ReferenceList(data, "requiredCharacters", requiredCharacters);
     reader.ReferenceList(data, "dependencies", dependencies);
     showWhileUnavailable = reader.Value(data, "showWhileUnavailable", false);

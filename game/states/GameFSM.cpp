@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/states/DefaultState.h"
 
 namespace canopy {
@@ -14,8 +15,8 @@ GameFSM* GameFSM::Instance() {
     return found;
 }
 
-void GameFSM::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& /*context*/) {
-    showLog = fields.value("showLog", false);
+void GameFSM::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "showLog", showLog);
 }
 
 void GameFSM::Begin() { GotoState<DefaultState>(); }

@@ -7,7 +7,6 @@
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
 #include "game/views/BaseDestructionAnimation.h"
-#include "game/views/ViewFields.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
 
@@ -19,7 +18,7 @@ void DestructableView::ReadFields(const nlohmann::json& fields, engine::SceneRea
     GridEntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "destructionAnimation", destructionAnimationObject);
     std::string guid;
-    ViewFields::Read(fields, "type", guid);
+    context.Read(fields, "type", guid);
     if (guid.empty()) {
         context.Error("type", "an obstacle view needs its obstacle type");
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/TypeName.h"
 #include "game/views/ClickerComponent.h"
 #include "game/views/JobEntityView.h"
@@ -27,9 +28,8 @@ JobEntityView* EntityView::FindView(const Entity* entity) {
 
 bool EntityView::HasView(const Entity* entity) { return registry.count(entity) != 0; }
 
-void EntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    if (const auto found = fields.find("bounceOnClick"); found != fields.end() && found->is_boolean())
-        bounceOnClick = found->get<bool>();
+void EntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "bounceOnClick", bounceOnClick);
 }
 
 void EntityView::LinkModel(std::shared_ptr<Entity> model) {

@@ -7,7 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/views/ViewFields.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
 #include "game/views/ForestView.h"
 #include "game/world/Forest.h"
@@ -31,8 +31,8 @@ engine::Vector4 ForestGroundView::TileColor(bool fertile, bool areaGreen) {
     return fertile ? ColorAt(1, "#8CC665") : ColorAt(0, "#C8A165");
 }
 
-void ForestGroundView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    ViewFields::Read(fields, "material", material);
+void ForestGroundView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "material", material);
 }
 
 void ForestGroundView::Build(ForestView& forest) {

@@ -46,23 +46,10 @@ std::unordered_map<std::uint64_t, std::shared_ptr<GridEntity>> ByCell(const Fore
 ForestView::ForestView() : guid(engine::Runtime::Current().NewGuid()) { tilemap.SetLayoutGrid(grid); }
 
 void ForestView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    if (const auto found = fields.find("guid"); found != fields.end()) {
-        if (found->is_string())
-            guid = found->get<std::string>();
-        else
-            context.Error("guid", "expected a text");
-    }
-    if (const auto found = fields.find("fertileTileTemplate"); found != fields.end()) {
-        if (found->is_string())
-            fertileTileTemplate = found->get<std::string>();
-        else if (!found->is_null())
-            context.Error("fertileTileTemplate", "expected a template path");
-    }
-    if (const auto found = fields.find("cellSize"); found != fields.end()) {
-        const bool pair = found->is_array() && found->size() == 2 && (*found)[0].is_number() && (*found)[1].is_number();
-        const engine::Vector2 size = pair ? engine::Vector2((*found)[0].get<float>(), (*found)[1].get<float>())
-                                          : engine::Vector2(0.0f);
-        if (pair && std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f)
+    context.Read(fields, "guid", guid);
+    context.Read(fields, "fertileTileTemplate", fertileTileTemplate);
+    if (engine::Vector2 size; context.Read(fields, "cellSize", size)) {
+        if (size.x > 0.0f && size.y > 0.0f)
             SetCellSize(size);
         else
             context.Error("cellSize", "expected [x, y] with two positive numbers");

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
-#include "game/views/ViewFields.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/world/GrowFruitJobType.h"
 #include "game/world/Job.h"
 #include "game/world/TreeEntity.h"
 
 namespace canopy {
 
-void GrowingFruitComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    ViewFields::Read(fields, "minScale", minScale);
+void GrowingFruitComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "minScale", minScale);
 }
 
 void GrowingFruitComponent::Setup(const TreeEntity* grownOn) {

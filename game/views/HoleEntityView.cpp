@@ -7,19 +7,18 @@
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/SpawnAnimationComponent.h"
-#include "game/views/ViewFields.h"
-#include "game/world/World.h"
 #include "game/world/HoleEntity.h"
 #include "game/world/HoleEntityType.h"
+#include "game/world/World.h"
 
 namespace canopy {
 
 void HoleEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     GridEntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "animationComponent", animationComponent);
-    ViewFields::Read(fields, "seedIcon", seedIcon);
-    requiredKey = ViewFields::ReadKey(fields, "requiredKey");
-    ViewFields::Read(fields, "requiredKeyValue", requiredKeyValue);
+    context.Read(fields, "seedIcon", seedIcon);
+    if (std::string guid; context.ReadGuid(fields, "requiredKey", guid)) requiredKey = ProgressionKey(guid);
+    context.Read(fields, "requiredKeyValue", requiredKeyValue);
 }
 
 void HoleEntityView::LinkModel(std::shared_ptr<Entity> entity) {

@@ -11,12 +11,11 @@
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/JobStatusWorldIcon.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
-#include "game/views/ViewFields.h"
 #include "game/world/Job.h"
-#include "game/world/World.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
+#include "game/world/World.h"
 
 namespace canopy {
 
@@ -116,8 +115,8 @@ void JobEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadCo
     EntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "jobTarget", jobTarget);
     context.ReferenceObject(fields, "characterTarget", characterTarget);
-    ViewFields::ReadObjects(fields, "additionalJobTargets", additionalJobTargets, context);
-    ViewFields::Read(fields, "BouncingWorldIcon", BouncingWorldIcon);
+    context.ReferenceList(fields, "additionalJobTargets", additionalJobTargets);
+    context.Read(fields, "BouncingWorldIcon", BouncingWorldIcon);
 }
 
 }  // namespace canopy

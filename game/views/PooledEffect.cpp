@@ -8,13 +8,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/views/ViewFields.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/TransformHelper.h"
 
 namespace canopy {
 
-void PooledEffect::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    ViewFields::Read(fields, "maxDuration", maxDuration);
+void PooledEffect::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "maxDuration", maxDuration);
 }
 
 double PooledEffect::Now() { return engine::Runtime::Current().Time().Time(); }

@@ -1,13 +1,13 @@
 #include "game/views/SpawnActivationComponent.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/RoutineHost.h"
-#include "game/views/ViewFields.h"
 
 namespace canopy {
 
-void SpawnActivationComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    ViewFields::Read(fields, "activeDuration", activeDuration);
+void SpawnActivationComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "activeDuration", activeDuration);
 }
 
 void SpawnActivationComponent::Hide() {

@@ -1,13 +1,13 @@
 #include "game/views/SpawnAnimationSoundComponent.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/services/Audio.h"
-#include "game/views/ViewFields.h"
 
 namespace canopy {
 
-void SpawnAnimationSoundComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    ViewFields::Read(fields, "audioEvent", audioEvent);
+void SpawnAnimationSoundComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "audioEvent", audioEvent);
 }
 
 void SpawnAnimationSoundComponent::Fire() {

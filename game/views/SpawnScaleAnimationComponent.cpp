@@ -5,7 +5,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
-#include "game/views/ViewFields.h"
 
 namespace canopy {
 namespace {
@@ -19,13 +18,13 @@ void ReadCurve(const nlohmann::json& fields, const char* name, SpawnCurve& out, 
 
 void SpawnScaleAnimationComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "animationTransform", animationTransform);
-    ViewFields::Read(fields, "scaleDuration", scaleDuration);
-    ViewFields::Read(fields, "rotationDuration", rotationDuration);
-    ViewFields::Read(fields, "startDelay", startDelay);
-    ViewFields::Read(fields, "startDelayRandomOffset", startDelayRandomOffset);
-    ViewFields::Read(fields, "rotationShake", rotationShake);
-    ViewFields::Read(fields, "playOnStartUp", playOnStartUp);
-    ViewFields::Read(fields, "tweenScaleDown", tweenScaleDown);
+    context.Read(fields, "scaleDuration", scaleDuration);
+    context.Read(fields, "rotationDuration", rotationDuration);
+    context.Read(fields, "startDelay", startDelay);
+    context.Read(fields, "startDelayRandomOffset", startDelayRandomOffset);
+    context.Read(fields, "rotationShake", rotationShake);
+    context.Read(fields, "playOnStartUp", playOnStartUp);
+    context.Read(fields, "tweenScaleDown", tweenScaleDown);
     ReadCurve(fields, "scaleXCurve", scaleXCurve, context);
     ReadCurve(fields, "scaleYCurve", scaleYCurve, context);
     ReadCurve(fields, "scaleZCurve", scaleZCurve, context);

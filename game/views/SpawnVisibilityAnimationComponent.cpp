@@ -3,14 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/RoutineHost.h"
-#include "game/views/ViewFields.h"
 
 namespace canopy {
 
 void SpawnVisibilityAnimationComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "target", target);
-    ViewFields::Read(fields, "showDelay", showDelay);
-    ViewFields::Read(fields, "hideDelay", hideDelay);
+    context.Read(fields, "showDelay", showDelay);
+    context.Read(fields, "hideDelay", hideDelay);
 }
 
 void SpawnVisibilityAnimationComponent::SetShown(bool shown, float delay) {

@@ -17,7 +17,6 @@
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
 #include "game/services/Localization.h"
-#include "game/views/ViewFields.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
@@ -53,18 +52,18 @@ StaticEntityView* StaticEntityView::FindView(const std::string& viewGuid) {
 
 void StaticEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     JobEntityView::ReadFields(fields, context);
-    ViewFields::Read(fields, "guid", guid);
+    context.Read(fields, "guid", guid);
     if (guid.empty()) context.Error("guid", "a static entity view needs its guid");
     std::string typeGuid;
-    ViewFields::Read(fields, "type", typeGuid);
+    context.Read(fields, "type", typeGuid);
     type = typeGuid.empty() ? nullptr : engine::Runtime::Current().Assets().FindByGuid<canopy::StaticEntityType>(typeGuid);
     if (!type) context.Error("type", "no static entity type with guid '" + typeGuid + "'");
-    ViewFields::Read(fields, "isClickableOnWhileLocked", isClickableOnWhileLocked);
-    ViewFields::Read(fields, "requiredExperienceLevel", requiredExperienceLevel);
-    requiredKey = ViewFields::ReadKey(fields, "requiredKey");
-    activateKeyOnUse = ViewFields::ReadKey(fields, "activateKeyOnUse");
+    context.Read(fields, "isClickableOnWhileLocked", isClickableOnWhileLocked);
+    context.Read(fields, "requiredExperienceLevel", requiredExperienceLevel);
+    if (std::string guid; context.ReadGuid(fields, "requiredKey", guid)) requiredKey = ProgressionKey(guid);
+    if (std::string guid; context.ReadGuid(fields, "activateKeyOnUse", guid)) activateKeyOnUse = ProgressionKey(guid);
     rendererListAuthored = fields.contains("renderers");
-    ViewFields::ReadObjects(fields, "renderers", renderers, context);
+    context.ReferenceList(fields, "renderers", renderers);
 }
 
 void StaticEntityView::Awake() {

@@ -4,7 +4,6 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/views/ViewFields.h"
 #include "engine/scene/SceneReadContext.h"
 
 namespace canopy {
@@ -12,9 +11,9 @@ namespace canopy {
 void TreeDestructionAnimation::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "treeStump", treeStump);
     context.ReferenceObject(fields, "treeTop", treeTop);
-    ViewFields::Read(fields, "fallSpeed", fallSpeed);
-    ViewFields::Read(fields, "particleDelay", particleDelay);
-    ViewFields::Read(fields, "animationTime", animationTime);
+    context.Read(fields, "fallSpeed", fallSpeed);
+    context.Read(fields, "particleDelay", particleDelay);
+    context.Read(fields, "animationTime", animationTime);
 }
 
 engine::Routine TreeDestructionAnimation::PlayDestruction() {

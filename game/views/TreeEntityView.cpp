@@ -7,13 +7,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/views/ViewFields.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
+#include "game/core/EventBus.h"
+#include "game/services/Audio.h"
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/WaterWorldIcon.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
-#include "game/core/EventBus.h"
-#include "game/services/Audio.h"
 #include "game/views/GrowingFruitComponent.h"
 #include "game/views/ProductComponent.h"
 #include "game/views/SpawnAnimationComponent.h"
@@ -32,9 +32,9 @@ engine::Vector3 TreeEntityView::WorldPosition() const { return GetSceneObject().
 
 void TreeEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     GridEntityView::ReadFields(fields, context);
-    ViewFields::Read(fields, "holeStageVisualTemplate", holeStageVisualTemplate);
-    ViewFields::Read(fields, "growthPendingVfxTemplate", growthPendingVfxTemplate);
-    ViewFields::Read(fields, "holeStageDuration", holeStageDuration);
+    context.Read(fields, "holeStageVisualTemplate", holeStageVisualTemplate);
+    context.Read(fields, "growthPendingVfxTemplate", growthPendingVfxTemplate);
+    context.Read(fields, "holeStageDuration", holeStageDuration);
 }
 
 void TreeEntityView::LinkModel(std::shared_ptr<Entity> entity) {

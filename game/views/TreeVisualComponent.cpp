@@ -8,12 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
-#include "game/views/ViewFields.h"
 
 namespace canopy {
 
 void TreeVisualComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ViewFields::ReadObjects(fields, "renderers", renderers, context);
+    context.ReferenceList(fields, "renderers", renderers);
 }
 
 std::vector<engine::MeshRenderer*> TreeVisualComponent::Renderers() const {

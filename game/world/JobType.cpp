@@ -114,7 +114,7 @@ void JobType::Read(const nlohmann::json& data, engine::AssetReader& reader) {
     CanAutoFinish = reader.Value(data, "CanAutoFinish", false);
     ExhaustStaticEntityAfterJobCompleted = reader.Value(data, "ExhaustStaticEntityAfterJobCompleted", -1);
     RequiredExperienceLevel = reader.Value(data, "RequiredExperienceLevel", 0);
-    RequiredProgressionKeys = AssetReferences::ReadKeys(data, "RequiredProgressionKeys");
+    RequiredProgressionKeys = AssetReferences::ReadKeys(reader, data, "RequiredProgressionKeys");
     canopy::RewardCollection::Read(data, "rewards", reader, rewards);
     ItemReward::ReadList(data, "singleRandomItemRewards", reader, singleRandomItemRewards);
     InstantRainReward = reader.Value(data, "InstantRainReward", false);
@@ -126,8 +126,8 @@ void JobType::Read(const nlohmann::json& data, engine::AssetReader& reader) {
     ShowCheckmarkWhenEnoughResources = reader.Value(data, "ShowCheckmarkWhenEnoughResources", false);
     ShowInUtilityBar = reader.Value(data, "ShowInUtilityBar", false);
     BouncingWorldIcon = reader.Value(data, "BouncingWorldIcon", false);
-    progressionKeyOnCompletion = AssetReferences::ReadKey(data, "progressionKeyOnCompletion");
-    AdditionalProgressionKeysOnCompletion = AssetReferences::ReadKeys(data, "AdditionalProgressionKeysOnCompletion");
+    progressionKeyOnCompletion = AssetReferences::ReadKey(reader, data, "progressionKeyOnCompletion");
+    AdditionalProgressionKeysOnCompletion = AssetReferences::ReadKeys(reader, data, "AdditionalProgressionKeysOnCompletion");
     ShowNotificationOnComplete = reader.Value(data, "ShowNotificationOnComplete", false);
     NotificationText = reader.Value(data, "NotificationText", "");
     const std::string source = reader.Value(data, "Source", "Unknown");

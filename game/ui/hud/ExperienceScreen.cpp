@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/WaitForTween.h"
 #include "engine/ui/RectTransform.h"
@@ -12,14 +13,13 @@
 #include "game/economy/ExperienceLibrary.h"
 #include "game/services/Audio.h"
 #include "game/ui/widgets/AnimatedWidget.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/ui/widgets/UiFlight.h"
 #include "game/world/World.h"
 
 namespace canopy {
 
 void ExperienceScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadString(fields, "soundpathCollectableCollected", soundpathCollectableCollected, context);
+    context.Read(fields, "soundpathCollectableCollected", soundpathCollectableCollected);
 }
 
 void ExperienceScreen::BindNodes(engine::UiBinder& bind) {

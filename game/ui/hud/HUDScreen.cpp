@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "game/core/RoutineHost.h"
 #include "game/goals/Achievement.h"
@@ -13,13 +14,12 @@
 #include "game/services/Localization.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/AnimatedWidget.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/world/World.h"
 
 namespace canopy {
 
 void HUDScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadFloat(fields, "questAddedWidgetShowDuration", questAddedWidgetShowDuration, context);
+    context.Read(fields, "questAddedWidgetShowDuration", questAddedWidgetShowDuration);
 }
 
 void HUDScreen::BindNodes(engine::UiBinder& bind) {

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/WaitForTween.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,6 @@
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
 #include "game/ui/widgets/AnimatedButton.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/ui/widgets/UiFlight.h"
 #include "game/world/World.h"
 
@@ -31,7 +31,7 @@ int HeldHardCurrency() {
 }  // namespace
 
 void HardCurrencyScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadString(fields, "soundpathCollectableCollected", soundpathCollectableCollected, context);
+    context.Read(fields, "soundpathCollectableCollected", soundpathCollectableCollected);
 }
 
 void HardCurrencyScreen::BindNodes(engine::UiBinder& bind) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/SceneObjectHelper.h"
 #include "game/economy/ItemReward.h"
 #include "game/ui/hud/InventoryItemCounter.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
 void InventoryCountScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadFloat(fields, "counterSpacing", counterSpacing, context);
+    context.Read(fields, "counterSpacing", counterSpacing);
 }
 
 void InventoryCountScreen::BindNodes(engine::UiBinder& bind) {

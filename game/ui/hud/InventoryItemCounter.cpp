@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/WaitForTween.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,6 @@
 #include "game/services/Audio.h"
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/ui/widgets/ItemIconStyle.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/ui/widgets/UiFlight.h"
 #include "game/world/World.h"
 
@@ -30,13 +30,13 @@ void Sound(const std::string& path) { Audio::PlayOneShot(path, engine::Vector3(0
 }  // namespace
 
 void InventoryItemCounter::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadString(fields, "soundpathCollectableCollected", soundpathCollectableCollected, context);
-    ui_fields::ReadString(fields, "soundpathCollectableCount", soundpathCollectableCount, context);
-    ui_fields::ReadString(fields, "soundpathCollectableAdd", soundpathCollectableAdd, context);
-    ui_fields::ReadFloat(fields, "addDuration", addDuration, context);
-    ui_fields::ReadFloat(fields, "increaseDelay", increaseDelay, context);
-    ui_fields::ReadFloat(fields, "increaseDuration", increaseDuration, context);
-    ui_fields::ReadFloat(fields, "hideDelay", hideDelay, context);
+    context.Read(fields, "soundpathCollectableCollected", soundpathCollectableCollected);
+    context.Read(fields, "soundpathCollectableCount", soundpathCollectableCount);
+    context.Read(fields, "soundpathCollectableAdd", soundpathCollectableAdd);
+    context.Read(fields, "addDuration", addDuration);
+    context.Read(fields, "increaseDelay", increaseDelay);
+    context.Read(fields, "increaseDuration", increaseDuration);
+    context.Read(fields, "hideDelay", hideDelay);
 }
 
 void InventoryItemCounter::Bind() {

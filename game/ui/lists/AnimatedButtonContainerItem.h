@@ -6,10 +6,9 @@
 #include "engine/core/ScopedConnection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
-#include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/lists/Listwright/ContainerEvent.h"
 #include "game/ui/lists/Listwright/ContainerItem.h"
-#include "game/ui/widgets/UiFields.h"
+#include "game/ui/widgets/AnimatedButton.h"
 
 namespace canopy {
 
@@ -19,7 +18,7 @@ public:
     Listwright::ButtonEvent<D> ButtonClick;
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
-        ui_fields::ReadComponent(fields, "button", button, context);
+        context.ReferenceComponent(fields, "button", button);
     }
 
 protected:

@@ -12,7 +12,6 @@
 #include "game/core/Signal.h"
 #include "game/ui/screens/AbstractScreen.h"
 #include "game/ui/widgets/AnimatedButton.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -25,8 +24,8 @@ public:
     bool IsPopup() const override { return true; }
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
-        ui_fields::ReadComponent(fields, "closeButton", closeButton, context);
-        ui_fields::ReadComponent(fields, "backgroundButton", backgroundButton, context);
+        context.ReferenceComponent(fields, "closeButton", closeButton);
+        context.ReferenceComponent(fields, "backgroundButton", backgroundButton);
     }
 
 protected:

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "game/core/SceneObjectHelper.h"
 #include "game/economy/Collectable.h"
@@ -15,9 +16,8 @@
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
 #include "game/services/Localization.h"
-#include "game/ui/widgets/ItemRewardItem.h"
 #include "game/ui/screens/LabelScreen.h"
-#include "game/ui/widgets/UiFields.h"
+#include "game/ui/widgets/ItemRewardItem.h"
 #include "game/views/camera/CameraView.h"
 #include "game/world/World.h"
 
@@ -34,7 +34,7 @@ void ShopNotThereYet(const std::string& origin) {
 
 void BuyWithHardCurrencyScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     AbstractPopup<BuyWithHardCurrencyScreen>::ReadFields(fields, context);
-    ui_fields::ReadString(fields, "soundpathShowScreen", soundpathShowScreen, context);
+    context.Read(fields, "soundpathShowScreen", soundpathShowScreen);
 }
 
 void BuyWithHardCurrencyScreen::BindNodes(engine::UiBinder& bind) {

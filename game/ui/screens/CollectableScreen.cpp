@@ -1,6 +1,7 @@
 #include "game/ui/screens/CollectableScreen.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/SceneObjectHelper.h"
@@ -14,13 +15,12 @@
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryCountScreen.h"
 #include "game/ui/widgets/ItemIconStyle.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/ui/widgets/UiFlight.h"
 
 namespace canopy {
 
 void CollectableScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadString(fields, "soundpathCollectableAppear", soundpathCollectableAppear, context);
+    context.Read(fields, "soundpathCollectableAppear", soundpathCollectableAppear);
 }
 
 void CollectableScreen::BindNodes(engine::UiBinder& bind) {

@@ -2,12 +2,12 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/services/Audio.h"
 #include "game/services/Localization.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/world/World.h"
 
 namespace canopy {
@@ -22,7 +22,7 @@ int CurrentLevel() {
 }  // namespace
 
 void LevelUpScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadString(fields, "levelUpSound", levelUpSound, context);
+    context.Read(fields, "levelUpSound", levelUpSound);
 }
 
 void LevelUpScreen::BindNodes(engine::UiBinder& bind) {

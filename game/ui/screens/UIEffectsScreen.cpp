@@ -1,17 +1,17 @@
 #include "game/ui/screens/UIEffectsScreen.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/RoutineHost.h"
 #include "game/core/ScreenHelper.h"
 #include "game/services/Audio.h"
 #include "game/ui/screens/UIEffectsScreenItem.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
 void UIEffectsScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadFloat(fields, "itemDropInterval", itemDropInterval, context);
+    context.Read(fields, "itemDropInterval", itemDropInterval);
 }
 
 void UIEffectsScreen::BindNodes(engine::UiBinder& bind) {

@@ -2,13 +2,13 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/WaitForTween.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/ScreenHelper.h"
 #include "game/economy/ItemType.h"
 #include "game/ui/widgets/ItemIconStyle.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/ui/widgets/UiFlight.h"
 
 namespace canopy {
@@ -29,10 +29,10 @@ engine::Tween FadeTo(engine::TweenManager& tweens, engine::UiImage* image, float
 }  // namespace
 
 void UIEffectsScreenItem::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadFloat(fields, "startY", startY, context);
-    ui_fields::ReadFloat(fields, "endY", endY, context);
-    ui_fields::ReadFloat(fields, "randomOffsetXMax", randomOffsetXMax, context);
-    ui_fields::ReadObject(fields, "retirementParent", retirementParent, context);
+    context.Read(fields, "startY", startY);
+    context.Read(fields, "endY", endY);
+    context.Read(fields, "randomOffsetXMax", randomOffsetXMax);
+    context.ReferenceObject(fields, "retirementParent", retirementParent);
 }
 
 void UIEffectsScreenItem::Awake() {

@@ -4,10 +4,10 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/core/SceneObjectHelper.h"
 #include "game/services/Audio.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -120,14 +120,13 @@ void AnimatedButton::HandleClick() {
 }
 
 void AnimatedButton::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    using namespace ui_fields;
-    ReadBool(fields, "isInteractable", isInteractable, context);
-    ReadString(fields, "soundpathClick", soundpathClick, context);
-    ReadObject(fields, "visualOverride", visualOverride, context);
-    ReadBool(fields, "animate", animate, context);
-    ReadBool(fields, "animateWithoutListeners", animateWithoutListeners, context);
-    ReadBool(fields, "IgnoreOtherAnimatedWidgets", IgnoreOtherAnimatedWidgets, context);
-    ReadBool(fields, "IgnoreClickDelay", IgnoreClickDelay, context);
+    context.Read(fields, "isInteractable", isInteractable);
+    context.Read(fields, "soundpathClick", soundpathClick);
+    context.ReferenceObject(fields, "visualOverride", visualOverride);
+    context.Read(fields, "animate", animate);
+    context.Read(fields, "animateWithoutListeners", animateWithoutListeners);
+    context.Read(fields, "IgnoreOtherAnimatedWidgets", IgnoreOtherAnimatedWidgets);
+    context.Read(fields, "IgnoreClickDelay", IgnoreClickDelay);
 }
 
 }  // namespace canopy

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/ui/widgets/AnimatedButton.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -34,8 +34,8 @@ void AnimatedTab::SetSelected(bool selected) {
 void AnimatedTab::OnButtonClicked() { OnClick.Dispatch(this); }
 
 void AnimatedTab::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadComponentList(fields, "activeObjects", activeObjects, context);
-    ui_fields::ReadComponentList(fields, "inactiveObjects", inactiveObjects, context);
+    context.ReferenceList(fields, "activeObjects", activeObjects);
+    context.ReferenceList(fields, "inactiveObjects", inactiveObjects);
 }
 
 void AnimatedTabGroup::Awake() {
@@ -73,10 +73,9 @@ void AnimatedTabGroup::ClearTabs() {
 }
 
 void AnimatedTabGroup::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    using namespace ui_fields;
-    ReadComponentList(fields, "tabs", tabs, context);
-    ReadComponent(fields, "defaultTab", defaultTab, context);
-    ReadBool(fields, "resetOnEnable", resetOnEnable, context);
+    context.ReferenceList(fields, "tabs", tabs);
+    context.ReferenceComponent(fields, "defaultTab", defaultTab);
+    context.Read(fields, "resetOnEnable", resetOnEnable);
 }
 
 }  // namespace canopy

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/AnimatedToggle.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/ui/widgets/UiFields.h"
+#include "engine/scene/SceneReadContext.h"
 
 namespace canopy {
 
@@ -30,12 +30,11 @@ void AnimatedToggle::OnReleased() {
 }
 
 void AnimatedToggle::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    using namespace ui_fields;
     AnimatedButton::ReadFields(fields, context);
-    ReadBool(fields, "IsToggleable", IsToggleable, context);
-    ReadBool(fields, "toggleValue", toggleValue, context);
-    ReadComponentList(fields, "activeVisuals", activeVisuals, context);
-    ReadComponentList(fields, "inactiveVisuals", inactiveVisuals, context);
+    context.Read(fields, "IsToggleable", IsToggleable);
+    context.Read(fields, "toggleValue", toggleValue);
+    context.ReferenceList(fields, "activeVisuals", activeVisuals);
+    context.ReferenceList(fields, "inactiveVisuals", inactiveVisuals);
 }
 
 }  // namespace canopy

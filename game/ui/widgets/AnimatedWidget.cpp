@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "game/core/RoutineHost.h"
 #include "game/services/Audio.h"
 #include "game/ui/widgets/UIExtension.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -203,26 +203,25 @@ void AnimatedWidget::OnDestroy() {
 }
 
 void AnimatedWidget::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    using namespace ui_fields;
-    ReadBool(fields, "ShowOnEnable", ShowOnEnable, context);
-    ReadBool(fields, "PreventShowAnimationOnFastReenable", PreventShowAnimationOnFastReenable, context);
-    ReadBool(fields, "DisableInteractions", DisableInteractions, context);
-    ReadString(fields, "showSound", showSound, context);
-    ReadString(fields, "hideSound", hideSound, context);
-    ReadObject(fields, "TargetOverride", TargetOverride, context);
-    ReadFloat(fields, "ShowDuration", ShowDuration, context);
-    ReadFloat(fields, "ShowDelay", ShowDelay, context);
-    ReadEase(fields, "ShowEase", ShowEase, context);
-    ReadFloat(fields, "HideDuration", HideDuration, context);
-    ReadFloat(fields, "HideDelay", HideDelay, context);
-    ReadEase(fields, "HideEase", HideEase, context);
-    ReadFloat(fields, "HideScale", HideScale, context);
-    ReadFloat(fields, "HideOpacity", HideOpacity, context);
-    ReadFloat(fields, "HideFill", HideFill, context);
-    ReadVector(fields, "HideOffset", HideOffset, context);
-    ReadVector(fields, "HideAnchoredOffset", HideAnchoredOffset, context);
-    ReadBool(fields, "HideAnchorSizeX", HideAnchorSizeX, context);
-    ReadBool(fields, "HideAnchorSizeY", HideAnchorSizeY, context);
+    context.Read(fields, "ShowOnEnable", ShowOnEnable);
+    context.Read(fields, "PreventShowAnimationOnFastReenable", PreventShowAnimationOnFastReenable);
+    context.Read(fields, "DisableInteractions", DisableInteractions);
+    context.Read(fields, "showSound", showSound);
+    context.Read(fields, "hideSound", hideSound);
+    context.ReferenceObject(fields, "TargetOverride", TargetOverride);
+    context.Read(fields, "ShowDuration", ShowDuration);
+    context.Read(fields, "ShowDelay", ShowDelay);
+    context.ReadEase(fields, "ShowEase", ShowEase);
+    context.Read(fields, "HideDuration", HideDuration);
+    context.Read(fields, "HideDelay", HideDelay);
+    context.ReadEase(fields, "HideEase", HideEase);
+    context.Read(fields, "HideScale", HideScale);
+    context.Read(fields, "HideOpacity", HideOpacity);
+    context.Read(fields, "HideFill", HideFill);
+    context.Read(fields, "HideOffset", HideOffset);
+    context.Read(fields, "HideAnchoredOffset", HideAnchoredOffset);
+    context.Read(fields, "HideAnchorSizeX", HideAnchorSizeX);
+    context.Read(fields, "HideAnchorSizeY", HideAnchorSizeY);
 }
 
 }  // namespace canopy

@@ -3,8 +3,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Canvas.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -28,8 +28,8 @@ void CanvasScaleToDevice::ScaleCanvasToDeviceSize(int width, int height, float d
 }
 
 void CanvasScaleToDevice::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadInt(fields, "dpiThreshold", dpiThreshold, context);
-    ui_fields::ReadVector(fields, "minReferenceResolution", minReferenceResolution, context);
+    context.Read(fields, "dpiThreshold", dpiThreshold);
+    context.Read(fields, "minReferenceResolution", minReferenceResolution);
 }
 
 }  // namespace canopy

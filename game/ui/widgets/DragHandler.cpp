@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -114,7 +114,7 @@ void DragHandler::OnEndDrag(const engine::PointerEvent& event) {
 }
 
 void DragHandler::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadFloat(fields, "threshold", threshold, context);
+    context.Read(fields, "threshold", threshold);
 }
 
 }  // namespace canopy

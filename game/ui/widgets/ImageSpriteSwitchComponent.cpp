@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/UiImage.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -25,13 +25,13 @@ void ImageSpriteSwitchComponent::ReadFields(const nlohmann::json& fields, engine
             context.Error("imageMaps", "expected an image map object");
             continue;
         }
-        ui_fields::ReadComponent(entry, "Image", imageMaps[i].Image, context);
-        const auto sprites = entry.find("SpriteMaps");
-        if (sprites == entry.end() || !sprites->is_array()) continue;
+        context.ReferenceComponent(entry, "Image", imageMaps[i].Image);
+        const nlohmann::json* sprites = context.List(entry, "SpriteMaps", "sprite maps");
+        if (!sprites) continue;
         for (const nlohmann::json& sprite : *sprites) {
             ImageSpriteMap map;
-            ui_fields::ReadString(sprite, "Sprite", map.Sprite, context);
-            ui_fields::ReadString(sprite, "Key", map.Key, context);
+            context.Read(sprite, "Sprite", map.Sprite);
+            context.Read(sprite, "Key", map.Key);
             imageMaps[i].SpriteMaps.push_back(std::move(map));
         }
     }

@@ -1,11 +1,10 @@
 #include "game/ui/widgets/ImageTextWidget.h"
 
-#include "engine/render/RenderFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/widgets/ItemIconStyle.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/world/World.h"
 
 namespace canopy {
@@ -20,11 +19,11 @@ int Owned(const ItemReward& reward) {
 }  // namespace
 
 void ImageTextWidget::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadBool(fields, "showCurrentAmountWhenEnough", showCurrentAmountWhenEnough, context);
-    ui_fields::ReadBool(fields, "showOnlyCurrentAmount", showOnlyCurrentAmount, context);
-    ui_fields::ReadBool(fields, "overrideTextColors", overrideTextColors, context);
-    engine::render_fields::ReadColor(fields, "greenColor", greenColor, context);
-    engine::render_fields::ReadColor(fields, "redColor", redColor, context);
+    context.Read(fields, "showCurrentAmountWhenEnough", showCurrentAmountWhenEnough);
+    context.Read(fields, "showOnlyCurrentAmount", showOnlyCurrentAmount);
+    context.Read(fields, "overrideTextColors", overrideTextColors);
+    context.ReadColor(fields, "greenColor", greenColor);
+    context.ReadColor(fields, "redColor", redColor);
 }
 
 void ImageTextWidget::OnSetup(const Data& data) {

@@ -1,20 +1,20 @@
 #include "game/ui/widgets/ItemRewardItem.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/ItemIconStyle.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/world/World.h"
 
 namespace canopy {
 
 void ItemRewardItem::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadString(fields, "beforeChar", beforeChar, context);
-    ui_fields::ReadString(fields, "afterChar", afterChar, context);
-    ui_fields::ReadBool(fields, "showCurrentInventoryCount", showCurrentInventoryCount, context);
-    ui_fields::ReadBool(fields, "colorMissingItemTypes", colorMissingItemTypes, context);
+    context.Read(fields, "beforeChar", beforeChar);
+    context.Read(fields, "afterChar", afterChar);
+    context.Read(fields, "showCurrentInventoryCount", showCurrentInventoryCount);
+    context.Read(fields, "colorMissingItemTypes", colorMissingItemTypes);
 }
 
 void ItemRewardItem::Bind() {

@@ -1,15 +1,15 @@
 #include "game/ui/widgets/RewardItem.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/widgets/ItemIconStyle.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
 void RewardItem::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadBool(fields, "addXToAmount", addXToAmount, context);
+    context.Read(fields, "addXToAmount", addXToAmount);
 }
 
 void RewardItem::OnSetup(const std::shared_ptr<IReward>& reward) {

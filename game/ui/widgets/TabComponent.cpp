@@ -1,9 +1,9 @@
 #include "game/ui/widgets/TabComponent.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/widgets/AnimatedButton.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 
@@ -20,8 +20,8 @@ void TabComponent::SetActive(bool active) {
 }
 
 void TabComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    ui_fields::ReadComponent(fields, "button", button, context);
-    ui_fields::ReadComponent(fields, "offImage", offImage, context);
+    context.ReferenceComponent(fields, "button", button);
+    context.ReferenceComponent(fields, "offImage", offImage);
 }
 
 }  // namespace canopy

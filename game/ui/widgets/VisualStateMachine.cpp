@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/ui/widgets/AnimatedWidget.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy {
 namespace {
@@ -74,9 +74,9 @@ void VisualStateMachine::Read(const nlohmann::json& fields, const char* field, e
             continue;
         }
         VisualState& state = visualStates[i];
-        ui_fields::ReadString(entry, "stateId", state.stateId, context);
-        ui_fields::ReadComponentList(entry, "visibleWidgets", state.visibleWidgets, context);
-        ui_fields::ReadComponentList(entry, "visibleObjects", state.visibleObjects, context);
+        context.Read(entry, "stateId", state.stateId);
+        context.ReferenceList(entry, "visibleWidgets", state.visibleWidgets);
+        context.ReferenceList(entry, "visibleObjects", state.visibleObjects);
     }
 }
 

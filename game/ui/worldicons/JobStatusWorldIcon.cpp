@@ -1,11 +1,11 @@
 #include "game/ui/worldicons/JobStatusWorldIcon.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/StringHelper.h"
 #include "game/ui/worldicons/IconGlyph.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 #include "game/views/JobEntityView.h"
@@ -32,9 +32,9 @@ WorldIconType VisibleMask() {
 void JobStatusWorldIcon::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     AnimatedButtonContainerItem<JobEntityView*>::ReadFields(fields, context);
     int kind = static_cast<int>(worldIconType);
-    ui_fields::ReadInt(fields, "worldIconType", kind, context);
+    context.Read(fields, "worldIconType", kind);
     worldIconType = static_cast<WorldIconType>(kind);
-    ui_fields::ReadString(fields, "genericDoneIcon", genericDoneIcon, context);
+    context.Read(fields, "genericDoneIcon", genericDoneIcon);
 }
 
 void JobStatusWorldIcon::Bind() {

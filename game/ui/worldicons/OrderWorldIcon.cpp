@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ItemType.h"
 #include "game/economy/Order.h"
 #include "game/economy/OrderItem.h"
 #include "game/ui/worldicons/IconGlyph.h"
-#include "game/ui/widgets/UiFields.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 
 namespace canopy {
@@ -17,7 +17,7 @@ namespace canopy {
 void OrderWorldIcon::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     AnimatedButtonContainerItem<Order*>::ReadFields(fields, context);
     int kind = static_cast<int>(worldIconType);
-    ui_fields::ReadInt(fields, "worldIconType", kind, context);
+    context.Read(fields, "worldIconType", kind);
     worldIconType = static_cast<WorldIconType>(kind);
 }
 

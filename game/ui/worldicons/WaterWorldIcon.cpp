@@ -1,8 +1,8 @@
 #include "game/ui/worldicons/WaterWorldIcon.h"
 
 #include "engine/render/Color.h"
-#include "engine/render/RenderFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
 #include "game/core/AssetReferences.h"
 #include "game/economy/ItemType.h"
@@ -18,7 +18,7 @@ namespace canopy {
 
 void WaterWorldIcon::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     AnimatedButtonContainerItem<TreeEntity*>::ReadFields(fields, context);
-    engine::render_fields::ReadColor(fields, "colorSufficientResource", colorSufficientResource, context);
+    context.ReadColor(fields, "colorSufficientResource", colorSufficientResource);
 }
 
 void WaterWorldIcon::OnSetup(TreeEntity* const& tree) {

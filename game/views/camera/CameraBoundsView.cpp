@@ -4,13 +4,13 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
-#include "game/views/ViewFields.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/world/World.h"
 
 namespace canopy {
 
-void CameraBoundsView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext&) {
-    unlockAtKey = ViewFields::ReadKey(fields, "unlockAtKey");
+void CameraBoundsView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    if (std::string guid; context.ReadGuid(fields, "unlockAtKey", guid)) unlockAtKey = ProgressionKey(guid);
 }
 
 void CameraBoundsView::Awake() { collider = engine::Handle<engine::BoxCollider>(GetComponent<engine::BoxCollider>()); }

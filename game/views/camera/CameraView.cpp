@@ -12,7 +12,6 @@
 #include "game/core/EventBus.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/views/AbstractView.h"
-#include "game/views/ViewFields.h"
 
 namespace canopy {
 namespace {
@@ -31,14 +30,14 @@ void CameraView::ReadFields(const nlohmann::json& fields, engine::SceneReadConte
     context.ReferenceObject(fields, "shakeTransform", shakeTransform);
     // The camera component is looked up at Awake, once the tree is built.
     context.ReferenceObject(fields, "camera", cameraObject);
-    ViewFields::Read(fields, "cameraBoundsMask", cameraBoundsMask);
-    ViewFields::Read(fields, "cameraFloorMask", cameraFloorMask);
-    ViewFields::Read(fields, "maxZoom", maxZoom);
-    ViewFields::Read(fields, "minZoom", minZoom);
-    ViewFields::Read(fields, "velocityDeadzone", velocityDeadzone);
-    ViewFields::Read(fields, "dragVelocityMultiplier", dragVelocityMultiplier);
-    ViewFields::Read(fields, "pinchMultiplier", pinchMultiplier);
-    ViewFields::Read(fields, "scrollSensitivity", scrollSensitivity);
+    context.Read(fields, "cameraBoundsMask", cameraBoundsMask);
+    context.Read(fields, "cameraFloorMask", cameraFloorMask);
+    context.Read(fields, "maxZoom", maxZoom);
+    context.Read(fields, "minZoom", minZoom);
+    context.Read(fields, "velocityDeadzone", velocityDeadzone);
+    context.Read(fields, "dragVelocityMultiplier", dragVelocityMultiplier);
+    context.Read(fields, "pinchMultiplier", pinchMultiplier);
+    context.Read(fields, "scrollSensitivity", scrollSensitivity);
 }
 
 void CameraView::Awake() {

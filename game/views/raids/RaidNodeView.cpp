@@ -7,12 +7,11 @@
 #include "engine/scene/SceneReadContext.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/core/EventBus.h"
-#include "game/core/SceneAssetFields.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidScenarioType.h"
-#include "game/views/raids/RaidScenarioView.h"
 #include "game/raids/RaidUnitEntity.h"
+#include "game/views/raids/RaidScenarioView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
 
 namespace canopy {
@@ -60,7 +59,7 @@ void RaidNodeView::ReadFields(const nlohmann::json& fields, engine::SceneReadCon
     context.ReferenceObject(fields, "fog", fog);
     context.ReferenceObject(fields, "worldIconTarget", worldIconTarget);
     context.ReferenceObject(fields, "scenarioContainer", scenarioContainer);
-    scenarios = SceneAssetFields::ReadList<RaidScenarioType>(fields, "scenarios", context, "raid scenario");
+    scenarios = context.ReadAssetList<RaidScenarioType>(fields, "scenarios", "raid scenario");
     if (scenarios.empty()) context.Error("scenarios", "a raid node view needs at least one scenario");
 }
 

@@ -14,12 +14,12 @@ void RaidScenarioView::SetLocked(bool locked) {
 }
 
 void RaidScenarioView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    Header = fields.value("Header", std::string());
-    Info = fields.value("Info", std::string());
+    context.Read(fields, "Header", Header);
+    context.Read(fields, "Info", Info);
     context.ReferenceComponent(fields, "startDialog", startDialog);
     context.ReferenceComponent(fields, "endDialog", endDialog);
     context.ReferenceComponent(fields, "failDialog", failDialog);
-    context.ReferenceObjectList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
+    context.ReferenceList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
 }
 
 void RaidScenarioView::Awake() {

@@ -42,11 +42,12 @@ void RaidUnitEntityView::Hide(bool /*instant*/) {
 
 void RaidUnitEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     JobEntityView::ReadFields(fields, context);
-    const std::string typeGuid = fields.value("raidUnitEntityType", std::string());
+    std::string typeGuid;
+    context.ReadGuid(fields, "raidUnitEntityType", typeGuid);
     raidUnitEntityType = engine::Runtime::Current().Assets().FindByGuid<canopy::RaidUnitEntityType>(typeGuid);
     if (!raidUnitEntityType) context.Error("raidUnitEntityType", "no raid unit type with guid '" + typeGuid + "'");
-    disableSceneObjectOnBeaten = fields.value("disableSceneObjectOnBeaten", false);
-    context.ReferenceObjectList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
+    context.Read(fields, "disableSceneObjectOnBeaten", disableSceneObjectOnBeaten);
+    context.ReferenceList(fields, "hiddenUntilUnlocked", hiddenUntilUnlocked);
 }
 
 void RaidUnitEntityView::Awake() {

@@ -7,21 +7,18 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
-#include "game/core/SceneAssetFields.h"
 #include "game/raids/Raid.h"
-#include "game/views/raids/RaidNodeView.h"
 #include "game/raids/RaidType.h"
+#include "game/views/raids/RaidNodeView.h"
 #include "game/world/World.h"
 
 namespace canopy {
 namespace {
 
-ProgressionKey KeyField(const nlohmann::json& fields, const char* field) {
-    const auto found = fields.find(field);
-    if (found == fields.end()) return {};
-    if (found->is_string()) return ProgressionKey(found->get<std::string>());
-    if (found->is_object()) return ProgressionKey(found->value("guid", std::string()));
-    return {};
+ProgressionKey KeyField(const nlohmann::json& fields, const char* field, engine::SceneReadContext& context) {
+    std::string key;
+    context.ReadGuid(fields, field, key);
+    return ProgressionKey(key);
 }
 
 }  // namespace
@@ -63,13 +60,13 @@ bool RaidView::IsUnlocked() const {
 }
 
 void RaidView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
-    guid = fields.value("guid", std::string());
+    context.Read(fields, "guid", guid);
     if (guid.empty()) context.Error("guid", "a raid view needs its guid");
-    raidTypes = SceneAssetFields::ReadList<RaidType>(fields, "raidTypes", context, "raid type");
+    raidTypes = context.ReadAssetList<RaidType>(fields, "raidTypes", "raid type");
     if (raidTypes.empty()) context.Error("raidTypes", "a raid view needs at least one raid type");
     context.ReferenceObject(fields, "worldIconTarget", worldIconTarget);
-    unlockKey = KeyField(fields, "unlockKey");
-    setKeyOnCompletion = KeyField(fields, "setKeyOnCompletion");
+    unlockKey = KeyField(fields, "unlockKey", context);
+    setKeyOnCompletion = KeyField(fields, "setKeyOnCompletion", context);
 }
 
 void RaidView::Awake() {

@@ -71,7 +71,7 @@ TEST_F(PhysicsComponentsTest, MalformedFieldsAreReportedByFileAndField) {
         ]}
     ])");
     ASSERT_NE(scene, nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scenes/Authored: field 'size'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scenes/Authored.json: object 'Bad', component 'BoxCollider', field 'size'"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'center'"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'direction'"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'radius'"));

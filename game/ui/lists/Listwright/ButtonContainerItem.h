@@ -5,10 +5,10 @@
 
 #include "engine/core/ScopedConnection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Button.h"
 #include "game/ui/lists/Listwright/ContainerEvent.h"
 #include "game/ui/lists/Listwright/ContainerItem.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy::Listwright {
 
@@ -18,7 +18,7 @@ public:
     ButtonEvent<D> ButtonClicked;
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
-        ui_fields::ReadComponent(fields, "button", button, context);
+        context.ReferenceComponent(fields, "button", button);
     }
 
 protected:

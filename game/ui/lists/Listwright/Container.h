@@ -15,8 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/ui/lists/Listwright/FastContainer.h"
-#include "game/ui/widgets/UiFields.h"
 
 namespace canopy::Listwright {
 
@@ -66,7 +66,7 @@ public:
     const std::vector<I*>& Items() const { return inner ? inner->Items() : empty; }
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override {
-        ui_fields::ReadComponent(fields, "ItemTemplate", ItemTemplate, context);
+        context.ReferenceComponent(fields, "ItemTemplate", ItemTemplate);
     }
 
 protected:

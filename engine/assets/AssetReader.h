@@ -113,7 +113,7 @@ void AssetReader::RegisteredReference(const nlohmann::json& data, const char* fi
     slot = nullptr;
     if (!Has(data, field)) return;
     std::string guid;
-    if (!ReadGuid(data[field], field, guid)) return;
+    if (!ReadReferenceGuid(data[field], field, guid)) return;
     const void* key = &assetClassKey<T>;
     const std::type_index* type = RegisteredClass(key, field);
     if (!type) return;

@@ -82,6 +82,9 @@ public:
     // How often a scene's JSON was asked of the source: once per scene name,
     // as each parsed scene is kept for its next load.
     std::size_t SourceReads() const { return sourceReads; }
+    // Drops the kept JSON of a scene whose source changed, so its next load
+    // reads it again (content never changes during a run; test scenes do).
+    void ForgetSource(const std::string& name) { parsedScenes.erase(name); }
 
 private:
     struct Pending {

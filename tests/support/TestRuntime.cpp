@@ -45,6 +45,7 @@ TestRuntime::TestRuntime()
 
 void TestRuntime::AddScene(const std::string& name, nlohmann::json objects) {
     (*scenes)[name] = {{"name", name}, {"objects", std::move(objects)}};
+    if (runtime) runtime->Scenes().ForgetSource(name);
 }
 
 }  // namespace testing_support

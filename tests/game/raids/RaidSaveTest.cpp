@@ -1,9 +1,10 @@
 // Raids in the save: every saved member comes back, and the reward of a
 // completed raid that was not yet paid survives a quit.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
@@ -62,7 +63,14 @@ TEST_F(RaidSaveTest, ASaveWithoutThePendingRewardReadsItAsNotDue) {
     raid->Progress();
     raid->Progress();
     const std::string text = Save();
-    const std::string older = std::regex_replace(text, std::regex(R"(,\s*"HasPendingReward":\s*true)"), "");
+    // The member as an older save lacks it: cut from the comma before it to its value.
+    std::string older = text;
+    const std::size_t member = older.find("\"HasPendingReward\"");
+    if (member != std::string::npos) {
+        const std::size_t from = older.rfind(',', member);
+        const std::size_t to = older.find("true", member);
+        if (from != std::string::npos && to != std::string::npos) older.erase(from, to + 4 - from);
+    }
     ASSERT_NE(older, text);
     const auto loaded = Load(older);
     ASSERT_EQ(loaded->Raids.size(), 1u);

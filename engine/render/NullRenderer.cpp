@@ -38,6 +38,7 @@ void NullRenderer::BeginFrame(const FrameSetup& frame) {
     current.globals = frame.globals ? *frame.globals : ShaderProperties();
     current.views.clear();
     current.quads.clear();
+    current.quadDrawCalls = 0;
     inFrame = true;
 }
 

@@ -38,7 +38,9 @@ bool Quest::HasSameRequirementsAtQuestType() const {
     if (templates.size() != Requirements.size()) return false;
     for (std::size_t i = 0; i < templates.size(); ++i) {
         if (!templates[i] || !Requirements[i]) return false;
-        if (typeid(*templates[i]) != typeid(*Requirements[i])) return false;
+        const QuestRequirement& authored = *templates[i];
+        const QuestRequirement& live = *Requirements[i];
+        if (typeid(authored) != typeid(live)) return false;
     }
     return true;
 }

@@ -50,6 +50,7 @@ TEST_F(UiBatchingTest, ManyTextsAndImagesOfOneCanvasAreOneDrawCall) {
     }
     EXPECT_EQ(DrawCalls(), 1u);
     EXPECT_GT(f.null->LastFrame().quads.size(), 50u) << "a quad per glyph and per image";
+    EXPECT_EQ(DrawCalls(), 1u) << "the next frame counts only its own draw calls";
 }
 
 TEST_F(UiBatchingTest, AMaskSplitsTheRunAndTheQuadsAfterItDrawInANewOne) {

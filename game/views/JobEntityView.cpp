@@ -19,7 +19,15 @@
 
 namespace canopy {
 
-JobEntity* JobEntityView::GetJobEntity() const { return dynamic_cast<JobEntity*>(GetEntity()); }
+JobEntity* JobEntityView::GetJobEntity() const {
+    // Asked several times a frame by every view: cast once per linked entity.
+    Entity* entity = GetEntity();
+    if (entity != castEntity) {
+        castEntity = entity;
+        castJobEntity = dynamic_cast<JobEntity*>(entity);
+    }
+    return castJobEntity;
+}
 
 engine::SceneObject* JobEntityView::JobTarget() const {
     engine::SceneObject* target = jobTarget.Get();

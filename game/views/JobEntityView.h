@@ -74,6 +74,8 @@ private:
     engine::Handle<GenericWorldIcon> inspectWorldIcon;
     engine::ScopedConnection jobStatusClick;
     engine::ScopedConnection inspectClick;
+    mutable Entity* castEntity = nullptr;
+    mutable JobEntity* castJobEntity = nullptr;
 };
 
 }  // namespace canopy

@@ -20,8 +20,14 @@ void StaticEntityType::Read(const nlohmann::json& data, engine::AssetReader& rea
     RecoverOnRain = reader.Value(data, "RecoverOnRain", false);
     RandomRotationForView = reader.Value(data, "RandomRotationForView", false);
     SoundpathEntityClicked = reader.Value(data, "SoundpathEntityClicked", "");
-    if (const auto titles = data.find("OverrideTitlePerStage"); titles != data.end() && titles->is_array())
-        for (const auto& title : *titles) OverrideTitlePerStage.push_back(title.is_string() ? title.get<std::string>() : "");
+    // One title per stage, so a missing or wrong entry still takes its place (as none).
+    if (const nlohmann::json* titles = reader.List(data, "OverrideTitlePerStage", "title terms"))
+        for (std::size_t i = 0; i < titles->size(); ++i) {
+            std::string title;
+            if (!(*titles)[i].is_null())
+                reader.ReadValue((*titles)[i], "OverrideTitlePerStage[" + std::to_string(i) + "]", title);
+            OverrideTitlePerStage.push_back(title);
+        }
 
     // Fill the list first: references point into it and must not move.
     const auto stages = data.find("Stages");

@@ -49,9 +49,12 @@ void TreeType::Read(const nlohmann::json& data, engine::AssetReader& reader) {
     SpreadsFertility = reader.Value(data, "SpreadsFertility", false);
     HidesFoilages = reader.Value(data, "HidesFoilages", false);
     RetirementExperience = reader.Value(data, "RetirementExperience", 0);
-    if (const auto visuals = data.find("VisualTemplates"); visuals != data.end() && visuals->is_array())
-        for (const auto& visual : *visuals)
-            if (visual.is_string()) VisualTemplates.push_back(visual.get<std::string>());
+    if (const nlohmann::json* visuals = reader.List(data, "VisualTemplates", "template paths"))
+        for (std::size_t i = 0; i < visuals->size(); ++i) {
+            std::string visual;
+            if (reader.ReadValue((*visuals)[i], "VisualTemplates[" + std::to_string(i) + "]", visual))
+                VisualTemplates.push_back(visual);
+        }
     SoundpathTreeGrowth = reader.Value(data, "SoundpathTreeGrowth", "");
     SoundpathTreeClicked = reader.Value(data, "SoundpathTreeClicked", "");
     reader.Reference(data, "GrowJobType", GrowJobType);

@@ -27,9 +27,7 @@ PathGraph::PathGraph(const std::vector<INode*>& given) {
             if (neighbour) neighbours.push_back(add(neighbour));
         firstNeighbour.push_back(static_cast<std::int32_t>(neighbours.size()));
     }
-    scratch.reached.assign(nodes.size(), SearchScratch::Reached{0u, 0.0f});
-    scratch.records.assign(nodes.size(), NONE);
-    scratch.weightedHeuristics.assign(nodes.size(), 0.0f);
+    scratch.reached.assign(nodes.size(), SearchScratch::Reached{0u, 0.0f, NONE, 0.0f});
 }
 
 PathGraph::~PathGraph() {
@@ -47,7 +45,7 @@ std::int32_t PathGraph::IndexOf(const INode* node) const {
 void PathGraph::NextSearch() {
     if (++stamp != 0) return;
     // After four billion searches the stamps wrap: start them afresh.
-    std::fill(scratch.reached.begin(), scratch.reached.end(), SearchScratch::Reached{0u, 0.0f});
+    std::fill(scratch.reached.begin(), scratch.reached.end(), SearchScratch::Reached{0u, 0.0f, NONE, 0.0f});
     stamp = 1;
 }
 

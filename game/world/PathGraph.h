@@ -40,21 +40,20 @@ public:
         return std::span<const std::int32_t>(neighbours).subspan(first, end - first);
     }
 
-    // Scratch of the path search, an entry per node in each array: valid
-    // only while the node's stamp is the graph's current one. Kept apart so
-    // that the search's most frequent test (reached yet?) reads little.
+    // Scratch of the path search, an entry per node: valid only while the
+    // node's stamp is the graph's current one. One entry holds all the search
+    // keeps of a node, so a neighbour's test reads one place.
     struct SearchScratch {
-        // Whether this search has reached the node, and its live record's
-        // score: what most neighbours are tested by.
         struct Reached {
             std::uint32_t stamp;
+            // The live record's score: what most neighbours are tested by.
             float score;
+            // The node's live record.
+            std::int32_t record;
+            // The weighted straight-line distance to the target.
+            float weightedHeuristic;
         };
         std::vector<Reached> reached;
-        // The node's live record.
-        std::vector<std::int32_t> records;
-        // The weighted straight-line distance to the target.
-        std::vector<float> weightedHeuristics;
     };
     SearchScratch& Scratch() { return scratch; }
     std::uint32_t Stamp() const { return stamp; }

@@ -248,8 +248,6 @@ std::vector<INode*> SearchGraph(PathGraph& graph, std::int32_t start, std::int32
     const std::uint32_t stamp = graph.Stamp();
     PathGraph::SearchScratch& scratch = graph.Scratch();
     PathGraph::SearchScratch::Reached* const reached = scratch.reached.data();
-    std::int32_t* const live = scratch.records.data();
-    float* const weighted = scratch.weightedHeuristics.data();
     const float* const moveCosts = graph.MoveCosts();
     const engine::Vector2 goal = graph.Position(target);
 
@@ -259,9 +257,7 @@ std::vector<INode*> SearchGraph(PathGraph& graph, std::int32_t start, std::int32
         const float score = distance + weightedHeuristic;
         records.push_back(FlatRecord{node, parent, distance});
         open.Push(MakeEntry(score, index));
-        reached[node] = {stamp, score};
-        live[node] = index;
-        weighted[node] = weightedHeuristic;
+        reached[node] = {stamp, score, index, weightedHeuristic};
     };
     // DistanceToTarget in the plane: the third coordinates are both 0 and
     // add nothing to the sum.
@@ -277,7 +273,7 @@ std::vector<INode*> SearchGraph(PathGraph& graph, std::int32_t start, std::int32
         const std::int32_t first = RecordOf(open.Pop());
         const FlatRecord expanded = records[static_cast<std::size_t>(first)];
         // A record replaced by a better one has left the open list already.
-        if (live[expanded.node] != first) continue;
+        if (reached[expanded.node].record != first) continue;
 
         current = first;
         if (expanded.node == target) break;
@@ -285,10 +281,11 @@ std::vector<INode*> SearchGraph(PathGraph& graph, std::int32_t start, std::int32
         for (const std::int32_t neighbour : graph.Neighbours(expanded.node)) {
             const float distance = expanded.distance + moveCosts[neighbour];
             float weightedHeuristic;
-            if (reached[neighbour].stamp == stamp) {
-                weightedHeuristic = weighted[neighbour];
+            const PathGraph::SearchScratch::Reached& kept = reached[neighbour];
+            if (kept.stamp == stamp) {
+                weightedHeuristic = kept.weightedHeuristic;
                 // Kept unless the new record scores strictly better.
-                if (!(reached[neighbour].score > distance + weightedHeuristic)) continue;
+                if (!(kept.score > distance + weightedHeuristic)) continue;
             } else {
                 weightedHeuristic = weightedHeuristicOf(neighbour);
             }

@@ -7,14 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AuthoredWorld.h"
+#include "bench/AuthoredGame.h"
 
 namespace {
 
 constexpr int FRAMES_PER_ITERATION = 600;
 
 void BM_HeadlessPlay(benchmark::State& state) {
-    bench_support::AuthoredWorld world;
+    bench_support::AuthoredGame world;
     if (!world.ReadyFor(state)) return;
     double wallSeconds = 0.0;
     double gameSeconds = 0.0;
@@ -22,7 +22,7 @@ void BM_HeadlessPlay(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES_PER_ITERATION; ++i) world.Frame();
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += FRAMES_PER_ITERATION * static_cast<double>(bench_support::AuthoredWorld::FRAME);
+        gameSeconds += FRAMES_PER_ITERATION * static_cast<double>(bench_support::AuthoredGame::FRAME);
     }
     state.counters["realtime_x"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
 }

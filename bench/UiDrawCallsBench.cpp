@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AuthoredWorld.h"
+#include "bench/AuthoredGame.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/UiSystem.h"
 #include "game/states/GameFSM.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr float FRAME = bench_support::AuthoredWorld::FRAME;
+constexpr float FRAME = bench_support::AuthoredGame::FRAME;
 constexpr std::size_t UI_DRAW_CALL_BUDGET = 20;
 
 void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
-    bench_support::AuthoredWorld world;
+    bench_support::AuthoredGame world;
     if (!world.ReadyFor(state)) return;
     engine::Runtime* runtime = world.runtime.get();
     const canopy::GameFSM* fsm = canopy::GameFSM::Instance();

@@ -11,14 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AuthoredWorld.h"
+#include "bench/AuthoredGame.h"
 
 namespace {
 
 constexpr double BUDGET_MS = 0.25;
 
 void BM_AuthoredWorldFrame(benchmark::State& state) {
-    bench_support::AuthoredWorld world;
+    bench_support::AuthoredGame world;
     if (!world.ReadyFor(state)) return;
 
     for (auto _ : state) world.Frame();

@@ -19,11 +19,11 @@
 
 namespace bench_support {
 
-class AuthoredWorld {
+class AuthoredGame {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    AuthoredWorld() {
+    AuthoredGame() {
         engine::RuntimeOptions options;
         options.contentRoot = CANOPY_CONTENT_DIR;
         options.preferences = std::make_shared<engine::MemoryPreferences>();
@@ -38,12 +38,12 @@ public:
         if (Loaded())
             for (int i = 0; i < 120; ++i) runtime->RunFrame(FRAME);
     }
-    ~AuthoredWorld() {
+    ~AuthoredGame() {
         runtime->Quit();
         canopy::World::SetInstance(nullptr);
     }
-    AuthoredWorld(const AuthoredWorld&) = delete;
-    AuthoredWorld& operator=(const AuthoredWorld&) = delete;
+    AuthoredGame(const AuthoredGame&) = delete;
+    AuthoredGame& operator=(const AuthoredGame&) = delete;
 
     bool Loaded() const { return canopy::GameInitializer::IsGameLoaded(); }
     // False, and the benchmark skipped, when the game did not load.

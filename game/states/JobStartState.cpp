@@ -6,7 +6,7 @@
 #include "game/states/StateHelper.h"
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
-#include "game/ui/panels/JobStartScreen.h"
+#include "game/ui/panels/GenericJobStartScreen.h"
 #include "game/views/EntityView.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
@@ -26,7 +26,7 @@ void JobStartState::OnActivate() {
         return;
     }
     // Every job type uses the one generic panel.
-    jobStartScreen = JobStartScreen::Instance();
+    jobStartScreen = GenericJobStartScreen::Instance();
     if (jobStartScreen) {
         jobStartScreen->Setup(*entity);
         screenClicks += jobStartScreen->StartClickSignal().Connect(this, &JobStartState::OnStartClicked);

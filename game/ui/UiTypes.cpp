@@ -10,7 +10,8 @@
 #include "game/ui/hud/InventoryItemCounter.h"
 #include "game/ui/hud/RainWidget.h"
 #include "game/ui/panels/JobProgressScreen.h"
-#include "game/ui/panels/JobStartScreen.h"
+#include "game/ui/panels/GenericJobStartScreen.h"
+#include "game/ui/panels/GenericJobStartScreenCharacterItem.h"
 #include "game/ui/panels/StaticEntitySelectedScreen.h"
 #include "game/ui/screens/AlertScreen.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
@@ -24,6 +25,10 @@
 #include "game/ui/screens/UIEffectsScreen.h"
 #include "game/ui/screens/UIEffectsScreenItem.h"
 #include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/AnimatedFiller.h"
+#include "game/ui/widgets/AnimatedIntText.h"
+#include "game/ui/widgets/AnimatedIntTextDelta.h"
+#include "game/ui/widgets/AnimatedNumber.h"
 #include "game/ui/widgets/AnimatedTab.h"
 #include "game/ui/widgets/AnimatedToggle.h"
 #include "game/ui/widgets/AnimatedWidget.h"
@@ -31,10 +36,15 @@
 #include "game/ui/widgets/DragHandler.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 #include "game/ui/widgets/ImageTextWidget.h"
+#include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/widgets/JobCountdownWidget.h"
+#include "game/ui/widgets/JobTimerWidget.h"
 #include "game/ui/widgets/RewardItem.h"
+#include "game/ui/widgets/RewardWidget.h"
 #include "game/ui/widgets/ScaleToFit.h"
 #include "game/ui/widgets/TabComponent.h"
+#include "game/ui/widgets/ToggleImageItem.h"
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/JobStatusWorldIcon.h"
 #include "game/ui/worldicons/OrderWorldIcon.h"
@@ -51,7 +61,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     };
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<FadeScreen>("FadeScreen");
-    components.Register<JobStartScreen>("JobStartScreen");
+    components.Register<GenericJobStartScreen>("GenericJobStartScreen");
+    components.Register<GenericJobStartScreenCharacterItem>("GenericJobStartScreenCharacterItem");
     components.Register<JobProgressScreen>("JobProgressScreen");
     components.Register<StaticEntitySelectedScreen>("StaticEntitySelectedScreen");
     components.Register<ScreenTemplate>("ScreenTemplate");
@@ -89,6 +100,15 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<ScaleToFit>("ScaleToFit");
     components.Register<DragHandler>("DragHandler");
     components.Register<ImageSpriteSwitchComponent>("ImageSpriteSwitchComponent");
+    components.Register<AnimatedIntText>("AnimatedIntText");
+    components.Register<AnimatedIntTextDelta>("AnimatedIntTextDelta");
+    components.Register<AnimatedNumber>("AnimatedNumber");
+    components.Register<AnimatedFiller>("AnimatedFiller");
+    components.Register<ImageWidget>("ImageWidget");
+    components.Register<ToggleImageItem>("ToggleImageItem");
+    components.Register<RewardWidget>("RewardWidget");
+    components.Register<JobCountdownWidget>("JobCountdownWidget");
+    components.Register<JobTimerWidget>("JobTimerWidget");
 }
 
 }  // namespace canopy

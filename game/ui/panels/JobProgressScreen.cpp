@@ -3,18 +3,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/StringHelper.h"
 #include "game/services/Localization.h"
-#include "game/ui/widgets/AnimatedButton.h"
-#include "game/ui/panels/JobStartScreen.h"
-#include "game/ui/panels/PanelFill.h"
 #include "game/ui/panels/PanelPlacement.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/CharacterType.h"
+#include "game/world/EntityType.h"
 #include "game/world/Job.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
-#include "game/world/EntityType.h"
 
 namespace canopy {
 
@@ -24,27 +22,31 @@ void SetText(const engine::Handle<engine::Text>& field, std::string text) {
     if (engine::Text* shown = field.Get()) shown->SetText(std::move(text));
 }
 
+void SetActive(const engine::Handle<engine::SceneObject>& node, bool active) {
+    if (engine::SceneObject* object = node.Get()) object->SetActive(active);
+}
+
 }  // namespace
 
 std::string JobProgressScreen::GetScreenName() const {
     std::string name = std::string(ToString(ScreenName::JOB_PROGRESS)) + "_";
-    if (job) {
-        if (const JobEntity* entity = job->GetJobEntity()) name += entity->Name();
-    }
+    const JobEntity* entity = job ? job->GetJobEntity() : nullptr;
+    if (entity && entity->EntityType) name += Localization::GetTranslation(entity->EntityType->Title);
     return name;
 }
 
 void JobProgressScreen::BindNodes(engine::UiBinder& bind) {
-    panel = bind.Node("Panel");
+    screenTransform = bind.Node("Panel");
     titleTextField = bind.Get<engine::Text>("Panel/Title");
     jobNameTextField = bind.Get<engine::Text>("Panel/JobName");
-    jobInfoTextField = bind.Get<engine::Text>("Panel/JobInfo");
-    charactersTextField = bind.Get<engine::Text>("Panel/Characters");
-    countdownTextField = bind.Get<engine::Text>("Panel/Countdown");
-    countdownFill = bind.Get<engine::UiImage>("Panel/CountdownBar/Fill");
-    speedUpButton = bind.Get<AnimatedButton>("Panel/SpeedUpButton");
-    priceTextField = bind.Get<engine::Text>("Panel/SpeedUpButton/Price");
+    jobInfoContainer = bind.Node("Panel/JobInfoBox");
+    jobInfoTextField = bind.Get<engine::Text>("Panel/JobInfoBox/JobInfo");
     closeButton = bind.Get<AnimatedButton>("Panel/CloseButton");
+    countdownWidget = bind.Get<JobCountdownWidget>("Panel/Countdown");
+    characterContainer = bind.Node("Panel/Characters");
+    characterImageTemplate = bind.Get<ImageWidget>("Panel/Characters/Character");
+    speedUpButton = bind.Get<AnimatedButton>("Panel/SpeedUpButton");
+    speedUpCostTemplate = bind.Get<ImageTextWidget>("Panel/SpeedUpButton/Costs/Tile");
     if (engine::Text* caption = bind.Get<engine::Text>("Panel/SpeedUpButton/Label"))
         caption->SetText(Localization::GetTranslation("UI/Screen/JobProgress/SpeedUp"));
 }
@@ -53,36 +55,41 @@ void JobProgressScreen::Awake() {
     AbstractScreen<JobProgressScreen>::Awake();
     if (AnimatedButton* button = speedUpButton.Get()) buttonClicks += button->OnClick.Connect(this, &JobProgressScreen::OnSpeedUpClicked);
     if (AnimatedButton* button = closeButton.Get()) buttonClicks += button->OnClick.Connect(this, &JobProgressScreen::OnCloseButtonClicked);
+    costContainer = std::make_unique<TileContainer>(speedUpCostTemplate.Get());
+    characterImagesContainer = std::make_unique<ImageWidgetContainer>(characterImageTemplate.Get());
+    LateUpdate();
 }
 
 void JobProgressScreen::Setup(JobEntityView& view) {
     jobEntityView = &view;
     JobEntity* entity = view.GetJobEntity();
     job = entity ? entity->CurrentJob : nullptr;
-    if (!job) return;
+    if (!job || !job->Type) return;
     const JobType& type = *job->Type;
     SetText(titleTextField, entity->Name());
     SetText(jobNameTextField, type.TitleInProgress());
     const std::string info = type.GetDescriptionInProgress(entity);
     SetText(jobInfoTextField, info);
-    if (engine::Text* field = jobInfoTextField.Get())
-        field->GetSceneObject().SetActive(info.find_first_not_of(" \t\r\n") != std::string::npos);
-    std::string characters;
-    if (type.Character()) {
-        characters = Localization::GetTranslation(type.Character()->Title);
-        for (const CharacterType* extra : type.AdditionalCharacters())
-            if (extra) characters += ", " + Localization::GetTranslation(extra->Title);
-    }
-    SetText(charactersTextField, characters);
-    if (engine::Text* field = charactersTextField.Get()) field->GetSceneObject().SetActive(!characters.empty());
+    SetActive(jobInfoContainer, info.find_first_not_of(" \t\r\n") != std::string::npos);
+    ShowCharacters(type);
+    if (JobCountdownWidget* countdown = countdownWidget.Get()) countdown->Setup(job);
     Refresh();
+}
+
+void JobProgressScreen::ShowCharacters(const JobType& type) {
+    const CharacterType* character = type.Character();
+    SetActive(characterContainer, character != nullptr);
+    if (!character || !characterImagesContainer) return;
+    std::vector<std::string> icons{character->Icon};
+    for (const CharacterType* extra : type.AdditionalCharacters())
+        if (extra) icons.push_back(extra->Icon);
+    characterImagesContainer->UpdateContainer(icons, false);
 }
 
 void JobProgressScreen::Refresh() {
     const std::vector<ItemReward> price = job ? job->SpeedUpRequirements() : std::vector<ItemReward>();
-    SetText(priceTextField, JobStartScreen::CostLines(price));
+    if (costContainer) costContainer->UpdateContainer(ImageTextWidget::CreateRequirementData(price), false);
     if (AnimatedButton* button = speedUpButton.Get()) button->GetSceneObject().SetActive(!price.empty());
-    UpdateCountdown();
 }
 
 bool JobProgressScreen::IsSpeedUpShown() const {
@@ -91,33 +98,35 @@ bool JobProgressScreen::IsSpeedUpShown() const {
 }
 
 float JobProgressScreen::Fill() const {
-    const engine::UiImage* fill = countdownFill.Get();
+    const JobCountdownWidget* countdown = countdownWidget.Get();
+    const engine::UiImage* fill = countdown ? countdown->fillerImage.Get() : nullptr;
     return fill ? fill->FillAmount() : 0.0f;
 }
 
-void JobProgressScreen::UpdateCountdown() {
-    if (!job) return;
-    SetText(countdownTextField, StringHelper::GetCountdownText(job->DurationLeft, 2, true));
-    if (engine::UiImage* fill = countdownFill.Get())
-        fill->SetFillAmount(PanelFill(job->DurationLeft, static_cast<float>(job->Type->Duration())));
+const std::vector<ImageTextWidget*>& JobProgressScreen::CostTiles() const {
+    static const std::vector<ImageTextWidget*> none;
+    return costContainer ? costContainer->Items() : none;
 }
 
-void JobProgressScreen::Update() {
-    if (IsShowing()) UpdateCountdown();
+const std::vector<ImageWidget*>& JobProgressScreen::CharacterImages() const {
+    static const std::vector<ImageWidget*> none;
+    return characterImagesContainer ? characterImagesContainer->Items() : none;
 }
 
 void JobProgressScreen::LateUpdate() {
     const auto* shown = jobEntityView.Get();
     const engine::SceneObject* target = shown ? shown->JobTarget() : nullptr;
-    if (IsShowing() && target && panel.Get()) PanelPlacement::Follow(GetSceneObject(), *panel.Get(), target->WorldPosition());
+    if (IsShowing() && target && screenTransform.Get()) PanelPlacement::Follow(GetSceneObject(), *screenTransform.Get(), target->WorldPosition());
 }
 
 void JobProgressScreen::OnShow() {
-    if (engine::SceneObject* node = panel.Get()) node->SetActive(true);
+    SetActive(screenTransform, true);
+    // Set up while hidden: draw the pictures again now that they show.
+    if (!job || !job->Type) return;
+    ShowCharacters(*job->Type);
+    Refresh();
 }
 
-void JobProgressScreen::OnHide() {
-    if (engine::SceneObject* node = panel.Get()) node->SetActive(false);
-}
+void JobProgressScreen::OnHide() { SetActive(screenTransform, false); }
 
 }  // namespace canopy

@@ -1,35 +1,44 @@
 #pragma once
 // The panel of a running job: the entity's name, the job's title and
-// description while in progress, its characters, the countdown with its
-// bar, and the speed-up button with its price (hidden when finishing now
-// costs nothing). Presses become signals for the job-progress state.
+// description while in progress, the pictures of its characters, the
+// countdown (JobCountdownWidget), and the speed-up button with its cost
+// tiles (hidden when finishing now costs nothing). Presses become signals
+// for the job-progress state.
 //
-// Nodes below the screen: Panel, Panel/Title, Panel/JobName, Panel/JobInfo,
-// Panel/Characters, Panel/Countdown, Panel/CountdownBar/Fill,
-// Panel/SpeedUpButton, Panel/SpeedUpButton/Price, Panel/CloseButton.
+// Nodes below the screen, under "Panel/": Title, JobName, JobInfoBox with
+// JobInfo, CloseButton, Countdown (a JobCountdownWidget), Characters with
+// Character (the picture template, an ImageWidget), SpeedUpButton with
+// Label and Costs/Tile (the cost tile template, an ImageTextWidget).
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
+#include "game/ui/lists/Listwright/FastContainer.h"
 #include "game/ui/screens/AbstractScreen.h"
+#include "game/ui/widgets/ImageTextWidget.h"
+#include "game/ui/widgets/ImageWidget.h"
 
 namespace engine {
 class SceneObject;
 class Text;
-class UiImage;
-}
+}  // namespace engine
 
 namespace canopy {
 
 class AnimatedButton;
 class Job;
+class JobCountdownWidget;
 class JobEntityView;
+class JobType;
 
 class JobProgressScreen : public AbstractScreen<JobProgressScreen> {
 public:
+    using TileContainer = Listwright::FastContainer<ImageTextWidget, ImageTextWidget::Data>;
+
     Signal<> SpeedUpClickSignal;
     Signal<> BackClickSignal;
 
@@ -40,30 +49,35 @@ public:
     std::string GetScreenName() const override;
     bool IsSpeedUpShown() const;
     float Fill() const;
+    const std::vector<ImageTextWidget*>& CostTiles() const;
+    const std::vector<ImageWidget*>& CharacterImages() const;
+    JobCountdownWidget* Countdown() const { return countdownWidget.Get(); }
 
 protected:
     void BindNodes(engine::UiBinder& bind) override;
     void Awake() override;
-    void Update() override;
     void LateUpdate() override;
     void OnShow() override;
     void OnHide() override;
 
 private:
-    void UpdateCountdown();
+    void ShowCharacters(const JobType& type);
     void OnSpeedUpClicked() { SpeedUpClickSignal.Dispatch(); }
     void OnCloseButtonClicked() { BackClickSignal.Dispatch(); }
 
-    engine::Handle<engine::SceneObject> panel;
+    engine::Handle<engine::SceneObject> screenTransform;
     engine::Handle<engine::Text> titleTextField;
     engine::Handle<engine::Text> jobNameTextField;
     engine::Handle<engine::Text> jobInfoTextField;
-    engine::Handle<engine::Text> charactersTextField;
-    engine::Handle<engine::Text> countdownTextField;
-    engine::Handle<engine::UiImage> countdownFill;
+    engine::Handle<engine::SceneObject> jobInfoContainer;
+    engine::Handle<JobCountdownWidget> countdownWidget;
+    engine::Handle<engine::SceneObject> characterContainer;
+    engine::Handle<ImageWidget> characterImageTemplate;
     engine::Handle<AnimatedButton> speedUpButton;
-    engine::Handle<engine::Text> priceTextField;
+    engine::Handle<ImageTextWidget> speedUpCostTemplate;
     engine::Handle<AnimatedButton> closeButton;
+    std::unique_ptr<TileContainer> costContainer;
+    std::unique_ptr<ImageWidgetContainer> characterImagesContainer;
     engine::ConnectionGroup buttonClicks;
     engine::Handle<JobEntityView> jobEntityView;
     std::shared_ptr<Job> job;

@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
-#include "game/core/SceneObjectHelper.h"
 #include "game/economy/Collectable.h"
 #include "game/economy/CollectableGroup.h"
 #include "game/economy/ItemType.h"
@@ -43,11 +42,11 @@ void BuyWithHardCurrencyScreen::BindNodes(engine::UiBinder& bind) {
     itemTemplate = bind.Get<ItemRewardItem>("Panel/Costs/Item");
     buyUpgrade = bind.Get<AnimatedButton>("Panel/BuyButton");
     amountTextfield = bind.Get<engine::Text>("Panel/BuyButton/Price");
-    if (ItemRewardItem* tile = itemTemplate.Get()) tile->GetSceneObject().SetActive(false);
 }
 
 void BuyWithHardCurrencyScreen::Awake() {
     AbstractPopup<BuyWithHardCurrencyScreen>::Awake();
+    costContainer = std::make_unique<ItemRewardContainer>(itemTemplate.Get());
     if (AnimatedButton* button = buyUpgrade.Get()) buyClick = button->OnClick.Connect(this, &BuyWithHardCurrencyScreen::Buy);
 }
 
@@ -85,27 +84,17 @@ void BuyWithHardCurrencyScreen::Show(const std::string& origin, const std::strin
 }
 
 void BuyWithHardCurrencyScreen::FillCostTiles() {
-    ItemRewardItem* original = itemTemplate.Get();
-    if (!original) return;
-    std::erase(costTiles, nullptr);
-    while (costTiles.size() > resourcesNeeded.size()) {
-        engine::SceneObject::Destroy(&costTiles.back()->GetSceneObject());
-        costTiles.pop_back();
-    }
-    while (costTiles.size() < resourcesNeeded.size()) {
-        ItemRewardItem* tile = SceneObjectHelper::InstantiateAsChild<ItemRewardItem>(
-            original->GetSceneObject().Parent(), &original->GetSceneObject(), false);
-        if (!tile) return;
-        tile->GetSceneObject().SetActive(true);
-        costTiles.push_back(tile);
-    }
+    if (!costContainer || !itemTemplate.Get()) return;
+    costContainer->UpdateContainer(resourcesNeeded, false);
     // A reused tile keeps exactly one listener.
     tileClicks.Reset();
-    for (std::size_t i = 0; i < costTiles.size(); ++i) {
-        ItemRewardItem* tile = costTiles[i];
-        tile->Setup(resourcesNeeded[i]);
+    for (ItemRewardItem* tile : costContainer->Items())
         tileClicks += tile->FindResourceClickedSignal.Connect(this, &BuyWithHardCurrencyScreen::OnFindResourceClicked);
-    }
+}
+
+const std::vector<ItemRewardItem*>& BuyWithHardCurrencyScreen::CostTiles() const {
+    static const std::vector<ItemRewardItem*> none;
+    return costContainer ? costContainer->Items() : none;
 }
 
 void BuyWithHardCurrencyScreen::OnFindResourceClicked(const ItemType* itemType) {

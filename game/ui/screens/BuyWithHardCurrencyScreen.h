@@ -12,16 +12,18 @@
 // camera rig and logs that the shop is not there yet.
 //
 // Nodes: "Panel/Header", "Panel/Costs/Item" (the tile template, an
-// ItemRewardItem), "Panel/BuyButton" (an AnimatedButton) with
+// ItemRewardItem, with its "Icon" and "Amount"), "Panel/BuyButton" (an AnimatedButton) with
 // "Panel/BuyButton/Price", and the popup's "CloseButton" and "Background".
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/economy/ItemReward.h"
+#include "game/ui/widgets/ItemRewardItem.h"
 #include "game/ui/screens/AbstractPopup.h"
 
 namespace engine {
@@ -30,7 +32,6 @@ class Text;
 
 namespace canopy {
 
-class ItemRewardItem;
 class ItemType;
 
 class BuyWithHardCurrencyScreen : public AbstractPopup<BuyWithHardCurrencyScreen> {
@@ -50,7 +51,7 @@ public:
 
     int PrimeCurrencyNeeded() const { return primeCurrencyNeeded; }
     const std::vector<ItemReward>& ResourcesNeeded() const { return resourcesNeeded; }
-    const std::vector<ItemRewardItem*>& CostTiles() const { return costTiles; }
+    const std::vector<ItemRewardItem*>& CostTiles() const;
     // The buy button's click.
     void Buy();
 
@@ -73,10 +74,10 @@ private:
     void OnFindResourceClicked(const ItemType* itemType);
 
     engine::Handle<ItemRewardItem> itemTemplate;
+    std::unique_ptr<ItemRewardContainer> costContainer;
     engine::Handle<AnimatedButton> buyUpgrade;
     engine::Handle<engine::Text> amountTextfield;
     engine::Handle<engine::Text> headerTextfield;
-    std::vector<ItemRewardItem*> costTiles;
     engine::ConnectionGroup tileClicks;
     engine::ScopedConnection buyClick;
     std::vector<ItemReward> resourcesNeeded;

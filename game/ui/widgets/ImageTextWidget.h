@@ -53,6 +53,8 @@ public:
     void OnDispose() override {}
     std::string AmountText() const;
     engine::Vector4 TextColorNow() const;
+    // The record shown (the member Data, which the record's type name hides).
+    const Data& ShownData() const { return ContainerItem<Data>::Data; }
 
     // One record per requirement, in order: owned, needed, red when short.
     static std::vector<Data> CreateRequirementData(const std::vector<ItemReward>& rewards);

@@ -49,7 +49,7 @@ public:
         previous.swap(items);
         for (const D& data : dataCollection) {
             const auto found = std::find_if(previous.begin(), previous.end(),
-                                            [&](I* item) { return DataEquals(item->Data, data); });
+                                            [&](I* item) { return DataEquals(DataOf(item), data); });
             if (found != previous.end()) {
                 I* item = *found;
                 previous.erase(found);
@@ -84,7 +84,7 @@ public:
     bool ContainsItem(const D& data) const { return Find(data) != nullptr; }
     int IndexOfItem(const D& data) const {
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i]->Data == data) return static_cast<int>(i);
+            if (DataOf(items[i]) == data) return static_cast<int>(i);
         return -1;
     }
     int IndexOf(const I* item) const {
@@ -169,9 +169,12 @@ protected:
     I* Template() const { return itemTemplate; }
 
 private:
+    // Through the base, as an item may name a type of its own Data.
+    static const D& DataOf(const I* item) { return static_cast<const ContainerItem<D>*>(item)->Data; }
+
     I* Find(const D& data) const {
         for (I* item : items)
-            if (item->Data == data) return item;
+            if (DataOf(item) == data) return item;
         return nullptr;
     }
 

@@ -14,7 +14,10 @@
 #include "game/ui/widgets/ImageTextWidget.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/RewardItem.h"
+#include "game/ui/widgets/RewardWidget.h"
+#include "game/ui/widgets/ToggleImageItem.h"
 #include "game/ui/screens/UIEffectsScreen.h"
 #include "game/ui/screens/UIEffectsScreenItem.h"
 #include "game/world/World.h"
@@ -133,6 +136,51 @@ TEST_F(RewardWidgetsTest, RequirementAndRewardDataReadOwnedOverNeededOrAQuestion
         if (c.data.Color == ImageTextWidget::TextColor::Red) {
             EXPECT_EQ(widget->TextColorNow(), widget->redColor);
         }
+    }
+}
+
+TEST_F(RewardWidgetsTest, ARewardWidgetSignsItsAmountAndMarksAnItemRewardTheInventoryLacks) {
+    const auto wood = std::make_shared<ItemReward>(Wood(), 12, canopy::ItemSource::Unknown);
+    const struct {
+        bool plus;
+        const char* text;
+    } cases[] = {{true, "+12"}, {false, "12"}};
+    for (const auto& c : cases) {
+        auto* widget = Tile<canopy::RewardWidget>("RewardWidget", {{"includePlusSign", c.plus}});
+        widget->GetSceneObject().SetActive(true);
+        widget->Setup(wood);
+        EXPECT_EQ(widget->AmountText(), c.text);
+    }
+    auto* widget = Tile<canopy::RewardWidget>("RewardWidget", {{"notEnoughResourceColor", "#FF0000"}});
+    widget->GetSceneObject().SetActive(true);
+    widget->Setup(wood);
+    const engine::Vector4 normal = widget->AmountColor();
+    f.world->Inventory.Add(Wood(), 5, canopy::ItemSource::Unknown);
+    widget->CheckResourcesInInventory();
+    EXPECT_EQ(widget->AmountColor(), engine::Vector4(1.0f, 0.0f, 0.0f, 1.0f));
+    f.world->Inventory.Add(Wood(), 7, canopy::ItemSource::Unknown);
+    widget->CheckResourcesInInventory();
+    EXPECT_EQ(widget->AmountColor(), normal);
+    widget->Setup(std::make_shared<canopy::ExperienceReward>(3));
+    widget->CheckResourcesInInventory();
+    EXPECT_EQ(widget->AmountColor(), normal) << "only item rewards are checked";
+}
+
+TEST_F(RewardWidgetsTest, PictureItemsShowTheirSpriteAndAToggleItsOnOrOffSprite) {
+    auto* picture = Tile<canopy::ImageWidget>("ImageWidget");
+    canopy::ImageWidgetContainer pictures(picture);
+    pictures.UpdateContainer({"Icons/Characters/Lina", "Icons/Characters/Tomo"}, false);
+    ASSERT_EQ(pictures.Items().size(), 2u);
+    const auto* icon = pictures.Items()[1]->GetSceneObject().FindByPath("Icon")->GetComponent<engine::UiImage>();
+    EXPECT_EQ(icon->color, canopy::ItemIconStyle::ColorOf("Icons/Characters/Tomo"));
+
+    auto* toggle = Tile<canopy::ToggleImageItem>(
+        "ToggleImageItem", {{"image", "Tile/Icon"}, {"toggleOnSprite", "Icons/On"}, {"toggleOffSprite", "Icons/Off"}});
+    const auto* image = toggle->GetSceneObject().FindByPath("Icon")->GetComponent<engine::UiImage>();
+    for (const bool on : {true, false}) {
+        toggle->Setup(on);
+        EXPECT_TRUE(toggle->GetSceneObject().ActiveSelf()) << "woken again by every setup";
+        EXPECT_EQ(image->color, canopy::ItemIconStyle::ColorOf(on ? "Icons/On" : "Icons/Off"));
     }
 }
 

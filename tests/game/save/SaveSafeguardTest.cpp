@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,83 @@ TEST(SaveAlertTest, AlertsWaitForAScreenAndFollowOneAnother) {
     EXPECT_EQ(shown.size(), 2u) << "each alert once a run";
     SaveAlert::Show = nullptr;
     Serialization::ResetForRestart();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace canopy;
+using namespace save_testing;
+
+// A saved area of one entity; its type guids may name assets that are gone.
+std::string SaveWithEntity(const std::string& entity) {
+    return std::string(R"({"World":{"ExperienceLevel":6,"forests":[{"$type":"Canopy.Forest, Canopy","Guid":")") +
+           guids::AREA + R"(","entities":[)" + entity + R"(]}]},"MigrationVersion":9})";
+}
+
+TEST(SaveSafeguardLinkTest, AGridEntityWhoseTypeIsGoneIsDroppedWithAWarning) {
+    struct Case {
+        std::string name;
+        std::string entity;
+    };
+    const std::vector<Case> cases = {
+        {"a tree", R"({"$type":"Canopy.TreeEntity, Canopy","EntityType":"gone-tree","Type":"gone-tree",)"
+                   R"("CellPosition":{"x":1,"y":1},"Water":3})"},
+        {"a tree with a running job",
+         R"({"$type":"Canopy.TreeEntity, Canopy","EntityType":"gone-tree","CurrentJob":{"$id":"9","$type":"Canopy.Job, Canopy",)"
+         R"("Type":"gone-job","DurationLeft":5},"Type":"gone-tree","CellPosition":{"x":1,"y":0}})"},
+        {"an obstacle", R"({"$type":"Canopy.DestructableEntity, Canopy","EntityType":"gone-rock","Type":"gone-rock",)"
+                        R"("CellPosition":{"x":2,"y":1}})"},
+        {"a hole", R"({"$type":"Canopy.HoleEntity, Canopy","EntityType":"gone-hole","CellPosition":{"x":0,"y":1}})"},
+    };
+    // A character working on the tree shares its job.
+    const std::string worker = R"(,"characters":[{"$type":"Canopy.Character, Canopy","Type":")" +
+                               std::string(guids::MARAJA) + R"(","Job":{"$ref":"9"}}])";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFixture t;
+        t.AddGameScenes({{guids::HUT_VIEW, guids::HUT}}, true);
+        std::string save = SaveWithEntity(c.entity);
+        if (c.entity.find("\"$id\"") != std::string::npos) save.insert(save.find("]}]}") + 4, worker);
+        save.replace(save.find("\"MigrationVersion\":9"), 20, "\"MigrationVersion\":0");
+        t.prefs->SetString("SaveFile", save);
+        engine::MemoryLogSink sink;
+        ASSERT_TRUE(t.StartGame());
+        EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "with guid gone-")) << "the missing asset is named";
+        EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "has no type and was removed from the snapshot"));
+        const World& world = *World::Instance();
+        EXPECT_EQ(world.ExperienceLevel, 6) << "the rest of the save is played";
+        for (const auto& forest : world.Forests())
+            for (const auto& entity : forest->Entities()) EXPECT_NE(entity->EntityType, nullptr);
+        t.runtime->Quit();
+        EXPECT_EQ(t.prefs->GetString("SaveFile").find("gone-"), std::string::npos) << "saved without it";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace canopy;
+using namespace save_testing;
+
+TEST(SaveSafeguardNumberTest, TimersThatAreNotFiniteReadAsZeroAndAreNeverWrittenBack) {
+    for (const char* value : {"\"NaN\"", "\"Infinity\"", "\"-Infinity\""}) {
+        SCOPED_TRACE(value);
+        SaveFixture t;
+        const std::string save = std::string(R"({"World":{"ExperienceLevel":4,"Stats":{"SecondsPlayedInGame":)") +
+                                 value + R"(}},"MigrationVersion":9})";
+        engine::MemoryLogSink sink;
+        const auto snapshot = Serialization::DeserializeSnapshot(save);
+        EXPECT_EQ(snapshot->World->ExperienceLevel, 4) << "the save is not refused";
+        EXPECT_EQ(snapshot->World->Stats.SecondsPlayedInGame, 0.0f);
+        EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "as 0"));
+        snapshot->World->Stats.SecondsPlayedTotal = std::numeric_limits<float>::quiet_NaN();
+        const std::string written = Serialization::Serialize(*snapshot);
+        EXPECT_EQ(written.find("NaN"), std::string::npos);
+        EXPECT_EQ(written.find("Infinity"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,11 @@
 //
 // Every call is valid at any time on a living store; failures are logged and
 // never thrown, so the game goes on. Use a store from one thread only.
+//
+// A key may hold a value this build cannot read (written by a newer build,
+// or damaged): HasKey is true, Get* give the default, HoldsUnreadableValue
+// tells, and CopyKey copies it unread, so it can be kept before the key is
+// set anew.
 
 #include <optional>
 #include <string>
@@ -41,6 +46,18 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
+
+    bool HoldsUnreadableValue(const std::string& key) const { return HasKey(key) && !Read(key); }
+    // Copies what from holds, of any kind, readable or not, to key to;
+    // false (to untouched) when from is missing or the copy failed.
+    virtual bool CopyKey(const std::string& from, const std::string& to) = 0;
+
+    // False while changes cannot be kept beyond this run (the store cannot
+    // write its file, or its last change failed): the game tells the player.
+    virtual bool CanKeepChanges() const { return true; }
+    // True when the store found its file unreadable, kept it aside and
+    // began a new one: what was saved before is not in it.
+    virtual bool StartedAfresh() const { return false; }
 
 protected:
     // The stored value of key, or nothing when it is missing.

@@ -1,6 +1,7 @@
 #include "engine/prefs/SqlitePreferences.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -31,6 +32,10 @@ constexpr const char* WRITE_SQL =
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* DELETE_SQL = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* DELETE_ALL_SQL = "DELETE FROM preferences";
+// Copies the row as it is stored, of a kind this build knows or not.
+constexpr const char* COPY_SQL =
+    "INSERT INTO preferences (key, kind, value) SELECT ?2, kind, value FROM preferences WHERE key = ?1 "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
 // Resets a cached statement when a call is done with it, so no read stays
 // open (it would hold back checkpoints and other writers) and no bound
@@ -90,13 +95,22 @@ float ReadFloat(sqlite3_stmt* statement) {
     return static_cast<float>(sqlite3_column_double(statement, 1));
 }
 
+// A kind this build does not know, or a value not stored as its kind is
+// (a damaged row), reads as nothing: HasKey still finds it.
 std::optional<Preferences::Value> ReadValue(sqlite3_stmt* statement) {
+    const int stored = sqlite3_column_type(statement, 1);
     switch (sqlite3_column_int(statement, 0)) {
-        case STRING_KIND: return Preferences::Value(ReadString(statement));
-        case INT_KIND: return Preferences::Value(sqlite3_column_int(statement, 1));
-        case FLOAT_KIND: return Preferences::Value(ReadFloat(statement));
+        case STRING_KIND:
+            if (stored == SQLITE_BLOB || stored == SQLITE_TEXT) return Preferences::Value(ReadString(statement));
+            break;
+        case INT_KIND:
+            if (stored == SQLITE_INTEGER) return Preferences::Value(sqlite3_column_int(statement, 1));
+            break;
+        case FLOAT_KIND:
+            if (stored == SQLITE_FLOAT || stored == SQLITE_NULL) return Preferences::Value(ReadFloat(statement));
+            break;
     }
-    return std::nullopt;  // a kind this build does not know: read as missing
+    return std::nullopt;
 }
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -120,6 +134,34 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt*& statement) {
 
 std::string ErrorText(sqlite3* db) { return sqlite3_errmsg(db); }
 
+// Not a database, or one whose pages are broken: nothing can be read from it.
+bool IsUnreadable(sqlite3* db) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// The file as a URI, so that open options can follow it.
+std::string FileUri(const std::filesystem::path& file) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).generic_string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += HEX[byte >> 4];
+            uri += HEX[byte & 15];
+        }
+    }
+    return uri;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path file, const std::string& suffix) {
+    file += suffix;
+    return file;
+}
+
 // quick_check reports on several lines; a log entry is one.
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -129,12 +171,32 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : path(std::move(file)) {
-    const std::string problem = OpenFile();
+    std::string problem = OpenFile();
     if (problem.empty()) {
         persistent = true;
         return;
     }
     Close();
+    if (unreadable && SetAside()) {
+        Log::Error("Preferences: '" + path.string() + "' cannot be read (" + problem + "); kept it as '" +
+                   setAside.string() + "' and began a new file");
+        problem = OpenFile();
+        if (problem.empty()) {
+            persistent = true;
+            return;
+        }
+        Close();
+    }
+    std::error_code error;
+    if (!unreadable && std::filesystem::is_regular_file(path, error)) {
+        const std::string copyProblem = OpenReadOnlyCopy();
+        if (copyProblem.empty()) {
+            Log::Error("Preferences: cannot write '" + path.string() + "': " + problem +
+                       "; its settings are read, and changes are kept for this run only");
+            return;
+        }
+        Close();
+    }
     Log::Error("Preferences: cannot use '" + path.string() + "': " + problem +
                "; keeping settings in memory for this run");
     const std::string memoryProblem = OpenMemory();
@@ -146,6 +208,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : path(std::mov
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
 std::string SqlitePreferences::OpenFile() {
+    unreadable = false;
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) return "cannot create its folder: " + error.message();
@@ -157,8 +220,12 @@ std::string SqlitePreferences::OpenFile() {
 
     // Checked before anything writes, so a damaged file keeps its bytes.
     std::string check;
-    if (!QueryText(db, "PRAGMA quick_check(1)", check)) return ErrorText(db);
-    if (check != "ok") return "it is damaged: " + OneLine(check);
+    if (!QueryText(db, "PRAGMA quick_check(1)", check)) {
+        unreadable = IsUnreadable(db);
+        return ErrorText(db);
+    }
+    unreadable = check != "ok";
+    if (unreadable) return "it is damaged: " + OneLine(check);
 
     // WAL with NORMAL never tears a commit: after a power loss the last
     // commits may roll back, but each key holds an old or a new value, and
@@ -177,16 +244,65 @@ std::string SqlitePreferences::OpenMemory() {
     return SetUp();
 }
 
+std::string SqlitePreferences::OpenReadOnlyCopy() {
+    // Read-only first; immutable when even reading wants to make files (the
+    // journals of a file in a folder that cannot change).
+    sqlite3* source = nullptr;
+    std::string problem;
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        const std::string uri = FileUri(path) + options;
+        std::string check;
+        if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            QueryText(source, "PRAGMA quick_check(1)", check) && check == "ok")
+            break;
+        problem = source ? ErrorText(source) : "cannot open it";
+        sqlite3_close(source);
+        source = nullptr;
+    }
+    if (!source) return problem;
+    wal = false;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(source);
+        return ErrorText(db);
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+    const int copied = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
+    sqlite3_backup_finish(backup);
+    sqlite3_close(source);
+    if (copied != SQLITE_DONE) return std::string("cannot copy it: ") + sqlite3_errstr(copied);
+    return SetUp();
+}
+
+bool SqlitePreferences::SetAside() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    std::filesystem::path target;
+    for (int copy = 1; copy <= 99 && target.empty(); ++copy) {
+        const auto candidate = WithSuffix(path, ".backup" + (copy > 1 ? std::to_string(copy) : std::string()));
+        if (!std::filesystem::exists(candidate, error)) target = candidate;
+    }
+    if (target.empty()) return false;
+    std::filesystem::rename(path, target, error);
+    if (error) return false;
+    // A journal left beside the old file would be played into the new one.
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        if (std::filesystem::exists(WithSuffix(path, journal), error))
+            std::filesystem::rename(WithSuffix(path, journal), WithSuffix(target, journal), error);
+    setAside = target;
+    return true;
+}
+
 std::string SqlitePreferences::SetUp() {
     const bool ready = Exec(db, CREATE_TABLE) && Prepare(db, READ_SQL, readStatement) &&
                        Prepare(db, HAS_SQL, hasStatement) && Prepare(db, WRITE_SQL, writeStatement) &&
-                       Prepare(db, DELETE_SQL, deleteStatement) && Prepare(db, DELETE_ALL_SQL, deleteAllStatement);
+                       Prepare(db, DELETE_SQL, deleteStatement) && Prepare(db, DELETE_ALL_SQL, deleteAllStatement) &&
+                       Prepare(db, COPY_SQL, copyStatement);
     return ready ? std::string() : ErrorText(db);
 }
 
 void SqlitePreferences::Close() {
     for (sqlite3_stmt** statement :
-         {&readStatement, &hasStatement, &writeStatement, &deleteStatement, &deleteAllStatement}) {
+         {&readStatement, &hasStatement, &writeStatement, &deleteStatement, &deleteAllStatement, &copyStatement}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -216,22 +332,28 @@ void SqlitePreferences::Write(const std::string& key, const Value& value) {
     StatementUse use(writeStatement);
     int bound = BindKey(writeStatement, key);
     if (bound == SQLITE_OK) bound = std::visit(ValueBinder{writeStatement}, value);
-    const int result = StepAfter(writeStatement, bound);
-    if (result != SQLITE_DONE) LogFailure("write '" + key + "'", result);
+    Changed("write '" + key + "'", StepAfter(writeStatement, bound));
+}
+
+bool SqlitePreferences::CopyKey(const std::string& from, const std::string& to) {
+    if (!copyStatement) return false;
+    StatementUse use(copyStatement);
+    int bound = BindKey(copyStatement, from);
+    if (bound == SQLITE_OK)
+        bound = sqlite3_bind_text64(copyStatement, 2, to.data(), to.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return Changed("copy '" + from + "' to '" + to + "'", StepAfter(copyStatement, bound)) && sqlite3_changes(db) > 0;
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
     if (!deleteStatement) return;
     StatementUse use(deleteStatement);
-    const int result = StepAfter(deleteStatement, BindKey(deleteStatement, key));
-    if (result != SQLITE_DONE) LogFailure("delete '" + key + "'", result);
+    Changed("delete '" + key + "'", StepAfter(deleteStatement, BindKey(deleteStatement, key)));
 }
 
 void SqlitePreferences::DeleteAll() {
     if (!deleteAllStatement) return;
     StatementUse use(deleteAllStatement);
-    const int result = sqlite3_step(deleteAllStatement);
-    if (result != SQLITE_DONE) LogFailure("delete all keys", result);
+    Changed("delete all keys", sqlite3_step(deleteAllStatement));
 }
 
 void SqlitePreferences::Save() {
@@ -240,6 +362,22 @@ void SqlitePreferences::Save() {
     // PASSIVE never waits on other connections: it syncs the log and copies
     // into the file what no reader still needs.
     if (!Exec(db, "PRAGMA wal_checkpoint(PASSIVE)")) LogFailure("save", sqlite3_errcode(db));
+}
+
+bool SqlitePreferences::Changed(std::string_view what, int result) {
+    changeFailed = result != SQLITE_DONE;
+    if (!changeFailed) return true;
+    if ((result & 0xff) != SQLITE_BUSY) {
+        LogFailure(what, result);
+        return false;
+    }
+    // Said once: from now on a locked file fails at once, not after a wait.
+    if (!waitsWhenLocked) return false;
+    waitsWhenLocked = false;
+    sqlite3_busy_timeout(db, 0);
+    Log::Error("Preferences: '" + path.string() + "' is locked by another program; changes are not kept while it " +
+               "is, and it is not waited for again this run");
+    return false;
 }
 
 void SqlitePreferences::LogFailure(std::string_view what, int result) const {

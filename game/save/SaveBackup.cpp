@@ -26,4 +26,14 @@ std::string SaveBackup::Keep(engine::Preferences& prefs, const std::string& key,
     return target;
 }
 
+std::string SaveBackup::KeepUnread(engine::Preferences& prefs, const std::string& key, const std::string& reason) {
+    // An unread value cannot be compared: it takes a free key, else the last.
+    std::string target = KeyOf(key, MAX_COPIES);
+    for (int copy = MAX_COPIES; copy >= 1; --copy)
+        if (!prefs.HasKey(KeyOf(key, copy))) target = KeyOf(key, copy);
+    if (!prefs.CopyKey(key, target)) return {};
+    engine::Log::Warning("The save in " + key + " " + reason + "; it is kept under " + target);
+    return target;
+}
+
 }  // namespace canopy

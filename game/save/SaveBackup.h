@@ -27,6 +27,10 @@ public:
     // it went to; an empty text is not kept (returns "").
     static std::string Keep(engine::Preferences& prefs, const std::string& key, const std::string& text,
                             const std::string& reason);
+    // Copies the key's value unread (one this build cannot read) to the
+    // first free backup key, logs why and where and returns the key; ""
+    // when the copy failed.
+    static std::string KeepUnread(engine::Preferences& prefs, const std::string& key, const std::string& reason);
 };
 
 }  // namespace canopy

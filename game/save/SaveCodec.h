@@ -15,6 +15,7 @@
 //
 // TypeName gives each kind's class name for the "$type" of collections.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -69,13 +70,14 @@ template <> struct SaveCodec<std::int64_t> {
 
 template <> struct SaveCodec<float> {
     static std::string TypeName(const SaveTypeRegistry&) { return save_detail::SystemName("System.Single"); }
-    static void Write(SaveWriter& writer, float value) { writer.Json().Float(value); }
+    // A number that is not finite is never written back: it reads as 0.
+    static void Write(SaveWriter& writer, float value) { writer.Json().Float(std::isfinite(value) ? value : 0.0f); }
     static void Read(SaveReader& reader, float& value) { value = reader.ReadFloat(); }
 };
 
 template <> struct SaveCodec<double> {
     static std::string TypeName(const SaveTypeRegistry&) { return save_detail::SystemName("System.Double"); }
-    static void Write(SaveWriter& writer, double value) { writer.Json().Double(value); }
+    static void Write(SaveWriter& writer, double value) { writer.Json().Double(std::isfinite(value) ? value : 0.0); }
     static void Read(SaveReader& reader, double& value) { value = reader.ReadDouble(); }
 };
 

@@ -19,6 +19,13 @@ std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, LIMIT)) + "...";
 }
 
+// A timer that never ends, or that no clock can count, would never be read
+// back sanely: it starts from 0.
+float NotFinite(std::string_view text) {
+    engine::Log::Warning("Save: read a number that was " + std::string(text) + " as 0");
+    return 0.0f;
+}
+
 bool IsIntegerToken(std::string_view token) {
     return token.find_first_of(".eE") == std::string_view::npos;
 }
@@ -398,9 +405,7 @@ float SaveReader::ReadFloat() {
     const JsonKind kind = json.Peek();
     if (kind == JsonKind::String) {
         const std::string_view text = json.ReadString();
-        if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<float>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
+        if (text == "NaN" || text == "Infinity" || text == "-Infinity") return NotFinite(text);
         Fail("expected a number");
     }
     if (kind != JsonKind::Number) Fail("expected a number");
@@ -416,9 +421,7 @@ double SaveReader::ReadDouble() {
     const JsonKind kind = json.Peek();
     if (kind == JsonKind::String) {
         const std::string_view text = json.ReadString();
-        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<double>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+        if (text == "NaN" || text == "Infinity" || text == "-Infinity") return NotFinite(text);
         Fail("expected a number");
     }
     if (kind != JsonKind::Number) Fail("expected a number");

@@ -8,7 +8,9 @@
 #include "game/core/BuildParameters.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/save/JsonReader.h"
+#include "game/save/SaveAlert.h"
 #include "game/save/SaveFormatError.h"
+#include "game/save/SaveSafeguard.h"
 #include "game/save/Snapshot.h"
 #include "game/save/SnapshotMigrator.h"
 #include "game/world/World.h"
@@ -48,6 +50,7 @@ void Serialization::Save() {
         return;
     }
     runtime->Prefs().SetString(Snapshot::SAVEFILE_PREFERENCES_KEY, text);
+    SaveSafeguard::ReportStore(runtime->Prefs());
 }
 
 void Serialization::Block(const std::string& id) {
@@ -68,6 +71,7 @@ std::shared_ptr<Snapshot> Serialization::DeserializeSnapshot(const std::string& 
 void Serialization::ResetForRestart() {
     blockingIds.clear();
     cachedSettings.reset();
+    SaveAlert::ResetForRestart();
 }
 
 }  // namespace canopy

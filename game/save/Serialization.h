@@ -11,7 +11,9 @@
 // holds DIALOG_RUNNING_ID while a dialog plays; whoever deletes or replaces
 // "SaveFile" (a progression reset, loading a debug save slot) blocks with
 // SAVE_REPLACED_ID first and keeps it until the game restarts, so that no
-// autosave writes the old world back over the new file.
+// autosave writes the old world back over the new file. A start-up whose
+// loading failed after the world was installed blocks with HALF_LINKED_ID
+// until the game quits, so that the good save stays.
 
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@ class Serialization {
 public:
     static constexpr const char* DIALOG_RUNNING_ID = "Dialog is running";
     static constexpr const char* SAVE_REPLACED_ID = "SaveFile is being replaced";
+    static constexpr const char* HALF_LINKED_ID = "The world is not fully linked";
 
     // Built at the first serialization or deserialization and kept: a build
     // is a debug build or not for the whole run.

@@ -49,6 +49,9 @@ std::vector<std::string> BuildUsedByCode() {
     };
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/InventoryFull"));
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/OpenURL"));
+    for (const char* save : {"UI/Screen/Alert/SaveUnreadable", "UI/Screen/Alert/SaveFromNewerVersion",
+                             "UI/Screen/Alert/SaveNotPossible"})
+        Append(terms, LocalizationTerms::AlertTerms(save));
     return terms;
 }
 

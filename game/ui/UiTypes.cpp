@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/economy/RefusalLabel.h"
+#include "game/save/SaveAlert.h"
+#include "game/services/Localization.h"
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
@@ -58,6 +60,14 @@ void RegisterUiTypes(engine::Runtime& runtime) {
         LabelScreen* labels = LabelScreen::Existing();
         if (labels) labels->SpawnLabel(text, worldPosition, true);
         return labels != nullptr;
+    };
+    SaveAlert::Show = [](const std::string& terms, std::function<void()> closed) {
+        AlertScreen* alert = AlertScreen::Existing();
+        if (alert)
+            alert->Show(ScreenCategory::GENERAL, ScreenName::NONE, Localization::GetTranslation(terms + "/Title"),
+                        Localization::GetTranslation(terms + "/Description"),
+                        Localization::GetTranslation(terms + "/Button"), closed, closed);
+        return alert != nullptr;
     };
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<FadeScreen>("FadeScreen");

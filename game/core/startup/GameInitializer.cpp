@@ -23,7 +23,9 @@
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/goals/AchievementLibrary.h"
 #include "game/economy/ItemType.h"
+#include "game/save/SaveAlert.h"
 #include "game/save/SaveBackup.h"
+#include "game/save/SaveSafeguard.h"
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
 #include "game/save/SnapshotMigrator.h"
@@ -44,6 +46,10 @@ constexpr const char* LOAD_FAILURE = "Catched exception where the game could not
 
 void LogLoadFailure(const std::exception& e) { engine::Log::Error(std::string(LOAD_FAILURE) + e.what()); }
 
+// The steps of loading that failed so far, and what the last one said.
+int failedSteps = 0;
+std::string lastStepFailure;
+
 // Runs one step of loading; a failure is logged like an unreadable save and
 // loading goes on, so the game still counts as loaded.
 void RunStep(const std::function<void()>& step) {
@@ -51,8 +57,12 @@ void RunStep(const std::function<void()>& step) {
         step();
     } catch (const std::exception& e) {
         LogLoadFailure(e);
+        ++failedSteps;
+        lastStepFailure = e.what();
     } catch (...) {
         engine::Log::Error(std::string(LOAD_FAILURE) + "unknown exception");
+        ++failedSteps;
+        lastStepFailure = "unknown exception";
     }
 }
 
@@ -100,6 +110,8 @@ void GameInitializer::OnDestroy() {
 
 std::shared_ptr<Snapshot> GameInitializer::LoadSnapshotFromPreferences(const std::string& key) {
     engine::Preferences& prefs = engine::Runtime::Current().Prefs();
+    // A new game follows, and its first save would replace what the key holds.
+    if (SaveSafeguard::KeepUnreadableValue(prefs, key)) return nullptr;
     std::shared_ptr<Snapshot> loaded;
     std::string text;
     try {
@@ -107,10 +119,10 @@ std::shared_ptr<Snapshot> GameInitializer::LoadSnapshotFromPreferences(const std
         loaded = Serialization::DeserializeSnapshot(text);
     } catch (const std::exception& e) {
         LogLoadFailure(e);
-        // A new game follows, and its first save would replace this text.
-        SaveBackup::Keep(prefs, key, text, "could not be read");
+        SaveSafeguard::KeepUnreadableText(prefs, key, text);
         return nullptr;
     }
+    SaveSafeguard::KeepIfNewer(prefs, key, text, *loaded);
     // A failed step leaves the snapshot migrated up to the step before it;
     // it is played so and saved as the current version, so the steps left
     // out never run: the original text is kept for that.
@@ -129,11 +141,13 @@ engine::Routine GameInitializer::LoadSnapshotRoutine() {
     progressTime = true;
     isNewGame = false;
     engine::Preferences& prefs = GetRuntime().Prefs();
+    SaveSafeguard::ReportStore(prefs);
     if (prefs.HasKey(Snapshot::SNAPSHOT_PREFERENCES_KEY)) {
         snapshot = LoadSnapshotFromPreferences(Snapshot::SNAPSHOT_PREFERENCES_KEY);
         progressTime = false;
         // The new game that follows will be saved over the player's save.
-        if (!snapshot && prefs.HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY))
+        if (!snapshot && prefs.HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY) &&
+            !SaveSafeguard::KeepUnreadableValue(prefs, Snapshot::SAVEFILE_PREFERENCES_KEY))
             SaveBackup::Keep(prefs, Snapshot::SAVEFILE_PREFERENCES_KEY, prefs.GetString(Snapshot::SAVEFILE_PREFERENCES_KEY),
                              "is replaced by a new game at the next save");
     } else if (prefs.HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY)) {
@@ -217,6 +231,7 @@ engine::Routine GameInitializer::LoadRoutine(bool progress) {
 
 void GameInitializer::FinishLoading(bool progress) {
     World& world = *World::Instance();
+    const int failedBefore = failedSteps;
     RunStep([&] { DestroyAuthoredGridEntityViews(); });
     RunStep([&] { InitializeSceneObjects(); });
     RunStep([&] { DialogState::InitializeQueue(world); });
@@ -232,7 +247,18 @@ void GameInitializer::FinishLoading(bool progress) {
             },
             true, false);
     });
+    if (failedSteps > failedBefore) BlockSavingOfHalfLinkedWorld();
     isGameLoaded = true;
+    SaveAlert::ShowPending();
+}
+
+void GameInitializer::BlockSavingOfHalfLinkedWorld() {
+    // The installed world missed a step of loading: saved, it would replace
+    // the good save with a half-linked one.
+    Serialization::Block(Serialization::HALF_LINKED_ID);
+    engine::Log::Error("GameInitializer: saving is off until the game quits, so the save stays as it was: a step of "
+                       "loading failed after the world was installed (" + lastStepFailure + ")");
+    SaveAlert::Raise(SaveAlert::CANNOT_SAVE);
 }
 
 void GameInitializer::AdvanceByTimeAway(bool progress) {

@@ -57,6 +57,7 @@ private:
     std::vector<std::shared_ptr<engine::AsyncOperation>> LoadAreaScenes();
     void AdvanceByTimeAway(bool progressTime);
     void FinishLoading(bool progressTime);
+    void BlockSavingOfHalfLinkedWorld();
 
     static inline bool isGameLoaded = false;
     std::shared_ptr<Snapshot> snapshot;

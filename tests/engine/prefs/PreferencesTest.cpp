@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -394,36 +395,35 @@ struct UnusableCase {
     std::function<void(const fs::path& folder, fs::path& open, fs::path& keep)> make;
 };
 
+void WriteGarbage(const fs::path& file) {
+    std::string garbage;
+    for (int i = 0; i < 8192; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
+    WriteBytes(file, garbage);
+}
+
+void WriteDamagedPages(const fs::path& file) {
+    {
+        SqlitePreferences prefs(file);
+        for (int i = 0; i < 2000; ++i) prefs.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    std::string bytes = ReadBytes(file);
+    bytes.replace(4096, 8192, std::string(8192, '\xAB'));
+    WriteBytes(file, bytes);
+}
+
+// Files that are no database it can read: kept aside, a new one begun.
+std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> UnreadableFiles() {
+    return {
+        {"garbage bytes", WriteGarbage},
+        {"short text", [](const fs::path& file) { WriteBytes(file, "not a database"); }},
+        {"database header then garbage",
+         [](const fs::path& file) { WriteBytes(file, std::string("SQLite format 3\0", 16) + std::string(4096, '\x5A')); }},
+        {"damaged pages", WriteDamagedPages},
+    };
+}
+
 std::vector<UnusableCase> UnusableCases() {
     return {
-        {"garbage bytes",
-         [](const fs::path& folder, fs::path& open, fs::path& keep) {
-             open = keep = folder / "prefs.db";
-             std::string garbage;
-             for (int i = 0; i < 8192; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
-             WriteBytes(open, garbage);
-         }},
-        {"short text",
-         [](const fs::path& folder, fs::path& open, fs::path& keep) {
-             open = keep = folder / "prefs.db";
-             WriteBytes(open, "not a database");
-         }},
-        {"database header then garbage",
-         [](const fs::path& folder, fs::path& open, fs::path& keep) {
-             open = keep = folder / "prefs.db";
-             WriteBytes(open, std::string("SQLite format 3\0", 16) + std::string(4096, '\x5A'));
-         }},
-        {"damaged pages",
-         [](const fs::path& folder, fs::path& open, fs::path& keep) {
-             open = keep = folder / "prefs.db";
-             {
-                 SqlitePreferences prefs(open);
-                 for (int i = 0; i < 2000; ++i) prefs.SetString("key" + std::to_string(i), std::string(100, 'v'));
-             }
-             std::string bytes = ReadBytes(open);
-             bytes.replace(4096, 8192, std::string(8192, '\xAB'));
-             WriteBytes(open, bytes);
-         }},
         {"folder in place of the file",
          [](const fs::path& folder, fs::path& open, fs::path& keep) {
              open = folder / "prefs.db";
@@ -453,6 +453,7 @@ TEST_F(SqlitePreferencesTest, UnusableFileIsReportedAndLeftAsItIsWhileMemoryTake
             SqlitePreferences prefs(open);
             EXPECT_TRUE(sink.Contains(LogLevel::Error, open.string()));
             EXPECT_FALSE(prefs.IsPersistent());
+            EXPECT_FALSE(prefs.CanKeepChanges());
             EXPECT_FALSE(prefs.HasKey("key1"));
             prefs.SetString("name", "Ada");
             prefs.SetFloat("volume", 0.75f);
@@ -467,6 +468,148 @@ TEST_F(SqlitePreferencesTest, UnusableFileIsReportedAndLeftAsItIsWhileMemoryTake
         EXPECT_EQ(after.size(), before.size());
         EXPECT_TRUE(after == before);
     }
+}
+
+TEST_F(SqlitePreferencesTest, UnreadableFileIsKeptBesideItAndANewOneKeepsWhatIsSetFromNowOn) {
+    for (const auto& [name, make] : UnreadableFiles()) {
+        SCOPED_TRACE(name);
+        TempFolder caseFolder;
+        const fs::path file = caseFolder.Path() / "prefs.db";
+        const fs::path kept = caseFolder.Path() / "prefs.db.backup";
+        make(file);
+        WriteBytes(kept, "an older backup");
+        const std::string before = ReadBytes(file);
+        sink.Clear();
+        {
+            SqlitePreferences prefs(file);
+            EXPECT_TRUE(prefs.IsPersistent());
+            EXPECT_TRUE(prefs.CanKeepChanges());
+            EXPECT_TRUE(prefs.StartedAfresh());
+            EXPECT_EQ(prefs.SetAsidePath(), caseFolder.Path() / "prefs.db.backup2");
+            EXPECT_FALSE(prefs.HasKey("key1"));
+            prefs.SetString("name", "Ada");
+        }
+        EXPECT_EQ(sink.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(sink.Contains(LogLevel::Error, "prefs.db.backup2"));
+        EXPECT_TRUE(ReadBytes(caseFolder.Path() / "prefs.db.backup2") == before) << "every byte kept";
+        EXPECT_EQ(ReadBytes(kept), "an older backup");
+        SqlitePreferences reopened(file);
+        EXPECT_FALSE(reopened.StartedAfresh());
+        EXPECT_EQ(reopened.GetString("name"), "Ada");
+    }
+}
+
+// Rows as a newer build or a damaged file might hold them.
+void WriteRawRow(const fs::path& file, const std::string& key, const std::string& kindAndValue) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    const std::string sql = "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES ('" + key + "', " + kindAndValue + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(SqlitePreferencesTest, ARowOfAKindItCannotReadIsFoundNeverReadAndCopiedAsItIs) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"a newer kind", "7, x'00FF10'"},
+        {"a string stored as a number", "1, 42"},
+        {"a number stored as text", "2, 'forty-two'"},
+        {"a float stored as a blob", "3, x'0102'"},
+    };
+    { SqlitePreferences create(File()); }
+    for (const auto& [name, row] : rows) WriteRawRow(File(), name, row);
+    SqlitePreferences prefs(File());
+    for (const auto& [name, row] : rows) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(prefs.HasKey(name));
+        EXPECT_TRUE(prefs.HoldsUnreadableValue(name));
+        EXPECT_EQ(prefs.GetString(name, "default"), "default");
+        EXPECT_TRUE(prefs.CopyKey(name, name + ".backup"));
+        prefs.SetString(name, "replaced");
+        EXPECT_FALSE(prefs.HoldsUnreadableValue(name));
+    }
+    EXPECT_FALSE(prefs.CopyKey("missing", "missing.backup"));
+    EXPECT_FALSE(prefs.HasKey("missing.backup"));
+    EXPECT_EQ(sink.Count(LogLevel::Error), 0u);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &db), SQLITE_OK);
+    for (const auto& [name, row] : rows) {
+        const std::string sql = "SELECT (SELECT kind || quote(value) FROM preferences WHERE key = '" + name +
+                                ".backup') = (SELECT " + row.substr(0, row.find(',')) + " || quote(" +
+                                row.substr(row.find(',') + 1) + "))";
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(statement, 0), 1) << name << ": the copy is the row as it was";
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+}
+
+// Sets or clears the immutable flag, which stops even the superuser.
+bool SetImmutable(const fs::path& path, bool on) {
+    const std::string command = std::string("chattr ") + (on ? "+i" : "-i") + " '" + path.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+class ImmutableGuard {
+public:
+    explicit ImmutableGuard(fs::path path) : path(std::move(path)), set(SetImmutable(this->path, true)) {}
+    ~ImmutableGuard() {
+        if (set) SetImmutable(path, false);
+    }
+    ImmutableGuard(const ImmutableGuard&) = delete;
+    ImmutableGuard& operator=(const ImmutableGuard&) = delete;
+    const fs::path path;
+    const bool set;
+};
+
+TEST_F(SqlitePreferencesTest, AFileThatCannotBeWrittenIsStillReadAndSaysChangesAreNotKept) {
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "immutable folder" : "immutable file");
+        TempFolder caseFolder;
+        const fs::path file = caseFolder.Path() / "prefs.db";
+        {
+            SqlitePreferences prefs(file);
+            prefs.SetString("SaveFile", "the player's world");
+            prefs.SetInt("level", 7);
+        }
+        const std::string before = ReadBytes(file);
+        ImmutableGuard guard(wholeFolder ? caseFolder.Path() : file);
+        if (!guard.set) GTEST_SKIP() << "this file system cannot make files immutable";
+        sink.Clear();
+        {
+            SqlitePreferences prefs(file);
+            EXPECT_EQ(prefs.GetString("SaveFile"), "the player's world");
+            EXPECT_EQ(prefs.GetInt("level"), 7);
+            EXPECT_FALSE(prefs.CanKeepChanges());
+            prefs.SetString("SaveFile", "played on");
+            EXPECT_EQ(prefs.GetString("SaveFile"), "played on") << "the run's changes live in memory";
+        }
+        EXPECT_GE(sink.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(ReadBytes(file) == before);
+    }
+}
+
+TEST_F(SqlitePreferencesTest, ALockedFileIsWaitedForOnceThenNotAgainAndSaidOnce) {
+    SqlitePreferences prefs(File());
+    prefs.SetString("SaveFile", "old");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(prefs.WaitsWhenLocked());
+    for (int save = 0; save < 3; ++save) prefs.SetString("SaveFile", "new " + std::to_string(save));
+    EXPECT_FALSE(prefs.WaitsWhenLocked());
+    EXPECT_FALSE(prefs.CanKeepChanges());
+    EXPECT_EQ(prefs.GetString("SaveFile"), "old") << "reading goes on";
+    EXPECT_EQ(sink.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(sink.Contains(LogLevel::Error, "locked"));
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    prefs.SetString("SaveFile", "after");
+    EXPECT_TRUE(prefs.CanKeepChanges()) << "saving works again once the lock is gone";
+    EXPECT_EQ(SqlitePreferences(File()).GetString("SaveFile"), "after");
 }
 
 // Makes every change to the file fail from a second connection, as a full

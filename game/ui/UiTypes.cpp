@@ -29,6 +29,7 @@
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/ui/widgets/CanvasScaleToDevice.h"
 #include "game/ui/widgets/DragHandler.h"
+#include "game/ui/widgets/IconGlyphTable.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 #include "game/ui/widgets/ImageTextWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
@@ -89,6 +90,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<ScaleToFit>("ScaleToFit");
     components.Register<DragHandler>("DragHandler");
     components.Register<ImageSpriteSwitchComponent>("ImageSpriteSwitchComponent");
+    runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
 }
 
 }  // namespace canopy

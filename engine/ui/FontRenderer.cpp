@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -86,16 +87,6 @@ std::vector<Line> Wrap(const std::vector<std::vector<Piece>>& paragraphs, int wi
         }
     }
     return lines;
-}
-
-// The next character of UTF-8 text; a broken byte stands for itself.
-std::uint32_t NextCodepoint(const std::string& text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || at + static_cast<std::size_t>(extra) > text.size()) return lead;
-    std::uint32_t codepoint = lead & (0x3Fu >> extra);
-    for (int i = 0; i < extra; ++i) codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[at++]) & 0x3Fu);
-    return codepoint;
 }
 
 // A word's glyphs from its left edge, the pen set so that ink reaching back
@@ -188,7 +179,7 @@ TextLayout FontRenderer::Layout(const std::vector<TextRun>& runs, const TextStyl
             if (!piece.space) {
                 word.clear();
                 for (std::size_t at = 0; at < piece.text.size();)
-                    word.push_back(&glyphs.Find(font, pixelSize, NextCodepoint(piece.text, at)));
+                    word.push_back(&glyphs.Find(font, pixelSize, Utf8::Next(piece.text, at)));
                 PlaceWord(word, Vector2Int(left, top), color, result);
             }
             if (!piece.run->link.empty())

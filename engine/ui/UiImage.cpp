@@ -1,5 +1,7 @@
 #include "engine/ui/UiImage.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -14,6 +16,7 @@ void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
     quad.clip = draw.clip;
     const AtlasEntry* picture = sprite.empty() ? nullptr : draw.ui.Sprites().Find(sprite);
     if (quad.color.a <= 0.0f) return;
+    const Vector4 whole = quad.rect;
     const float fill = glm::clamp(fillAmount, 0.0f, 1.0f);
     if (fillMethod == FillMethod::Horizontal) {
         if (fill <= 0.0f) return;
@@ -42,6 +45,22 @@ void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
         quad.uv = picture->Map(quad.uv);
     }
     out.push_back(quad);
+    if (!glyph.empty()) EmitGlyph(draw, whole, quad.color.a, out);
+}
+
+void UiImage::EmitGlyph(const GraphicDraw& draw, const Vector4& rect, float alpha, std::vector<Quad>& out) const {
+    const AtlasEntry* picture = draw.ui.Glyphs().Find(glyph);
+    if (!picture || picture->size.x <= 0 || picture->size.y <= 0) return;
+    // The picture's longer side fills the square; the other keeps its shape.
+    const float side = std::min(rect.z, rect.w) * glyphScale;
+    const Vector2 size = Vector2(picture->size) * (side / static_cast<float>(std::max(picture->size.x, picture->size.y)));
+    Quad quad;
+    quad.rect = Vector4(rect.x + (rect.z - size.x) * 0.5f, rect.y + (rect.w - size.y) * 0.5f, size);
+    quad.uv = picture->Map(quad.uv);
+    quad.color = Vector4(1.0f, 1.0f, 1.0f, alpha);
+    quad.clip = draw.clip;
+    quad.texture = picture->page;
+    out.push_back(quad);
 }
 
 void UiImage::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
@@ -60,6 +79,8 @@ void UiImage::ReadFields(const nlohmann::json& fields, SceneReadContext& context
     }
     context.Read(fields, "fillOrigin", fillOrigin);
     context.Read(fields, "fillAmount", fillAmount);
+    context.Read(fields, "glyph", glyph);
+    context.Read(fields, "glyphScale", glyphScale);
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ PointerHandler* AsHandler(const Handle<Component>& handle) {
 }  // namespace
 
 UiSystem::UiSystem(RenderSystem& renderSystem, const std::filesystem::path& contentRoot)
-    : rendering(renderSystem), sprites(contentRoot / "Sprites", atlas), fonts(atlas) {
+    : rendering(renderSystem), sprites(contentRoot / "Sprites", atlas), fonts(atlas), glyphs(atlas) {
     rendering.AddOverlay(*this);
 }
 

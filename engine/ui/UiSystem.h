@@ -33,6 +33,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/ColorGlyphs.h"
 #include "engine/ui/FontRenderer.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -58,6 +59,7 @@ public:
 
     SpriteLibrary& Sprites() { return sprites; }
     FontRenderer& Fonts() { return fonts; }
+    ColorGlyphs& Glyphs() { return glyphs; }
     const TextureAtlas& Atlas() const { return atlas; }
 
     // canvases (called by Canvas as it is enabled and disabled)
@@ -135,6 +137,7 @@ private:
     TextureAtlas atlas;
     SpriteLibrary sprites;
     FontRenderer fonts;
+    ColorGlyphs glyphs;
     std::vector<Canvas*> canvases;
     std::vector<Canvas*> sorted;
     std::vector<Entry> entries;

@@ -36,6 +36,7 @@
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/ui/widgets/CanvasScaleToDevice.h"
 #include "game/ui/widgets/DragHandler.h"
+#include "game/ui/widgets/IconGlyphTable.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 #include "game/ui/widgets/ImageTextWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
@@ -119,6 +120,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<RewardWidget>("RewardWidget");
     components.Register<JobCountdownWidget>("JobCountdownWidget");
     components.Register<JobTimerWidget>("JobTimerWidget");
+    runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
 }
 
 }  // namespace canopy

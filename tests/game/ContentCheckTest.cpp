@@ -16,8 +16,11 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/ColorGlyphs.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/startup/GameTypes.h"
+#include "game/creatures/AnimalType.h"
 #include "game/economy/ExperienceLibrary.h"
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/economy/InventorySettings.h"
@@ -25,6 +28,8 @@
 #include "game/services/AnalyticsConfiguration.h"
 #include "game/services/Localization.h"
 #include "game/services/LocalizationTerms.h"
+#include "game/ui/widgets/IconGlyphTable.h"
+#include "game/world/CharacterType.h"
 #include "game/world/IFactable.h"
 #include "game/goals/DailyQuestMaker.h"
 #include "game/goals/QuestType.h"
@@ -141,6 +146,32 @@ TEST_F(ContentCheck, TheEconomyIsComplete) {
     ASSERT_NE(balancing, nullptr);
     EXPECT_EQ(balancing->StartUpHardCurrency, 25);
     EXPECT_GT(balancing->FactablesCollectionReward, 0);
+}
+
+// Every item, character and animal has an icon of its own: a glyph the icon
+// table names for its sprite, which the colour emoji font draws, and no two
+// of them alike.
+TEST_F(ContentCheck, EveryItemCharacterAndAnimalHasAGlyphOfItsOwnThatTheFontDraws) {
+    const auto* table = dynamic_cast<const canopy::IconGlyphTable*>(database->Load("IconGlyphs"));
+    ASSERT_NE(table, nullptr) << "Resources/IconGlyphs.json is missing";
+    engine::ColorGlyphs& font = runtime->Ui().Glyphs();
+    ASSERT_TRUE(font.IsAvailable()) << "the icons need the colour emoji font: install fonts-noto-color-emoji (scripts/setup)";
+    std::vector<std::pair<std::string, std::string>> icons;  // asset, sprite
+    for (const auto* item : AllOf<ItemType>()) icons.emplace_back(item->ResourcePath(), item->Sprite);
+    for (const auto* character : AllOf<canopy::CharacterType>()) icons.emplace_back(character->ResourcePath(), character->Icon);
+    for (const auto* animal : AllOf<canopy::AnimalType>()) icons.emplace_back(animal->ResourcePath(), animal->sprite);
+    ASSERT_GT(icons.size(), 20u);
+    std::map<std::string, std::string> owners;  // glyph -> asset
+    for (const auto& [asset, sprite] : icons) {
+        const std::string& glyph = table->GlyphOf(sprite);
+        EXPECT_FALSE(glyph.empty()) << asset << ": IconGlyphs names no glyph for its sprite '" << sprite << "'";
+        if (glyph.empty()) continue;
+        EXPECT_TRUE(font.Holds(glyph)) << asset << ": the font has no glyph '" << glyph << "'";
+        const auto [owner, fresh] = owners.emplace(glyph, asset);
+        EXPECT_TRUE(fresh) << asset << " looks like " << owner->second << " ('" << glyph << "')";
+    }
+    for (const auto& entry : table->Glyphs)
+        EXPECT_TRUE(font.Holds(entry.Glyph)) << entry.Sprite << ": the font has no glyph '" << entry.Glyph << "'";
 }
 
 // Every term that content or code names has a text in every language's table.

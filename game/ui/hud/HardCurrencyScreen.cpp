@@ -9,12 +9,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/WaitForTween.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/EventBus.h"
 #include "game/core/RoutineHost.h"
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
 #include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/widgets/UiFlight.h"
 #include "game/world/World.h"
 
@@ -45,6 +47,15 @@ void HardCurrencyScreen::Awake() {
     if (AnimatedButton* button = addSunButton.Get()) connections += button->OnClick.Connect(this, &HardCurrencyScreen::OnAddSunClicked);
     connections += EventBus::InventoryChangedSignal.Connect(this, &HardCurrencyScreen::OnInventoryChanged);
     ShowAmount(HeldHardCurrency());
+    ShowSunGlyph();
+}
+
+void HardCurrencyScreen::ShowSunGlyph() {
+    const ItemType* sun = ItemType::HardCurrency();
+    engine::SceneObject* icon = tweenTarget.Get();
+    if (!sun || !icon || sun->Sprite.empty()) return;
+    auto* text = icon->GetComponentInChildren<engine::Text>();
+    ItemIconStyle::ShowGlyph(icon->GetComponent<engine::UiImage>(), text, sun->Sprite, text ? text->GetText() : std::string());
 }
 
 void HardCurrencyScreen::OnDestroy() {

@@ -50,6 +50,8 @@ private:
     void OnAddSunClicked();
     void OnInventoryChanged();
     void ShowAmount(int amount);
+    // The sun of the colour emoji font on the icon, where it can be drawn.
+    void ShowSunGlyph();
     // Static: the screen may go while its flight runs on the routine host.
     static engine::Routine Flight(engine::Handle<HardCurrencyScreen> self, engine::Handle<engine::SceneObject> icon);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/EventBus.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/worldicons/IconGlyph.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 
@@ -51,7 +52,7 @@ void GenericWorldIcon::OnSetup(const Icon& record) {
     if (engine::UiImage* picture = image.Get()) {
         picture->color = record.Color;
     }
-    if (engine::Text* text = glyph.Get()) text->SetText(IconGlyph::Of(record.Sprite));
+    ItemIconStyle::ShowGlyph(image.Get(), glyph.Get(), record.Sprite, IconGlyph::Of(record.Sprite));
     engine::TweenManager& tweens = GetRuntime().Tweens();
     tweens.KillTweensOf(GetSceneObject());
     if (record.Bounce) {

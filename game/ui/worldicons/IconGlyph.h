@@ -1,8 +1,8 @@
 #pragma once
-// The game has no picture files: an icon is a coloured shape with a glyph
-// on it. The glyph stands for the sprite name ("Icons/Inspect" -> "!"); a
-// name without one of its own shows the first letter of its last part
-// ("Icons/Items/Banana" -> "B").
+// The text glyph of an icon, shown where its colour emoji cannot be drawn
+// (no emoji font, ItemIconStyle::ShowGlyph): a symbol for the sprite name
+// ("Icons/Inspect" -> "!"); a name without one of its own shows the first
+// letter of its last part ("Icons/Items/Banana" -> "B").
 
 #include <string>
 

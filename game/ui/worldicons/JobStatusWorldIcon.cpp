@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/StringHelper.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/worldicons/IconGlyph.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
@@ -47,6 +48,7 @@ void JobStatusWorldIcon::Bind() {
     timerText = ComponentAt<engine::Text>(root, "InProgress/Timer");
     doneIconImage = ComponentAt<engine::UiImage>(root, "Done/Icon");
     doneGlyph = ComponentAt<engine::Text>(root, "Done/Glyph");
+    characterImage = ComponentAt<engine::UiImage>(root, "Character");
     characterName = ComponentAt<engine::Text>(root, "Character/Name");
 }
 
@@ -59,7 +61,8 @@ void JobStatusWorldIcon::OnSetup(JobEntityView* const& view) {
     if (type) {
         const CharacterType* character = type->Character();
         if (engine::SceneObject* visual = characterVisual.Get()) visual->SetActive(character != nullptr);
-        if (engine::Text* name = characterName.Get(); name && character) name->SetText(IconGlyph::Of(character->Name()));
+        if (character)
+            ItemIconStyle::ShowGlyph(characterImage.Get(), characterName.Get(), character->Icon, IconGlyph::Of(character->Name()));
     }
     WorldPointPlacement::Place(GetSceneObject(), GetTargetPosition());
 }
@@ -73,7 +76,7 @@ void JobStatusWorldIcon::UpdateStatus() {
         if (current && current->Type) {
             const std::string done =
                 current->Type->DoneOverrideIcon.empty() ? genericDoneIcon : current->Type->DoneOverrideIcon;
-            if (engine::Text* glyph = doneGlyph.Get()) glyph->SetText(IconGlyph::Of(done));
+            ItemIconStyle::ShowGlyph(doneIconImage.Get(), doneGlyph.Get(), done, IconGlyph::Of(done));
         }
     }
     if (!current || !current->Type) return;

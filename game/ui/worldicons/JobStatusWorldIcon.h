@@ -63,6 +63,7 @@ private:
     engine::Handle<engine::UiImage> doneIconImage;
     engine::Handle<engine::Text> doneGlyph;
     engine::Handle<engine::SceneObject> characterVisual;
+    engine::Handle<engine::UiImage> characterImage;
     engine::Handle<engine::Text> characterName;
     std::weak_ptr<Job> targetJob;
 };

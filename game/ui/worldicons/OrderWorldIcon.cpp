@@ -6,9 +6,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/economy/ItemType.h"
 #include "game/economy/Order.h"
 #include "game/economy/OrderItem.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/worldicons/IconGlyph.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 
@@ -45,9 +47,10 @@ void OrderWorldIcon::OnSetup(Order* const& order) {
             engine::SceneObject* cell = bubble->FindByPath("Item" + std::to_string(i));
             if (!cell) break;
             const std::shared_ptr<OrderItem>& item = order->Items[i];
-            if (engine::SceneObject* node = cell->FindByPath("Glyph"))
-                if (auto* text = node->GetComponent<engine::Text>())
-                    text->SetText(item && item->ItemType ? IconGlyph::Of(item->ItemType->Sprite) : std::string());
+            const std::string sprite = item && item->ItemType ? item->ItemType->Sprite : std::string();
+            engine::SceneObject* glyph = cell->FindByPath("Glyph");
+            ItemIconStyle::ShowGlyph(cell->GetComponent<engine::UiImage>(),
+                                     glyph ? glyph->GetComponent<engine::Text>() : nullptr, sprite, IconGlyph::Of(sprite));
             if (engine::SceneObject* node = cell->FindByPath("Amount"))
                 if (auto* text = node->GetComponent<engine::Text>()) text->SetText(item ? std::to_string(item->Amount) : "");
             cells.push_back({engine::Handle<engine::SceneObject>(cell->FindByPath("Check")), item});

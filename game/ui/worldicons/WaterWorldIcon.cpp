@@ -4,8 +4,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/AssetReferences.h"
 #include "game/economy/ItemType.h"
+#include "game/ui/widgets/ItemIconStyle.h"
+#include "game/ui/worldicons/IconGlyph.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 #include "game/views/EntityView.h"
 #include "game/views/JobEntityView.h"
@@ -33,10 +36,21 @@ void WaterWorldIcon::OnSetup(TreeEntity* const& tree) {
     const engine::SceneObject* target = view ? view->JobTarget() : nullptr;
     worldPosition = target ? target->WorldPosition() : engine::Vector3(0.0f);
     if (engine::Text* text = amountText.Get()) text->SetText(std::to_string(amountNeeded));
+    ShowWaterGlyph();
     inventoryChanges.Reset();
     if (const auto& world = World::Instance())
         inventoryChanges = world->Inventory.InventoryChangedSignal.Connect(this, &WaterWorldIcon::OnInventoryChanged);
     UpdateColors();
+}
+
+void WaterWorldIcon::ShowWaterGlyph() {
+    const AssetReferences* references = AssetReferences::Instance();
+    if (!references || references->WaterIcon.empty()) return;
+    engine::SceneObject* picture = GetSceneObject().FindByPath("Image");
+    engine::SceneObject* glyph = GetSceneObject().FindByPath("Glyph");
+    ItemIconStyle::ShowGlyph(picture ? picture->GetComponent<engine::UiImage>() : nullptr,
+                             glyph ? glyph->GetComponent<engine::Text>() : nullptr, references->WaterIcon,
+                             IconGlyph::Of(references->WaterIcon));
 }
 
 void WaterWorldIcon::UpdateColors() {

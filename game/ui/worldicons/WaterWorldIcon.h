@@ -29,6 +29,7 @@ public:
     int amountNeeded = 0;
     engine::Vector3 worldPosition{0.0f};
 
+    void ShowWaterGlyph();
     void UpdateColors();
     const engine::Text* AmountText() const { return amountText.Get(); }
 

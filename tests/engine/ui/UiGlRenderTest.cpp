@@ -12,6 +12,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/ColorGlyphs.h"
 #include "engine/ui/FontRenderer.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,23 @@ TEST_F(UiGlRenderTest, APictureAddedToAnUploadedAtlasPageShowsNextFrame) {
     EXPECT_EQ(At(image, 25, 25)[0], 255);
     EXPECT_EQ(At(image, 125, 25)[1], 255);
     EXPECT_EQ(At(image, 125, 25)[0], 0);
+}
+
+TEST_F(UiGlRenderTest, AColourGlyphShowsInItsOwnColoursOverItsTile) {
+    if (engine::ColorGlyphs::FontPath().empty()) GTEST_SKIP() << "no colour emoji font installed (fonts-noto-color-emoji)";
+    engine::SceneObject* canvas = &fixture->AddCanvas()->GetSceneObject();
+    // A white tile at (20, 20) to (120, 120) in pixels with a banana on it.
+    fixture->Box(canvas, "Tile", {40, 40}, {200, 200})->glyph = "\xF0\x9F\x8D\x8C";
+    const Image image = Draw();
+    int yellow = 0, white = 0;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 20; x < 120; ++x) {
+            const auto p = At(image, x, y);
+            if (p[0] > 200 && p[1] > 150 && p[2] < 120) ++yellow;
+            if (p[0] > 250 && p[1] > 250 && p[2] > 250) ++white;
+        }
+    EXPECT_GT(yellow, 500) << "the banana keeps its yellow";
+    EXPECT_GT(white, 500) << "the tile shows around it";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/ColorGlyphs.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/EventBus.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/JobEntityView.h"
@@ -88,6 +90,19 @@ TEST_F(WorldIconScreenTest, ANewIconFollowsTheMaskAtOnceAndAnEqualRecordGivesThe
     EXPECT_EQ(screen->AllIcons().size(), 2u);
     screen->DestroyGenericIcon(hidden);
     EXPECT_EQ(screen->AllIcons().size(), 1u);
+}
+
+TEST_F(WorldIconScreenTest, AnIconShowsTheColourGlyphItsSpriteNamesOnItsPicture) {
+    const std::string exclamation = "\xE2\x9D\x97";  // ❗
+    f.t.AddResource("IconGlyphs", {{"$type", "IconGlyphTable"},
+                                   {"guid", "cccccccc-0000-4000-8000-0000000000a3"},
+                                   {"Glyphs", {{{"Sprite", "Icons/Inspect"}, {"Glyph", exclamation}}}}});
+    GenericWorldIcon* icon = Icon(WorldIconType::Generic, Target("Rock"));
+    const auto* picture = icon->GetSceneObject().FindByPath("Image")->GetComponent<engine::UiImage>();
+    EXPECT_EQ(picture->glyph, engine::ColorGlyphs::FontPath().empty() ? "" : exclamation);
+    GenericWorldIcon* unnamed = screen->CreateGenericIcon(
+        GenericWorldIcon::Icon("Icons/Unnamed", Target("Log"), nullptr, false, WorldIconType::Generic));
+    EXPECT_EQ(unnamed->GetSceneObject().FindByPath("Image")->GetComponent<engine::UiImage>()->glyph, "");
 }
 
 TEST_F(WorldIconScreenTest, IconsOverNearerTargetsAreDrawnLast) {

@@ -28,6 +28,14 @@ std::optional<float> ReadSeconds(const std::string& text) {
     }
 }
 
+// "STEPS X Y", three finite numbers.
+bool ReadWheel(const std::string& text, float& steps, Vector2& point) {
+    std::istringstream in(text);
+    std::string rest;
+    if (!(in >> steps >> point.x >> point.y) || (in >> rest)) return false;
+    return std::isfinite(steps) && std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& source, std::string& error) {
@@ -59,8 +67,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             const auto seconds = ReadSeconds(argument);
             if (!seconds) return fail("wait needs a number of seconds, 0 or more: '" + argument + "'");
             command.seconds = *seconds;
+        } else if (word == "wheel") {
+            command.kind = Kind::Wheel;
+            if (!ReadWheel(argument, command.steps, command.point))
+                return fail("wheel needs steps and a screen point: '" + argument + "'");
         } else {
-            return fail("unknown command '" + word + "' (tap, press, wait, screenshot)");
+            return fail("unknown command '" + word + "' (tap, press, wait, wheel, screenshot)");
         }
         if (command.argument.empty()) return fail(word + " needs " + (word == "screenshot" ? "a file" : "an object"));
         script.commands.push_back(std::move(command));
@@ -102,6 +114,7 @@ void InputScript::Begin(const Command& command) {
     switch (command.kind) {
         case Kind::Wait: input->Wait(command.seconds); return;
         case Kind::Screenshot: screenshotDue = command; return;
+        case Kind::Wheel: input->Wheel(command.point, command.steps); return;
         case Kind::Tap:
         case Kind::Press: break;
     }

@@ -5,6 +5,8 @@
 //   tap Area1/ForestView/SmallRock_0_6   a scene object, by path or name
 //   press JobStartScreen/Panel/StartButton   a shown UI element
 //   wait 6.5                              game seconds
+//   wheel -30 270 200                     wheel steps at a screen point
+//                                         (pixels from the bottom left)
 //   screenshot build/debug/job-panel.png  the next drawn frame, as PNG
 //
 // Commands run one after another; an object is looked up when its command
@@ -23,11 +25,13 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Kind { Tap, Press, Wait, Screenshot };
+    enum class Kind { Tap, Press, Wait, Screenshot, Wheel };
     struct Command {
         Kind kind = Kind::Wait;
         std::string argument;  // the object or the file
         float seconds = 0.0f;
+        float steps = 0.0f;     // wheel
+        Vector2 point{0.0f};    // wheel
         int line = 0;
     };
 

@@ -52,6 +52,7 @@ void Text::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
     // The box's top row sits at the rectangle's top.
     const float top = rect.y + rect.w;
     const Vector4 box(rect.x, top - boxRect.w, boxRect.z, boxRect.w);
+    const std::size_t first = out.size();
     for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
         Quad quad;
         const Vector2 size(glyph.entry.size);
@@ -63,6 +64,26 @@ void Text::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
         quad.texture = glyph.entry.page;
         out.push_back(quad);
     }
+    EmitOutline(draw, out, first);
+}
+
+void Text::EmitOutline(const GraphicDraw& draw, std::vector<Quad>& out, std::size_t first) const {
+    const float width = outlineWidth * draw.rect.ScreenScale().y;
+    const float alpha = outlineColor.a * color.a * draw.alpha;
+    if (width <= 0.0f || alpha <= 0.0f || first >= out.size()) return;
+    static constexpr Vector2 DIRECTIONS[] = {{-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f},
+                                             {1.0f, 0.0f},   {-1.0f, 1.0f}, {0.0f, 1.0f},  {1.0f, 1.0f}};
+    std::vector<Quad> outline;
+    outline.reserve((out.size() - first) * std::size(DIRECTIONS));
+    for (const Vector2& direction : DIRECTIONS)
+        for (std::size_t i = first; i < out.size(); ++i) {
+            Quad quad = out[i];
+            quad.rect.x += direction.x * width;
+            quad.rect.y += direction.y * width;
+            quad.color = Vector4(Vector3(outlineColor), alpha);
+            outline.push_back(quad);
+        }
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(first), outline.begin(), outline.end());
 }
 
 std::optional<std::string> Text::FindLink(Vector2 point) const {
@@ -82,6 +103,8 @@ void Text::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
     context.Read(fields, "fontSize", fontSize);
     context.Read(fields, "wrap", wrap);
     context.Read(fields, "rich", rich);
+    context.ReadColor(fields, "outlineColor", outlineColor);
+    context.Read(fields, "outlineWidth", outlineWidth);
     std::string name;
     if (context.Read(fields, "alignment", name)) {
         if (const auto anchor = TextAnchorFromName(name))

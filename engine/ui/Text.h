@@ -7,7 +7,9 @@
 //
 // Drawn as one quad per glyph from the UI's atlas, cut to the box. The
 // layout is made again only when what it shows changes (text, size,
-// colour, box), never for a fade or a move.
+// colour, box), never for a fade or a move. An outline (outlineWidth
+// canvas units, outlineColor) is each glyph drawn beneath it in that
+// colour, moved by the width in eight directions; it fades with the text.
 
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     bool rich = false;
+    Vector4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
@@ -35,6 +39,9 @@ public:
     void ReadFields(const nlohmann::json& fields, SceneReadContext& context) override;
 
 private:
+    // Puts the outline of the glyph quads from the index on beneath them.
+    void EmitOutline(const GraphicDraw& draw, std::vector<Quad>& out, std::size_t first) const;
+
     struct Key {
         std::string text;
         bool rich = false;

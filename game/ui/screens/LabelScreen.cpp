@@ -5,6 +5,37 @@
 #include "game/views/camera/CameraView.h"
 
 namespace canopy {
+namespace {
+
+// How far a rectangle (x, y, width, height) must rise to clear every one
+// of the others that it covers.
+float LiftClear(engine::Vector4 rect, const std::vector<engine::Vector4>& others) {
+    float lift = 0.0f;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const engine::Vector4& other : others) {
+            const bool acrossX = rect.x < other.x + other.z && other.x < rect.x + rect.z;
+            const bool acrossY = rect.y + lift < other.y + other.w && other.y < rect.y + lift + rect.w;
+            if (!acrossX || !acrossY) continue;
+            lift = other.y + other.w - rect.y;
+            moved = true;
+        }
+    }
+    return lift;
+}
+
+}  // namespace
+
+void LabelScreen::LateUpdate() {
+    std::vector<engine::Vector4> shown;
+    for (LabelScreenItem* item : Labels()) {
+        item->FollowWorldPoint();
+        const engine::Vector4 rect = item->ShownRect();
+        const float lift = LiftClear(rect, shown);
+        item->SetLift(lift);
+        shown.push_back(rect + engine::Vector4(0.0f, lift, 0.0f, 0.0f));
+    }
+}
 
 void LabelScreen::BindNodes(engine::UiBinder& bind) {
     labelTemplate = bind.Get<LabelScreenItem>("Label");

@@ -1,7 +1,10 @@
 #pragma once
 // Short texts that float over a point of the world: refusals and lock
 // reasons raised at the place of the action. Labels appear whether or not
-// the screen counts as shown; several may float at once.
+// the screen counts as shown; several may float at once. In the late pass
+// the screen moves each label to its world point and, in the order they
+// came, lifts a label above the earlier ones it would cover, so two labels
+// at one place read one above the other.
 //
 // The label template is the node "Label" below the screen.
 
@@ -32,6 +35,7 @@ public:
 protected:
     void BindNodes(engine::UiBinder& bind) override;
     void Start() override { Container(); }
+    void LateUpdate() override;
     void OnShow() override {}
     void OnHide() override {}
 

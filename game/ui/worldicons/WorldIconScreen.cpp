@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EventBus.h"
 #include "game/economy/Order.h"
 #include "game/views/EntityView.h"
+#include "game/ui/worldicons/WorldIconScale.h"
 #include "game/views/JobEntityView.h"
+#include "game/views/camera/CameraView.h"
 #include "game/world/World.h"
 
 namespace canopy {
 
 void WorldIconScreen::BindNodes(engine::UiBinder& bind) {
+    iconsContainer = bind.Node("Icons");
     genericWorldIconTemplate = bind.Get<GenericWorldIcon>("Icons/GenericIcon");
     jobStatusWorldIconTemplate = bind.Get<JobStatusWorldIcon>("Icons/JobStatusIcon");
     orderWorldIconTemplate = bind.Get<OrderWorldIcon>("Icons/OrderIcon");
@@ -33,6 +37,20 @@ void WorldIconScreen::OnDestroy() {
     gameInitialized.Reset();
     orderChanges.Reset();
     if (current.Get() == this) current = nullptr;
+}
+
+void WorldIconScreen::ScaleIconsToZoom() {
+    engine::SceneObject* icons = iconsContainer.Get();
+    const CameraView* rig = CameraView::Exists() ? CameraView::Instance() : nullptr;
+    if (!icons || !rig) return;
+    const float scale = WorldIconScale::At(rig->ZoomDistance(), rig->DefaultZoomDistance());
+    if (icons->localScale == engine::Vector3(scale, scale, 1.0f)) return;
+    icons->localScale = engine::Vector3(scale, scale, 1.0f);
+    // The icons place themselves in this frame's late pass, against the
+    // layer's rectangle: it must be the scaled one already.
+    auto* rect = icons->GetComponent<engine::RectTransform>();
+    const auto* screen = GetSceneObject().GetComponent<engine::RectTransform>();
+    if (rect && screen) rect->Place(screen->LocalRect(), screen->ScreenOrigin(), screen->ScreenScale());
 }
 
 void WorldIconScreen::UpdateIconVisibilty(WorldIconType visibleIconTypes) {

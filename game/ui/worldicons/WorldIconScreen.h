@@ -6,6 +6,8 @@
 // the watering state 416); a new icon follows the current mask at once.
 // Every icon moves to its target's screen point in the late pass; after
 // icons were added, the overlay draws those over nearer targets last.
+// Before that, the layer of icons is scaled to the camera's zoom
+// (WorldIconScale).
 //
 // Item templates: the nodes "Icons/GenericIcon", "Icons/JobStatusIcon",
 // "Icons/OrderIcon" and "Icons/WaterIcon".
@@ -80,6 +82,7 @@ protected:
     void BindNodes(engine::UiBinder& bind) override;
     void Awake() override;
     void OnDestroy() override;
+    void Update() override { ScaleIconsToZoom(); }
     void LateUpdate() override { ReorderIconsIfNeeded(); }
     void OnShow() override { GetSceneObject().SetActive(true); }
     void OnHide() override { GetSceneObject().SetActive(false); }
@@ -88,6 +91,7 @@ private:
     template <class I> I* Register(I* icon);
     void Unregister(IWorldIcon* icon);
     void ReorderIconsIfNeeded();
+    void ScaleIconsToZoom();
 
     void OnGameInitialized();
     void CreateOrderWorldIcon(Order* order);
@@ -96,6 +100,7 @@ private:
 
     static inline engine::Handle<WorldIconScreen> current;
 
+    engine::Handle<engine::SceneObject> iconsContainer;
     engine::Handle<GenericWorldIcon> genericWorldIconTemplate;
     engine::Handle<JobStatusWorldIcon> jobStatusWorldIconTemplate;
     engine::Handle<OrderWorldIcon> orderWorldIconTemplate;

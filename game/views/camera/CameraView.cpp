@@ -58,6 +58,7 @@ void CameraView::Start() {
     const float length = glm::length(offset);
     if (length > 0.0f) {
         zoomDistance = length;
+        defaultZoomDistance = length;
         direction = offset / length;
     }
     TargetNormalizedZoom = NormalizedZoom();

@@ -82,6 +82,9 @@ public:
     engine::SceneObject* CameraTransform() const;
     float NormalizedZoom() const;
     float ZoomDistance() const { return zoomDistance; }
+    // The zoom distance of the default view: the camera's authored distance
+    // from the rig, taken on the first frame.
+    float DefaultZoomDistance() const { return defaultZoomDistance; }
     float TargetNormalizedZoom = 0.0f;
     bool IsDragging = false;
     bool HasFocus() const { return moves.HasFocus(); }
@@ -156,6 +159,7 @@ private:
     engine::Vector3 direction{0.0f, 0.766f, -0.643f};
     bool started = false;
     float zoomDistance = 240.0f;
+    float defaultZoomDistance = 240.0f;
     CameraInput input{*this};
     CameraBounds bounds{*this};
     CameraMoves moves{*this};

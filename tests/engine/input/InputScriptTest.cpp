@@ -38,6 +38,9 @@ TEST(InputScriptParse, MalformedLinesFailNamingTheSourceAndLine) {
         {"wait 1x\n", "s line 1: wait needs a number of seconds"},
         {"tap\n", "s line 1: tap needs an object"},
         {"screenshot   \n", "s line 1: screenshot needs a file"},
+        {"wheel 3\n", "s line 1: wheel needs steps and a screen point"},
+        {"wheel 3 10 y\n", "s line 1: wheel needs steps and a screen point"},
+        {"wheel 3 10 20 30\n", "s line 1: wheel needs steps and a screen point"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -92,6 +95,19 @@ TEST_F(InputScriptRunTest, TapsReachTheNamedObjectAndScreenshotsAreTaken) {
     EXPECT_FALSE(script->Failed()) << script->Error();
     EXPECT_EQ(tapped, std::vector<std::string>{"Rock"});
     EXPECT_EQ(shots, std::vector<std::string>{"shot.png"});
+}
+
+TEST_F(InputScriptRunTest, AWheelTurnsAtItsScreenPoint) {
+    std::vector<engine::Gesture> wheels;
+    gestures.Subscribe(engine::GestureKind::Wheel, [&](const engine::Gesture& g) { wheels.push_back(g); });
+    std::string error;
+    auto script = InputScript::Parse("wheel -2.5 270 200\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    Run(*script);
+    EXPECT_FALSE(script->Failed()) << script->Error();
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_FLOAT_EQ(wheels[0].wheelDelta.y, -2.5f);
+    EXPECT_EQ(wheels[0].position, engine::Vector2(270.0f, 200.0f));
 }
 
 TEST_F(InputScriptRunTest, AMissingObjectOrAHiddenElementOrAFailedShotStopsTheScript) {

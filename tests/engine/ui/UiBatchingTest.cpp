@@ -76,6 +76,24 @@ TEST_F(UiBatchingTest, QuadsKeepTheHierarchysOrderWithinTheRun) {
     EXPECT_EQ(f.rendering().LastFrameStats().quadDrawCalls, 1u);
 }
 
+TEST_F(UiBatchingTest, AnOutlineDrawsEachGlyphEightTimesBeneathItInItsColourAndFadesWithTheText) {
+    if (!HasFont()) GTEST_SKIP() << "no DejaVu font installed";
+    engine::Text* text = AddText(canvas, "Hi", {0, 0});
+    text->color = Vector4(1, 1, 1, 0.5f);
+    const std::size_t plain = f.Frame().quads.size();
+    ASSERT_GT(plain, 0u);
+    text->outlineColor = Vector4(0, 0, 0, 1);
+    text->outlineWidth = 2.0f;
+    const auto& quads = f.Frame().quads;
+    ASSERT_EQ(quads.size(), plain * 9);
+    for (std::size_t i = 0; i < plain * 8; ++i) EXPECT_EQ(quads[i].quad.color, Vector4(0, 0, 0, 0.5f)) << i;
+    for (std::size_t i = plain * 8; i < quads.size(); ++i) EXPECT_EQ(quads[i].quad.color, Vector4(1, 1, 1, 0.5f)) << i;
+    const Vector4 glyph = quads[plain * 8].quad.rect, leftBelow = quads[0].quad.rect;
+    EXPECT_FLOAT_EQ(leftBelow.x, glyph.x - 2.0f);
+    EXPECT_FLOAT_EQ(leftBelow.y, glyph.y - 2.0f);
+    EXPECT_EQ(f.rendering().LastFrameStats().quadDrawCalls, 1u);
+}
+
 TEST_F(UiBatchingTest, ARepeatedGlyphIsOneAtlasEntryAndEachFontSizeIsOpenedOnce) {
     if (!HasFont()) GTEST_SKIP() << "no DejaVu font installed";
     engine::Text* changing = AddText(canvas, "AAAA", {0, 0});

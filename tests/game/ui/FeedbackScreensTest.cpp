@@ -17,6 +17,7 @@
 #include "game/ui/screens/AlertScreen.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/ui/screens/FadeScreen.h"
+#include "engine/render/Camera.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/PendingScreen.h"
 #include "tests/game/ui/UiGameFixture.h"
@@ -41,15 +42,26 @@ json ButtonNode(const std::string& name, json children = json::array()) {
 
 class FeedbackScreensTest : public ::testing::Test {
 protected:
+    // The world point a label follows is seen by the main camera, looking along +z.
+    FeedbackScreensTest() {
+        engine::Scene& world = f.t.runtime->Scenes().CreateScene("World");
+        engine::SceneObject* lens = engine::SceneObject::CreateIn(world, "Camera");
+        lens->localPosition = engine::Vector3(0.0f, 0.0f, -20.0f);
+        lens->AddComponent<engine::Camera>()->nearClipPlane = 0.1f;
+    }
+
     template <class T> T* Screen(const std::string& path, const json& tree) {
         f.t.runtime->Templates().Add(path, tree);
         engine::SceneObject* object = f.t.runtime->Templates().Instantiate(path, f.canvas);
         return object ? object->GetComponent<T>() : nullptr;
     }
     canopy::LabelScreen* Labels() {
-        return Screen<canopy::LabelScreen>(
-            "Tests/Labels", Node("Labels", {{{"$type", "LabelScreen"}}},
-                                 {Node("Label", {{{"$type", "LabelScreenItem"}}}, {TextNode("Text")})}));
+        json tree = Node("Labels", {{{"$type", "LabelScreen"}}},
+                         {Node("Label", {{{"$type", "LabelScreenItem"}}}, {TextNode("Text")})});
+        // Over the whole screen, as the game's.
+        tree["components"][0] = {{"$type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
+                                 {"sizeDelta", {0, 0}}};
+        return Screen<canopy::LabelScreen>("Tests/Labels", tree);
     }
     canopy::AlertScreen* Alert() {
         return Screen<canopy::AlertScreen>(
@@ -91,6 +103,45 @@ TEST_F(FeedbackScreensTest, ALabelRisesAndFadesAndIsGoneAfterTwoSeconds) {
     EXPECT_EQ(labels->Labels().size(), 2u) << "still fading at 1.9 s";
     f.Seconds(0.2f);
     EXPECT_TRUE(labels->Labels().empty());
+}
+
+TEST_F(FeedbackScreensTest, LabelsAtOnePlaceReadOneAboveTheOtherAndStayOnTheScreenWithTheirRise) {
+    canopy::LabelScreen* labels = Labels();
+    f.t.Frames(1);
+    const engine::Vector3 place(1.0f, 0.0f, 2.0f);
+    labels->SpawnLabel("Not enough resources", place, false);
+    labels->SpawnLabel("Inventory full", place, false);
+    labels->SpawnLabel("Locked", place, false);
+    for (float seconds : {0.1f, 0.4f, 1.0f}) {
+        f.Seconds(seconds);
+        std::vector<engine::Vector4> rects;
+        for (canopy::LabelScreenItem* item : labels->Labels()) rects.push_back(item->ShownRect());
+        ASSERT_EQ(rects.size(), 3u);
+        for (std::size_t i = 1; i < rects.size(); ++i)
+            EXPECT_GE(rects[i].y, rects[i - 1].y + rects[i - 1].w - 0.01f) << "label " << i << " at " << seconds << " s";
+    }
+}
+
+TEST_F(FeedbackScreensTest, ALabelAtTheScreensEdgeIsMovedOntoItWithRoomForItsRise) {
+    canopy::LabelScreen* labels = Labels();
+    f.t.Frames(1);
+    auto* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const auto* area = labels->GetSceneObject().GetComponent<engine::RectTransform>();
+    const engine::Vector2 corners[] = {{-50.0f, -50.0f}, {2000.0f, 3000.0f}, {10.0f, 5000.0f}};
+    for (const engine::Vector2& corner : corners) {
+        const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(corner, 0.0f));
+        labels->SpawnLabel("Far out", ray.origin + ray.direction * 50.0f, false);
+        f.t.Frames(1);
+        canopy::LabelScreenItem* label = labels->Labels().back();
+        const engine::Vector4 rect = label->ShownRect();
+        // the rest of its rise still has room above it
+        const float rise = canopy::LabelScreenItem::RISE - label->labelText->GetSceneObject().localPosition.y;
+        EXPECT_GE(rect.x, 0.0f) << corner.x;
+        EXPECT_GE(rect.y, 0.0f) << corner.y;
+        EXPECT_LE(rect.x + rect.z, area->Size().x + 0.01f) << corner.x;
+        EXPECT_LE(rect.y + rect.w + rise, area->Size().y + 0.01f) << corner.y;
+    }
 }
 
 TEST_F(FeedbackScreensTest, ALabelShowsOutsideTextAsWrittenAndNeverAsMarkup) {

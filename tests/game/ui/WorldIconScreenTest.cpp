@@ -10,12 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/ColorGlyphs.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/EventBus.h"
+#include "game/ui/worldicons/WorldIconScale.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
+#include "game/views/camera/CameraView.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/Job.h"
 #include "game/world/JobEntity.h"
@@ -26,6 +30,7 @@
 namespace {
 
 using canopy::GenericWorldIcon;
+using canopy::WorldIconScale;
 using canopy::WorldIconScreen;
 using canopy::WorldIconType;
 
@@ -112,6 +117,32 @@ TEST_F(WorldIconScreenTest, IconsOverNearerTargetsAreDrawnLast) {
     f.t.Frames(1);
     EXPECT_LT(far->GetSceneObject().SiblingIndex(), middle->GetSceneObject().SiblingIndex());
     EXPECT_LT(middle->GetSceneObject().SiblingIndex(), near->GetSceneObject().SiblingIndex());
+}
+
+TEST_F(WorldIconScreenTest, IconsGrowAndShrinkWithTheZoomAndStayOverTheirTargets) {
+    engine::SceneObject* rig = engine::SceneObject::CreateIn(*world, "CameraRig");
+    engine::SceneObject* lens = engine::SceneObject::Create("Camera", rig);
+    const float pitch = glm::radians(50.0f);
+    lens->localPosition = engine::Vector3(0.0f, std::sin(pitch), -std::cos(pitch)) * 200.0f;
+    lens->localRotation = glm::angleAxis(pitch, engine::Vector3(1.0f, 0.0f, 0.0f));
+    engine::Camera* camera = lens->AddComponent<engine::Camera>();
+    camera->fieldOfView = 7.0f;
+    auto* view = rig->AddComponent<canopy::CameraView>();
+    f.t.Frames(1);
+    screen->UpdateIconVisibilty(WorldIconType::All);
+    GenericWorldIcon* icon = Icon(WorldIconType::Generic, Target("Rock", 3.0f));
+    const auto* rect = icon->GetSceneObject().GetComponent<engine::RectTransform>();
+    const struct {
+        float zoom, scale;
+    } cases[] = {{200.0f, 1.0f}, {250.0f, 0.8f}, {180.0f, 200.0f / 180.0f}, {130.0f, WorldIconScale::MAX_SCALE}};
+    for (const auto& c : cases) {
+        view->SetZoom(c.zoom);
+        f.t.Frames(1);
+        EXPECT_NEAR(rect->ScreenScale().x, c.scale, 1e-3f) << c.zoom;
+        const engine::Vector3 target = camera->WorldToScreenPoint(engine::Vector3(0.0f, 0.0f, 3.0f));
+        EXPECT_NEAR(rect->ScreenOrigin().x, target.x, 0.5f) << c.zoom;
+        EXPECT_NEAR(rect->ScreenOrigin().y, target.y, 0.5f) << c.zoom;
+    }
 }
 
 TEST_F(WorldIconScreenTest, ACheckmarkFollowsItsTestAtEveryInventoryChange) {

@@ -29,6 +29,7 @@
 #include "game/goals/DailyQuestMaker.h"
 #include "game/goals/QuestType.h"
 #include "game/world/World.h"
+#include "support/ContentAudit.h"
 #include "support/GameTestRuntime.h"
 
 namespace {
@@ -143,36 +144,33 @@ TEST_F(ContentCheck, TheEconomyIsComplete) {
     EXPECT_GT(balancing->FactablesCollectionReward, 0);
 }
 
-// Every term that content or code names has a text in every language's table.
-TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
-    std::map<std::string, std::string> terms;  // term -> where it is named
-    const std::filesystem::path root = CANOPY_CONTENT_DIR;
-    for (const char* folder : {"Resources", "Scenes", "Templates"}) {
-        if (!std::filesystem::exists(root / folder)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            if (entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path());
-            const auto data = nlohmann::json::parse(in, nullptr, false);
-            for (const std::string& term : canopy::LocalizationTerms::TermsIn(data))
-                terms.emplace(term, std::filesystem::relative(entry.path(), root).string());
-        }
-    }
-    for (const engine::Asset* asset : assets)
-        if (const auto* factable = dynamic_cast<const canopy::IFactable*>(asset))
-            for (const std::string& term : factable->FactTerms()) terms.emplace(term, asset->ResourcePath() + " facts");
-    for (const std::string& term : canopy::LocalizationTerms::UsedByCode()) terms.emplace(term, "code");
+std::string Lines(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) text += "\n  " + fault;
+    return text;
+}
 
+// Every term that content or code names has a text in every language's
+// table; code names its terms as string literals (see ContentAudit).
+TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
     const auto languages = canopy::Localization::AllLanguages();
     ASSERT_GE(languages.size(), 2u) << "Texts/Languages.json lists the languages";
-    for (const auto& language : languages) {
-        const auto& table = canopy::Localization::TableOf(language.Name);
-        EXPECT_FALSE(table.empty()) << "Texts/" << language.Name << ".json is missing or empty";
-        std::string missing;
-        for (const auto& [term, where] : terms)
-            if (const auto found = table.find(term); found == table.end() || found->second.empty())
-                missing += "\n  " + term + " (" + where + ")";
-        EXPECT_TRUE(missing.empty()) << "Texts/" << language.Name << ".json lacks:" << missing;
-    }
+    for (const auto& language : languages)
+        EXPECT_FALSE(canopy::Localization::TableOf(language.Name).empty())
+            << "Texts/" << language.Name << ".json is missing or empty";
+    testing_support::ContentAudit audit(CANOPY_CONTENT_DIR);
+    audit.ScanCode(CANOPY_SOURCE_DIR, {"game", "app"});
+    EXPECT_EQ(Lines(audit.TermFaults()), "");
+}
+
+// The content can be played through: every key something needs is set by
+// something that can happen, and whatever a quest, an order or a recipe asks
+// for can be had by the level and the step of the quest line that asks.
+TEST(ContentPlayability, EveryNeededKeyIsSetAndEveryAskedItemCanBeHadByThen) {
+    testing_support::ContentAudit audit(CANOPY_CONTENT_DIR);
+    EXPECT_EQ(Lines(audit.LoadErrors()), "");
+    EXPECT_EQ(Lines(audit.KeyFaults()), "");
+    EXPECT_EQ(Lines(audit.ItemFaults()), "");
 }
 
 // Our analytics keep their events on the device: the configuration we ship

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/startup/GameTypes.h"
 #include "game/economy/ExperienceLibrary.h"
@@ -301,6 +302,38 @@ TEST(ContentSceneCheck, EverySceneAndTemplateBuildsWithoutAuthoringErrors) {
     for (const auto& entry : sink.Entries())
         if (entry.level == engine::LogLevel::Error) errors += "\n  " + entry.message;
     EXPECT_TRUE(errors.empty()) << errors;
+    testing_support::ResetGameGlobals();
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's rain countdown waits for rain to be unlocked instead of showing
+// a clock that stands still.
+TEST(ContentSceneCheck, TheRainCountdownShowsOnlyOnceRainIsUnlocked) {
+    testing_support::ResetGameGlobals();
+    engine::RuntimeOptions options;
+    options.contentRoot = CANOPY_CONTENT_DIR;
+    engine::Runtime runtime(std::move(options));
+    canopy::RegisterGameTypes(runtime);
+    auto world = std::make_shared<canopy::World>("", std::vector<std::shared_ptr<canopy::Forest>>{},
+                                                 std::vector<std::shared_ptr<canopy::StaticEntity>>{});
+    canopy::World::SetInstance(world);
+    runtime.Scenes().CreateScene("Game");
+    engine::SceneObject* hud = runtime.Templates().Instantiate("Screens/HUDScreen", nullptr);
+    ASSERT_NE(hud, nullptr);
+    engine::SceneObject* rain = hud->FindByPath("Rain");
+    ASSERT_NE(rain, nullptr);
+    hud->SetActive(true);  // as when the HUD first shows
+    runtime.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(rain->ActiveSelf());
+
+    const auto* references = canopy::AssetReferences::Instance();
+    ASSERT_NE(references, nullptr);
+    world->Progression.SetKey(references->RainUnlockedKey);
+    EXPECT_TRUE(rain->ActiveSelf());
+    canopy::World::SetInstance(nullptr);
     testing_support::ResetGameGlobals();
 }
 

@@ -80,14 +80,8 @@ std::vector<std::string> FaultsOf(const Files& files) {
     return testing_support::ContentAudit(folder.Path()).Faults();
 }
 
-std::string Lines(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += "\n  " + fault;
-    return text;
-}
-
 TEST(ContentAuditTest, ContentThatCanBePlayedHasNoFault) {
-    EXPECT_EQ(Lines(FaultsOf(PlayableContent())), "");
+    EXPECT_EQ(testing_support::ContentAudit::Lines(FaultsOf(PlayableContent())), "");
 }
 
 TEST(ContentAuditTest, EachPlantedFaultFailsTheCheckNamingWhatIsWrong) {
@@ -160,7 +154,7 @@ TEST(ContentAuditTest, EachPlantedFaultFailsTheCheckNamingWhatIsWrong) {
     for (const Case& c : cases) {
         Files files = PlayableContent();
         c.plant(files);
-        const std::string faults = Lines(FaultsOf(files));
+        const std::string faults = testing_support::ContentAudit::Lines(FaultsOf(files));
         EXPECT_NE(faults.find(c.expected), std::string::npos) << c.fault << ": expected\n  " << c.expected
                                                               << "\namong" << faults;
     }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,7 +25,6 @@
 #include "game/services/AnalyticsConfiguration.h"
 #include "game/services/Localization.h"
 #include "game/services/LocalizationTerms.h"
-#include "game/world/IFactable.h"
 #include "game/goals/DailyQuestMaker.h"
 #include "game/goals/QuestType.h"
 #include "game/world/World.h"
@@ -145,12 +143,6 @@ TEST_F(ContentCheck, TheEconomyIsComplete) {
     EXPECT_GT(balancing->FactablesCollectionReward, 0);
 }
 
-std::string Lines(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += "\n  " + fault;
-    return text;
-}
-
 // Every term that content or code names has a text in every language's
 // table; code names its terms as string literals (see ContentAudit).
 TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
@@ -161,7 +153,7 @@ TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
             << "Texts/" << language.Name << ".json is missing or empty";
     testing_support::ContentAudit audit(CANOPY_CONTENT_DIR);
     audit.ScanCode(CANOPY_SOURCE_DIR, {"game", "app"});
-    EXPECT_EQ(Lines(audit.TermFaults()), "");
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.TermFaults()), "");
 }
 
 // The content can be played through: every key something needs is set by
@@ -169,9 +161,9 @@ TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
 // for can be had by the level and the step of the quest line that asks.
 TEST(ContentPlayability, EveryNeededKeyIsSetAndEveryAskedItemCanBeHadByThen) {
     testing_support::ContentAudit audit(CANOPY_CONTENT_DIR);
-    EXPECT_EQ(Lines(audit.LoadErrors()), "");
-    EXPECT_EQ(Lines(audit.KeyFaults()), "");
-    EXPECT_EQ(Lines(audit.ItemFaults()), "");
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.LoadErrors()), "");
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.KeyFaults()), "");
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.ItemFaults()), "");
 }
 
 // Our analytics keep their events on the device: the configuration we ship

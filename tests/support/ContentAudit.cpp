@@ -199,8 +199,7 @@ void ContentAudit::QuestFaults(std::vector<std::string>& out) const {
                 for (int s = 0; s < stage->TargetStageIndex && s < static_cast<int>(stages.size()); ++s)
                     checkJob(*quest, stages[static_cast<std::size_t>(s)].JobType, start);
             }
-            const int asked = levels->Asked(*quest, i);
-            if (asked > start && asked >= ContentLevels::NEVER)
+            if (levels->Asked(*quest, i) >= ContentLevels::NEVER)
                 out.push_back(quest->ResourcePath() + " asks for what can never be done (requirement " +
                               std::to_string(i + 1) + ")");
         }
@@ -265,6 +264,12 @@ std::vector<std::string> ContentAudit::TermFaults() const {
             if (const auto found = table.find(term); found == table.end() || found->second.empty())
                 faults.push_back("Texts/" + language + ".json lacks " + term + " (" + where + ")");
     return faults;
+}
+
+std::string ContentAudit::Lines(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) text += "\n  " + fault;
+    return text;
 }
 
 std::vector<std::string> ContentAudit::Faults() const {

@@ -48,6 +48,9 @@ public:
 
     const ContentLevels& Levels() const { return *levels; }
 
+    // The faults one to a line, for a test's message; empty for none.
+    static std::string Lines(const std::vector<std::string>& faults);
+
 private:
     void ReadFiles(const std::filesystem::path& root);
     void ReadTables(const std::filesystem::path& texts);

@@ -18,6 +18,7 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Label/WaterCanFull",
         "UI/Label/NotAvailableYet",
         "UI/Label/UnlocksAtLevel",
+        "UI/Label/CantDoYet",
         "UI/Label/FocusOnObjectiveFirst",
         // the buy-missing popup's messages of the job flows
         "UI/Screen/BuyWithHardCurrency/Description/JobStart",

@@ -16,6 +16,7 @@
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
+#include "game/services/DebugOptions.h"
 #include "game/services/Localization.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
@@ -112,7 +113,8 @@ bool StaticEntityView::IsLocked() const {
     const World* world = World::Instance().get();
     if (!world) return false;
     if (!world->Progression.HasKey(requiredKey)) return true;
-    return world->ExperienceLevel < requiredExperienceLevel;
+    // Testers may walk the whole world early; the key still holds.
+    return world->ExperienceLevel < requiredExperienceLevel && !DebugOptions::NoLevelRequirements();
 }
 
 std::string StaticEntityView::LockedReason() const {

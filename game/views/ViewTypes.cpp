@@ -31,6 +31,11 @@
 #include "game/views/raids/RaidScenarioView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
 #include "game/views/raids/RaidView.h"
+#include "game/views/enablers/JobVisitedEnablerComponent.h"
+#include "game/views/enablers/LevelEnablerComponent.h"
+#include "game/views/enablers/ProgressionKeyEnablerComponent.h"
+#include "game/views/enablers/ResourceConverterVisitedEnablerComponent.h"
+#include "game/views/enablers/SceneObjectEnabler.h"
 
 namespace canopy {
 namespace {
@@ -82,6 +87,11 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<FruitComponent>("FruitComponent");
     components.Register<WaterComponent>("WaterComponent");
     components.Register<GrowingFruitComponent>("GrowingFruitComponent");
+    components.Register<ProgressionKeyEnablerComponent>("ProgressionKeyEnablerComponent");
+    components.Register<LevelEnablerComponent>("LevelEnablerComponent");
+    components.Register<JobVisitedEnablerComponent>("JobVisitedEnablerComponent");
+    components.Register<ResourceConverterVisitedEnablerComponent>("ResourceConverterVisitedEnablerComponent");
+    components.Register<SceneObjectEnabler>("SceneObjectEnabler");
 }
 
 }  // namespace canopy

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +15,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/ColorGlyphs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/AssetReferences.h"
@@ -28,12 +28,13 @@
 #include "game/services/AnalyticsConfiguration.h"
 #include "game/services/Localization.h"
 #include "game/services/LocalizationTerms.h"
+#include "game/goals/DailyQuestMaker.h"
+#include "game/goals/QuestType.h"
 #include "game/ui/widgets/IconGlyphTable.h"
 #include "game/world/CharacterType.h"
 #include "game/world/IFactable.h"
-#include "game/goals/DailyQuestMaker.h"
-#include "game/goals/QuestType.h"
 #include "game/world/World.h"
+#include "support/ContentAudit.h"
 #include "support/GameTestRuntime.h"
 
 namespace {
@@ -174,36 +175,27 @@ TEST_F(ContentCheck, EveryItemCharacterAndAnimalHasAGlyphOfItsOwnThatTheFontDraw
         EXPECT_TRUE(font.Holds(entry.Glyph)) << entry.Sprite << ": the font has no glyph '" << entry.Glyph << "'";
 }
 
-// Every term that content or code names has a text in every language's table.
+// Every term that content or code names has a text in every language's
+// table; code names its terms as string literals (see ContentAudit).
 TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
-    std::map<std::string, std::string> terms;  // term -> where it is named
-    const std::filesystem::path root = CANOPY_CONTENT_DIR;
-    for (const char* folder : {"Resources", "Scenes", "Templates"}) {
-        if (!std::filesystem::exists(root / folder)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            if (entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path());
-            const auto data = nlohmann::json::parse(in, nullptr, false);
-            for (const std::string& term : canopy::LocalizationTerms::TermsIn(data))
-                terms.emplace(term, std::filesystem::relative(entry.path(), root).string());
-        }
-    }
-    for (const engine::Asset* asset : assets)
-        if (const auto* factable = dynamic_cast<const canopy::IFactable*>(asset))
-            for (const std::string& term : factable->FactTerms()) terms.emplace(term, asset->ResourcePath() + " facts");
-    for (const std::string& term : canopy::LocalizationTerms::UsedByCode()) terms.emplace(term, "code");
-
     const auto languages = canopy::Localization::AllLanguages();
     ASSERT_GE(languages.size(), 2u) << "Texts/Languages.json lists the languages";
-    for (const auto& language : languages) {
-        const auto& table = canopy::Localization::TableOf(language.Name);
-        EXPECT_FALSE(table.empty()) << "Texts/" << language.Name << ".json is missing or empty";
-        std::string missing;
-        for (const auto& [term, where] : terms)
-            if (const auto found = table.find(term); found == table.end() || found->second.empty())
-                missing += "\n  " + term + " (" + where + ")";
-        EXPECT_TRUE(missing.empty()) << "Texts/" << language.Name << ".json lacks:" << missing;
-    }
+    for (const auto& language : languages)
+        EXPECT_FALSE(canopy::Localization::TableOf(language.Name).empty())
+            << "Texts/" << language.Name << ".json is missing or empty";
+    testing_support::ContentAudit audit(CANOPY_CONTENT_DIR);
+    audit.ScanCode(CANOPY_SOURCE_DIR, {"game", "app"});
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.TermFaults()), "");
+}
+
+// The content can be played through: every key something needs is set by
+// something that can happen, and whatever a quest, an order or a recipe asks
+// for can be had by the level and the step of the quest line that asks.
+TEST(ContentPlayability, EveryNeededKeyIsSetAndEveryAskedItemCanBeHadByThen) {
+    testing_support::ContentAudit audit(CANOPY_CONTENT_DIR);
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.LoadErrors()), "");
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.KeyFaults()), "");
+    EXPECT_EQ(testing_support::ContentAudit::Lines(audit.ItemFaults()), "");
 }
 
 // Our analytics keep their events on the device: the configuration we ship
@@ -334,6 +326,38 @@ TEST(ContentSceneCheck, EverySceneAndTemplateBuildsWithoutAuthoringErrors) {
     for (const auto& entry : sink.Entries())
         if (entry.level == engine::LogLevel::Error) errors += "\n  " + entry.message;
     EXPECT_TRUE(errors.empty()) << errors;
+    testing_support::ResetGameGlobals();
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's rain countdown waits for rain to be unlocked instead of showing
+// a clock that stands still.
+TEST(ContentSceneCheck, TheRainCountdownShowsOnlyOnceRainIsUnlocked) {
+    testing_support::ResetGameGlobals();
+    engine::RuntimeOptions options;
+    options.contentRoot = CANOPY_CONTENT_DIR;
+    engine::Runtime runtime(std::move(options));
+    canopy::RegisterGameTypes(runtime);
+    auto world = std::make_shared<canopy::World>("", std::vector<std::shared_ptr<canopy::Forest>>{},
+                                                 std::vector<std::shared_ptr<canopy::StaticEntity>>{});
+    canopy::World::SetInstance(world);
+    runtime.Scenes().CreateScene("Game");
+    engine::SceneObject* hud = runtime.Templates().Instantiate("Screens/HUDScreen", nullptr);
+    ASSERT_NE(hud, nullptr);
+    engine::SceneObject* rain = hud->FindByPath("Rain");
+    ASSERT_NE(rain, nullptr);
+    hud->SetActive(true);  // as when the HUD first shows
+    runtime.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(rain->ActiveSelf());
+
+    const auto* references = canopy::AssetReferences::Instance();
+    ASSERT_NE(references, nullptr);
+    world->Progression.SetKey(references->RainUnlockedKey);
+    EXPECT_TRUE(rain->ActiveSelf());
+    canopy::World::SetInstance(nullptr);
     testing_support::ResetGameGlobals();
 }
 

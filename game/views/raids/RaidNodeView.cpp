@@ -1,5 +1,8 @@
 #include "game/views/raids/RaidNodeView.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -11,6 +14,7 @@
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/raids/RaidUnitEntity.h"
+#include "game/views/enablers/SceneObjectEnabler.h"
 #include "game/views/raids/RaidScenarioView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
 
@@ -101,7 +105,18 @@ void RaidNodeView::ShowScenario() {
     if (!scenarioView.Get()) {
         engine::Log::Error("Template '" + node->Scenario->ViewTemplate + "' has no RaidScenarioView at its root");
         engine::SceneObject::Destroy(copy);
+        return;
     }
+    RandomizeScenery(*copy);
+}
+
+void RaidNodeView::RandomizeScenery(engine::SceneObject& scenario) const {
+    const Raid* raid = node ? node->Raid() : nullptr;
+    // Seeded by the raid's completion time, so a raid always shows the same scenery.
+    const auto seed = static_cast<std::int32_t>(raid ? raid->CompletedDate.Ticks() : 0);
+    std::vector<SceneObjectEnabler*> enablers;
+    scenario.GetComponentsInChildren(enablers, true);
+    for (SceneObjectEnabler* enabler : enablers) enabler->Randomize(seed);
 }
 
 void RaidNodeView::LinkEntitiesToViews() {

@@ -49,6 +49,8 @@ private:
     void UpdateLocked();
     // A new instance of the node scenario's template under the container.
     void ShowScenario();
+    // Every seeded scenery choice of the scenario view.
+    void RandomizeScenery(engine::SceneObject& scenario) const;
     void LinkEntitiesToViews();
     void Unlink();
 

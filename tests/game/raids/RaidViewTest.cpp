@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/EventBus.h"
 #include "game/core/startup/SceneObjectLinker.h"
+#include "game/views/enablers/SceneObjectEnabler.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidScenarioView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
@@ -205,6 +206,36 @@ TEST_F(RaidViewTest, AResetGivesEveryNodeAFreshScenarioAndView) {
     EXPECT_NE(NodeView(0)->ScenarioView(), oldView);
     EXPECT_TRUE(NodeView(0)->IsCompatibleWithModel());
     EXPECT_TRUE(NodeView(0)->ScenarioView()->RaidEntityViews()[0]->IsLocked());
+}
+
+TEST_F(RaidViewTest, ANodeShowsTheSceneryThatItsRaidsCompletionTimeChooses) {
+    using nlohmann::json;
+    json bushes = json::array();
+    for (const char* name : {"Bush0", "Bush1", "Bush2"}) bushes.push_back({{"name", name}});
+    t.content_.Write("Templates/Views/Raids/NoVines.json",
+                     {{"name", "NoVines"},
+                      {"components", {{{"$type", "RaidScenarioView"}, {"Header", "NoVines"}}}},
+                      {"children", {{{"name", "Scenery"},
+                                     {"components", {{{"$type", "SceneObjectEnabler"}, {"amountEnabled", 1},
+                                                      {"randomObjects", {"Scenery/Bush0", "Scenery/Bush1", "Scenery/Bush2"}}}}},
+                                     {"children", bushes}}}}});
+    t.AddRaidScene({{guids::NO_VINES}});
+    Link();
+    Raid& raid = *t.world->Raids[0];
+    raid.CompletedDate = engine::DateTime::FromTicks(638400000000123457, engine::DateTimeKind::Local);
+    raid.Reset();
+    auto* scenery = NodeView(0)->ScenarioView()->GetSceneObject().GetComponentInChildren<SceneObjectEnabler>(true);
+    ASSERT_NE(scenery, nullptr);
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& bush : scenery->randomObjects)
+            if (bush->ActiveSelf()) names.push_back(bush->Name());
+        return names;
+    };
+    const std::vector<std::string> chosen = shown();
+    EXPECT_EQ(chosen.size(), 1u);
+    scenery->Randomize(static_cast<std::int32_t>(raid.CompletedDate.Ticks()));
+    EXPECT_EQ(shown(), chosen);
 }
 
 TEST_F(RaidViewTest, ACompletedRaidIsRenewedOnAnotherDayAndKeepsItsUnpaidReward) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/services/DebugOptions.h"
 #include "game/views/StaticEntityView.h"
 #include "game/world/World.h"
 #include "support/GameTestRuntime.h"
@@ -46,6 +47,20 @@ TEST(StaticEntityViewTest, AViewWithoutKeyOrLevelIsNeverLocked) {
     EXPECT_FALSE(view->IsLocked());
     view->requiredExperienceLevel = 5;
     EXPECT_TRUE(view->IsLocked());
+    canopy::World::SetInstance(nullptr);
+}
+
+TEST(StaticEntityViewTest, TheNoLevelRequirementsFlagLiftsTheLevelLockButNotTheKey) {
+    testing_support::GameTestRuntime t;
+    engine::Scene& scene = t.runtime->Scenes().CreateScene("Area1");
+    canopy::World::SetInstance(std::make_shared<canopy::World>("test", std::vector<std::shared_ptr<canopy::Forest>>{}, std::vector<std::shared_ptr<canopy::StaticEntity>>{}));
+    StaticEntityView* view = PlaceView(scene, "Hut", "hut-guid");
+    view->requiredExperienceLevel = 5;
+    canopy::DebugOptions::SetNoLevelRequirements(true);
+    EXPECT_FALSE(view->IsLocked());
+    view->requiredKey = canopy::ProgressionKey("hut-key");
+    EXPECT_TRUE(view->IsLocked());
+    canopy::DebugOptions::SetNoLevelRequirements(false);
     canopy::World::SetInstance(nullptr);
 }
 

@@ -470,6 +470,25 @@ void SaveContracts::RegisterQuests(SaveTypeRegistry& registry) {
         .Field("TimeLimitDate", &DailyQuest::TimeLimitDate);
 }
 
+namespace {
+
+// A damaged counter is set to the nearest value the game can play with, and
+// the rest of the save is kept.
+void KeepAtLeast(int& value, int least, const char* member) {
+    if (value >= least) return;
+    engine::Log::Warning(std::string("Save: World.") + member + " was " + std::to_string(value) + "; set to " +
+                         std::to_string(least));
+    value = least;
+}
+
+void KeepCountersInRange(World& world) {
+    KeepAtLeast(world.Experience, 0, "Experience");
+    KeepAtLeast(world.ExperienceLevel, 1, "ExperienceLevel");
+    KeepAtLeast(world.PendingExperienceLevelIncrease, 0, "PendingExperienceLevelIncrease");
+}
+
+}  // namespace
+
 void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
     // The world has no constructor without arguments: it is made with the
     // saved template name and empty lists, which the saved areas and
@@ -508,7 +527,8 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
         .Field("characters", &World::characters)
         .Field("forests", &World::forests)
         .Field("staticEntities", &World::staticEntities)
-        .Field("nextRainDateTime", &World::nextRainDateTime);
+        .Field("nextRainDateTime", &World::nextRainDateTime)
+        .OnDeserializedDo([](World& world) { KeepCountersInRange(world); });
 
     SaveClassBuilder<Snapshot>(registry, "Canopy.Snapshot")
         .Construct({"World", "MigrationVersion"},

@@ -26,6 +26,11 @@ float NotFinite(std::string_view text) {
     return 0.0f;
 }
 
+std::int64_t OutOfRange(std::string_view token, std::int64_t nearest) {
+    engine::Log::Warning("Save: read a number out of its range, " + Shortened(token) + ", as " + std::to_string(nearest));
+    return nearest;
+}
+
 bool IsIntegerToken(std::string_view token) {
     return token.find_first_of(".eE") == std::string_view::npos;
 }
@@ -378,26 +383,34 @@ bool SaveReader::NextElement() {
 std::int64_t SaveReader::ReadInt64() {
     if (json.Peek() != JsonKind::Number) Fail("expected a number");
     const std::string_view token = json.ReadNumber();
+    // 2^63 is the first double outside the range of an int64.
+    constexpr double LIMIT = 9223372036854775808.0;
     if (IsIntegerToken(token)) {
         std::int64_t value = 0;
         const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (result.ec == std::errc::result_out_of_range && result.ptr == token.data() + token.size())
+            return OutOfRange(token, token.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                                          : std::numeric_limits<std::int64_t>::max());
         if (result.ec != std::errc() || result.ptr != token.data() + token.size())
-            Fail("integer out of range: " + Shortened(token));
+            Fail("expected a whole number: " + Shortened(token));
         return value;
     }
     double value = 0;
     const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-    // 2^63 is the first double outside the range of an int64.
-    constexpr double LIMIT = 9223372036854775808.0;
-    if (result.ec != std::errc() || std::trunc(value) != value || value >= LIMIT || value < -LIMIT)
-        Fail("expected a whole number: " + Shortened(token));
+    if (result.ec != std::errc() || std::trunc(value) != value) Fail("expected a whole number: " + Shortened(token));
+    if (value >= LIMIT) return OutOfRange(token, std::numeric_limits<std::int64_t>::max());
+    if (value < -LIMIT) return OutOfRange(token, std::numeric_limits<std::int64_t>::min());
     return static_cast<std::int64_t>(value);
 }
 
 int SaveReader::ReadInt32() {
     const std::int64_t value = ReadInt64();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        Fail("integer out of range: " + std::to_string(value));
+    // One number beyond its member's range is a damaged count, not a damaged
+    // save: it is kept as near as it fits.
+    if (value < std::numeric_limits<int>::min())
+        return static_cast<int>(OutOfRange(std::to_string(value), std::numeric_limits<int>::min()));
+    if (value > std::numeric_limits<int>::max())
+        return static_cast<int>(OutOfRange(std::to_string(value), std::numeric_limits<int>::max()));
     return static_cast<int>(value);
 }
 
@@ -412,8 +425,10 @@ float SaveReader::ReadFloat() {
     const std::string_view token = json.ReadNumber();
     float value = 0;
     const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (result.ec != std::errc() || result.ptr != token.data() + token.size())
-        Fail("number out of range: " + Shortened(token));
+    if (result.ptr != token.data() + token.size()) Fail("expected a number: " + Shortened(token));
+    // Too large or too small for its member: read like an infinite timer.
+    if (result.ec == std::errc::result_out_of_range) return NotFinite(token);
+    if (result.ec != std::errc()) Fail("expected a number: " + Shortened(token));
     return value;
 }
 
@@ -428,8 +443,10 @@ double SaveReader::ReadDouble() {
     const std::string_view token = json.ReadNumber();
     double value = 0;
     const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (result.ec != std::errc() || result.ptr != token.data() + token.size())
-        Fail("number out of range: " + Shortened(token));
+    if (result.ptr != token.data() + token.size()) Fail("expected a number: " + Shortened(token));
+    // Too large or too small for its member: read like an infinite timer.
+    if (result.ec == std::errc::result_out_of_range) return NotFinite(token);
+    if (result.ec != std::errc()) Fail("expected a number: " + Shortened(token));
     return value;
 }
 

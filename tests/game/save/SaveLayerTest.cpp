@@ -230,7 +230,6 @@ TEST_F(SaveLayerTest, MalformedSavesFail) {
         {"broken text", R"({"Count":)"},
         {"a value of the wrong kind", R"({"Count":"seven"})"},
         {"a fraction for a whole number", R"({"Count":2.5})"},
-        {"a number beyond 32 bits", R"({"Count":4294967296})"},
         {"a reference to an unknown id", R"({"First":{"$ref":"77"}})"},
         {"a reference with members", R"({"Other":{"$id":"5","$type":"Toy.Unrelated, Toy"},"First":{"$ref":"5","X":1}})"},
         {"an abstract class", R"({"First":{"$type":"Toy.Shape, Toy"}})"},

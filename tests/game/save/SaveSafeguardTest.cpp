@@ -231,4 +231,47 @@ TEST(SaveSafeguardNumberTest, TimersThatAreNotFiniteReadAsZeroAndAreNeverWritten
     }
 }
 
+// One number beyond its member's range keeps the rest of the save: it is
+// read as the nearest value the game can play with, and a warning says so.
+TEST(SaveSafeguardNumberTest, ANumberOutOfItsRangeIsKeptNearestWithAWarning) {
+    const struct {
+        const char* what;
+        const char* world;
+        int World::*member;
+        int expected;
+    } cases[] = {
+        {"beyond 32 bits", R"("Experience":4294967296)", &World::Experience, std::numeric_limits<int>::max()},
+        {"beyond 64 bits", R"("Experience":123456789012345678901234567890)", &World::Experience,
+         std::numeric_limits<int>::max()},
+        {"a whole number written large", R"("Experience":1e30)", &World::Experience, std::numeric_limits<int>::max()},
+        {"below 32 bits", R"("PendingExperienceLevelIncrease":-4294967296)", &World::PendingExperienceLevelIncrease, 0},
+        {"a negative experience", R"("Experience":-40)", &World::Experience, 0},
+        {"level zero", R"("ExperienceLevel":0)", &World::ExperienceLevel, 1},
+        {"a negative level", R"("ExperienceLevel":-3)", &World::ExperienceLevel, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveFixture t;
+        engine::MemoryLogSink sink;
+        const std::string save = std::string(R"({"World":{"LatestBugReportNumber":"kept",)") + c.world +
+                                 R"(},"MigrationVersion":9})";
+        const auto snapshot = Serialization::DeserializeSnapshot(save);
+        ASSERT_TRUE(snapshot && snapshot->World) << "the save is not refused";
+        EXPECT_EQ((*snapshot->World).*c.member, c.expected);
+        EXPECT_EQ(snapshot->World->LatestBugReportNumber, "kept") << "the other members are read";
+        EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "Save: "));
+    }
+}
+
+TEST(SaveSafeguardNumberTest, ATimerTooLargeForItsMemberReadsAsZero) {
+    SaveFixture t;
+    engine::MemoryLogSink sink;
+    const auto snapshot =
+        Serialization::DeserializeSnapshot(R"({"World":{"ExperienceLevel":3,"Stats":{"SecondsPlayedInGame":1e60}},"MigrationVersion":9})");
+    ASSERT_TRUE(snapshot && snapshot->World);
+    EXPECT_EQ(snapshot->World->ExperienceLevel, 3);
+    EXPECT_EQ(snapshot->World->Stats.SecondsPlayedInGame, 0.0f);
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "as 0"));
+}
+
 }  // namespace

@@ -51,11 +51,7 @@ void HardCurrencyScreen::Awake() {
 }
 
 void HardCurrencyScreen::ShowSunGlyph() {
-    const ItemType* sun = ItemType::HardCurrency();
-    engine::SceneObject* icon = tweenTarget.Get();
-    if (!sun || !icon || sun->Sprite.empty()) return;
-    auto* text = icon->GetComponentInChildren<engine::Text>();
-    ItemIconStyle::ShowGlyph(icon->GetComponent<engine::UiImage>(), text, sun->Sprite, text ? text->GetText() : std::string());
+    if (const ItemType* sun = ItemType::HardCurrency()) ItemIconStyle::ShowGlyphOn(tweenTarget.Get(), sun->Sprite);
 }
 
 void HardCurrencyScreen::OnDestroy() {

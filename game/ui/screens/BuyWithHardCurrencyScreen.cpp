@@ -16,6 +16,7 @@
 #include "game/services/Audio.h"
 #include "game/services/Localization.h"
 #include "game/ui/screens/LabelScreen.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/widgets/ItemRewardItem.h"
 #include "game/views/camera/CameraView.h"
 #include "game/world/World.h"
@@ -42,6 +43,8 @@ void BuyWithHardCurrencyScreen::BindNodes(engine::UiBinder& bind) {
     itemTemplate = bind.Get<ItemRewardItem>("Panel/Costs/Item");
     buyUpgrade = bind.Get<AnimatedButton>("Panel/BuyButton");
     amountTextfield = bind.Get<engine::Text>("Panel/BuyButton/Price");
+    if (const ItemType* sun = ItemType::HardCurrency())
+        ItemIconStyle::ShowGlyphOn(bind.Node("Panel/BuyButton/Currency"), sun->Sprite);
 }
 
 void BuyWithHardCurrencyScreen::Awake() {

@@ -67,4 +67,10 @@ void ItemIconStyle::ShowGlyph(engine::UiImage* image, engine::Text* text, const 
     if (text) text->SetText(glyph.empty() || !image ? fallback : std::string());
 }
 
+void ItemIconStyle::ShowGlyphOn(engine::SceneObject* icon, const std::string& sprite) {
+    if (!icon || sprite.empty()) return;
+    auto* text = icon->GetComponentInChildren<engine::Text>();
+    ShowGlyph(icon->GetComponent<engine::UiImage>(), text, sprite, text ? text->GetText() : std::string());
+}
+
 }  // namespace canopy

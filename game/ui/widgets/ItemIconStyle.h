@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class SceneObject;
 class Text;
 class UiImage;
 }  // namespace engine
@@ -32,6 +33,9 @@ public:
     // icons), or, where it cannot be drawn, writes fallback into the text.
     static void ShowGlyph(engine::UiImage* image, engine::Text* text, const std::string& sprite,
                           const std::string& fallback);
+    // ShowGlyph on an icon object's image, its first text keeping the
+    // letter it was authored with as the fallback.
+    static void ShowGlyphOn(engine::SceneObject* icon, const std::string& sprite);
 };
 
 }  // namespace canopy

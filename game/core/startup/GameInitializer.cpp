@@ -13,6 +13,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/RoutineHost.h"
 #include "game/core/startup/AuthoredWorld.h"
+#include "game/core/startup/ContentFailure.h"
 #include "game/core/startup/SceneObjectLinker.h"
 #include "game/views/GridEntityView.h"
 #include "game/views/JobEntityView.h"
@@ -93,6 +94,7 @@ void GameInitializer::Update() {
 
 void GameInitializer::OnDestroy() {
     isGameLoaded = false;
+    ContentFailure::Clear();
     if (!achievementsListening) return;
     achievementsListening = false;
     if (const AchievementLibrary* library = AchievementLibrary::Instance()) library->StopListening();
@@ -204,7 +206,7 @@ engine::Routine GameInitializer::LoadRoutine(bool progress) {
     const auto gameLoad = scenes.LoadSceneAsync(GAME_SCENE);
     while (!gameLoad->IsDone()) co_await engine::NextFrame{};
 
-    FinishLoading(progress);
+    if (!FinishLoading(progress)) co_return;
 
     GameFSM* fsm = nullptr;
     while (!fsm) {
@@ -215,7 +217,7 @@ engine::Routine GameInitializer::LoadRoutine(bool progress) {
     RunStep([fsm] { fsm->Begin(); });
 }
 
-void GameInitializer::FinishLoading(bool progress) {
+bool GameInitializer::FinishLoading(bool progress) {
     World& world = *World::Instance();
     RunStep([&] { DestroyAuthoredGridEntityViews(); });
     RunStep([&] { InitializeSceneObjects(); });
@@ -224,6 +226,8 @@ void GameInitializer::FinishLoading(bool progress) {
     RunStep([&] { AdvanceByTimeAway(progress); });
     RunStep([] { EventBus::GameInitializedSignal.Dispatch(); });
     RunStep([&] { OnAfterGameInitialize(); });
+    // Broken content is played by nobody: the game stays unloaded and unsaved.
+    if (ContentFailure::Check(GetRuntime())) return false;
     RunStep([] {
         RoutineHost::Delay(
             FADE_IN_DELAY,
@@ -233,6 +237,7 @@ void GameInitializer::FinishLoading(bool progress) {
             true, false);
     });
     isGameLoaded = true;
+    return true;
 }
 
 void GameInitializer::AdvanceByTimeAway(bool progress) {

@@ -19,7 +19,7 @@ void ContentFailure::Fail(engine::Runtime& runtime, const std::string& reason) {
     failed = true;
     Serialization::Block(SAVE_BLOCK_ID);
     const engine::ContentErrors& errors = runtime.ContentErrors();
-    message = std::string(HEADLINE) + "\n" + (errors.Empty() ? reason + "\n" : errors.Summary(MAX_LINES));
+    message = std::string(HEADLINE) + "\n\n" + (errors.Empty() ? reason + "\n" : errors.Summary(MAX_LINES));
     engine::Log::Error("GameInitializer: " + message);
     ContentErrorScreen::Show(runtime, message);
 }

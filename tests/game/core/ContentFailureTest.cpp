@@ -115,4 +115,17 @@ TEST(ContentFailureGoodContentTest, ContentThatLoadsCleanlyStartsAsBefore) {
     EXPECT_EQ(t.runtime->Scenes().GetScene(ContentErrorScreen::SCENE), nullptr);
 }
 
+TEST(ContentFailureGoodContentTest, ASavedGuidWhoseAssetIsGoneIsNoContentError) {
+    const std::string save = SavedGame();
+    ASSERT_NE(save.find(guids::WOOD), std::string::npos) << "the save holds the wood";
+    SaveFixture t;
+    t.AddGameScenes({{guids::HUT_VIEW, guids::HUT}}, true);
+    t.prefs->SetString("SaveFile", save);
+    // Nothing in the content names the wood; only the save does.
+    std::filesystem::remove(t.content_.Path() / "Resources/Items/Wood.json");
+    ASSERT_TRUE(t.StartGame()) << t.runtime->ContentErrors().Summary(5);
+    EXPECT_FALSE(ContentFailure::HasFailed());
+    EXPECT_TRUE(GameInitializer::IsGameLoaded());
+}
+
 }  // namespace

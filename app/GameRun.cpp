@@ -7,6 +7,7 @@
 #include "game/core/startup/WorldReport.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferences.h"
+#include "game/core/startup/ContentFailure.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/GameTypes.h"
 #include "game/services/Analytics.h"
@@ -59,13 +60,25 @@ void RegisterTypes(engine::Runtime& runtime) {
     RegisterGameTypes(runtime);
 }
 
-void StartGame(engine::Runtime& runtime) {
+GameStart::GameStart(engine::Runtime& runtime) {
     // With --seed this seed plays the run again.
     engine::Log::Info("Random seed: " + std::to_string(runtime.RandomSeed()));
-    runtime.Scenes().LoadSceneAsync(STARTUP_SCENE);
+    load = runtime.Scenes().LoadSceneAsync(STARTUP_SCENE);
 }
 
-bool StillLoading(long long frame) { return !GameInitializer::IsGameLoaded() && frame < MAX_LOADING_FRAMES; }
+bool GameStart::Failed(engine::Runtime& runtime) {
+    // Without its scene there is no start-up to find the broken content.
+    if (load->IsDone() && !load->Succeeded())
+        ContentFailure::Fail(runtime, std::string("Scenes/") + STARTUP_SCENE + ".json could not be loaded");
+    if (!ContentFailure::HasFailed()) return false;
+    if (!reported) std::fprintf(stderr, "canopy: %s", ContentFailure::Message().c_str());
+    reported = true;
+    return true;
+}
+
+bool StillLoading(long long frame) {
+    return !GameInitializer::IsGameLoaded() && !ContentFailure::HasFailed() && frame < MAX_LOADING_FRAMES;
+}
 
 void StartReport::AfterFrame(engine::Runtime& runtime) {
     if (done || file.empty() || !GameInitializer::IsGameLoaded()) return;
@@ -78,6 +91,8 @@ void StartReport::AfterFrame(engine::Runtime& runtime) {
 
 int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
     const bool loaded = GameInitializer::IsGameLoaded();
+    // Read before quitting: the start-up component clears it when it goes.
+    const bool contentFailed = ContentFailure::HasFailed();
     nlohmann::json report = BuildWorldReport(World::Instance().get(), loaded, runtime.Time());
     runtime.Quit();
     runtime.Prefs().Save();
@@ -88,6 +103,7 @@ int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
         std::fprintf(stderr, "canopy: cannot write the report %s\n", options.reportFile.c_str());
         return 2;
     }
+    if (contentFailed) return 1;
     if (!loaded) {
         engine::Log::Error("The game did not finish loading within the run");
         return 1;

@@ -27,8 +27,18 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
 // The game's and the engine's component and asset classes.
 void RegisterTypes(engine::Runtime& runtime);
 
-// Loads the scene "Startup".
-void StartGame(engine::Runtime& runtime);
+// The start of the game: loads the scene "Startup" and tells, after each
+// frame, whether the start-up failed on broken content.
+class GameStart {
+public:
+    explicit GameStart(engine::Runtime& runtime);
+    // True once the start-up has failed; the message goes to stderr once.
+    bool Failed(engine::Runtime& runtime);
+
+private:
+    std::shared_ptr<engine::AsyncOperation> load;
+    bool reported = false;
+};
 
 // The longest a run goes on past its time for the game to load, in fixed
 // frames (ten minutes of game time).
@@ -36,7 +46,7 @@ constexpr long long MAX_LOADING_FRAMES = 60LL * 600;
 
 // Whether a run whose time is up before the frame of that number must go
 // on: the game is still loading, and a report of a half-loaded world says
-// nothing. Gives up at MAX_LOADING_FRAMES.
+// nothing. Gives up at MAX_LOADING_FRAMES, and at once when the start-up failed.
 bool StillLoading(long long frame);
 
 // The report asked for with --report-start: written after the frame in
@@ -56,7 +66,8 @@ private:
 };
 
 // Quits, saves, writes the report when asked; the process exit code: 0 when
-// the game loaded, 1 when it did not, 2 when the report could not be written.
+// the game loaded, 1 when it did not (broken content among the reasons), 2
+// when the report could not be written.
 int FinishRun(engine::Runtime& runtime, const CommandLine& options);
 
 }  // namespace canopy::app

@@ -22,11 +22,12 @@ int RunHeadless(const CommandLine& options) {
     runtime.Rendering().SetRenderer(std::make_unique<engine::NullRenderer>());
     runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));
 
-    StartGame(runtime);
+    GameStart game(runtime);
     StartReport start(options);
     for (long long frame = 0; !script.ShouldStop(frame, options) || StillLoading(frame); ++frame) {
         if (script.IsActive()) script.BeforeFrame(runtime, FIXED_FRAME_SECONDS);
         runtime.RunFrame(FIXED_FRAME_SECONDS);
+        if (game.Failed(runtime)) break;
         start.AfterFrame(runtime);
         script.AfterFrame();
     }

@@ -60,7 +60,7 @@ int RunWindow(const CommandLine& options) {
     RegisterTypes(runtime);
     runtime.Rendering().SetRenderer(std::move(renderer));
     runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));
-    StartGame(runtime);
+    GameStart game(runtime);
     StartReport start(options);
 
     const long long fixedFrames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
@@ -84,6 +84,9 @@ int RunWindow(const CommandLine& options) {
         }
         script.BeforeFrame(runtime, seconds);
         runtime.RunFrame(seconds);
+        // Offscreen, the failure is printed and the run ends; a window shows
+        // the error screen until it is closed (or its --seconds are up).
+        if (game.Failed(runtime) && options.offscreen) break;
         start.AfterFrame(runtime);
         script.AfterFrame();
 

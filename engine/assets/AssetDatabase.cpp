@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/ContentErrors.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,8 +24,12 @@ fs::path WithoutTrailingSeparator(fs::path path) {
 
 }  // namespace
 
-AssetDatabase::AssetDatabase(fs::path resourcesRoot, const AssetTypeRegistry& types)
-    : root(WithoutTrailingSeparator(resourcesRoot.lexically_normal())), types(types) {}
+AssetDatabase::AssetDatabase(fs::path resourcesRoot, const AssetTypeRegistry& types, ContentErrors* contentErrors)
+    : root(WithoutTrailingSeparator(resourcesRoot.lexically_normal())), types(types), contentErrors(contentErrors) {
+    std::error_code error;
+    // Without it every asset is missing, and the game would play an empty world.
+    if (contentErrors && !fs::is_directory(root, error)) FileError(root.generic_string(), "the resources folder is missing");
+}
 
 const Asset* AssetDatabase::Load(const std::string& resourcePath) {
     const std::optional<std::string> checked = CheckedPath(resourcePath);
@@ -123,6 +128,7 @@ std::unique_ptr<Asset> AssetDatabase::Build(const std::string& resourcePath, con
     std::unique_ptr<Asset> asset = types.Create(*typeName);
     asset->SetIdentity(guid, resourcePath, *typeName);
     auto reader = std::make_unique<AssetReader>(display, &types, &errors);
+    reader->ReportTo(contentErrors);
     try {
         asset->Read(*data, *reader);
     } catch (const std::exception& e) {
@@ -181,6 +187,7 @@ std::optional<std::string> AssetDatabase::CheckedPath(const std::string& resourc
     if (path.has_root_path() || climbs) {
         ++errors;
         Log::Error("Assets: resource path '" + resourcePath + "' leaves the resources folder");
+        if (contentErrors) contentErrors->Report(resourcePath, "the resource path leaves the resources folder");
         return std::nullopt;
     }
     std::string normal = WithoutTrailingSeparator(path.lexically_normal()).generic_string();
@@ -209,6 +216,7 @@ fs::path AssetDatabase::FileOf(const std::string& resourcePath) const {
 void AssetDatabase::FileError(const std::string& display, const std::string& message) {
     ++errors;
     Log::Error(display + ": " + message);
+    if (contentErrors) contentErrors->Report(display, message);
 }
 
 const Asset* AssetDatabase::WrongClass(const Asset& asset, std::type_index expected) {

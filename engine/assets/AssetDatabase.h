@@ -22,7 +22,9 @@
 // Lifetime: each file is parsed and built once. Assets live as long as the
 // database and never move, so pointers to them stay valid until it is
 // destroyed. A file that fails to load is remembered and not retried.
-// The type registry must outlive the database. Not thread safe.
+// The type registry must outlive the database, and so must the content-error
+// collector when one is given: every authoring error goes there too, and a
+// missing Resources/ folder is one. Not thread safe.
 
 #include <cstddef>
 #include <deque>
@@ -43,9 +45,12 @@
 
 namespace engine {
 
+class ContentErrors;
+
 class AssetDatabase {
 public:
-    AssetDatabase(std::filesystem::path resourcesRoot, const AssetTypeRegistry& types);
+    AssetDatabase(std::filesystem::path resourcesRoot, const AssetTypeRegistry& types,
+                  ContentErrors* contentErrors = nullptr);
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
 
@@ -91,6 +96,7 @@ private:
 
     std::filesystem::path root;
     const AssetTypeRegistry& types;
+    ContentErrors* contentErrors;
     // Null entries are files that failed; they are not read again.
     std::map<std::string, std::unique_ptr<Asset>> byPath;
     std::unordered_map<std::string, const Asset*> byGuid;

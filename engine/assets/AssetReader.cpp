@@ -11,7 +11,7 @@ AssetReader::AssetReader(std::string file, const AssetTypeRegistry* types, std::
 void AssetReader::Error(const std::string& field, const std::string& message) {
     ++errors;
     if (errorTotal) ++*errorTotal;
-    Log::Error(file + ": field '" + field + "': " + message);
+    ReportError(file, "field '" + field + "': " + message);
 }
 
 void AssetReader::Defer(std::string field, std::string guid, std::type_index expected, Assign assign) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ContentErrors.h"
+#include "engine/core/Log.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -20,6 +22,11 @@ std::string FieldReader::KindOf(const nlohmann::json& value) {
     if (value.is_array()) return "a list of " + std::to_string(value.size());
     if (value.is_object()) return "an object";
     return "null";
+}
+
+void FieldReader::ReportError(const std::string& file, const std::string& detail) {
+    Log::Error(file + ": " + detail);
+    if (contentErrors) contentErrors->Report(file, detail);
 }
 
 void FieldReader::Mismatch(const std::string& name, const std::string& expected, const nlohmann::json& value) {

@@ -20,12 +20,16 @@
 
 namespace engine {
 
+class ContentErrors;
+
 class FieldReader {
 public:
     virtual ~FieldReader() = default;
 
     // Reports an authoring error about a field of whatever is being read.
     virtual void Error(const std::string& field, const std::string& message) = 0;
+    // Errors also go to the collector, when there is one.
+    void ReportTo(ContentErrors* collector) { contentErrors = collector; }
 
     // Present and not null.
     static bool Has(const nlohmann::json& fields, const char* field);
@@ -84,9 +88,13 @@ public:
     }
 
 protected:
+    // Logs "<file>: <detail>" as an authoring error and hands it to the collector.
+    void ReportError(const std::string& file, const std::string& detail);
     // "expected <expected>, got <what value is>".
     void Mismatch(const std::string& name, const std::string& expected, const nlohmann::json& value);
     bool ReadVector(const nlohmann::json& value, const std::string& name, float* out, int size);
+
+    ContentErrors* contentErrors = nullptr;
 };
 
 template <std::integral T>

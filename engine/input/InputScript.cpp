@@ -36,6 +36,12 @@ bool ReadWheel(const std::string& text, float& steps, Vector2& point) {
     return std::isfinite(steps) && std::isfinite(point.x) && std::isfinite(point.y);
 }
 
+// A long text cut to what a message should quote.
+std::string Quoted(const std::string& text) {
+    if (text.size() <= InputScript::QUOTED_BYTES) return text;
+    return text.substr(0, InputScript::QUOTED_BYTES) + "...";
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& source, std::string& error) {
@@ -44,15 +50,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     std::istringstream lines(text);
     std::string raw;
     for (int number = 1; std::getline(lines, raw); ++number) {
+        const auto fail = [&](const std::string& what) {
+            error = source + " line " + std::to_string(number) + ": " + what;
+            return std::nullopt;
+        };
+        if (raw.size() > MAX_LINE_BYTES)
+            return fail("the line is " + std::to_string(raw.size()) + " bytes long, more than " +
+                        std::to_string(MAX_LINE_BYTES) + ": '" + Quoted(raw) + "'");
         const std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         const auto space = line.find_first_of(" \t");
         const std::string word = line.substr(0, space);
         const std::string argument = space == std::string::npos ? std::string() : Trim(line.substr(space));
-        const auto fail = [&](const std::string& what) {
-            error = source + " line " + std::to_string(number) + ": " + what;
-            return std::nullopt;
-        };
         Command command;
         command.line = number;
         command.argument = argument;
@@ -65,14 +74,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         } else if (word == "wait") {
             command.kind = Kind::Wait;
             const auto seconds = ReadSeconds(argument);
-            if (!seconds) return fail("wait needs a number of seconds, 0 or more: '" + argument + "'");
+            if (!seconds) return fail("wait needs a number of seconds, 0 or more: '" + Quoted(argument) + "'");
             command.seconds = *seconds;
         } else if (word == "wheel") {
             command.kind = Kind::Wheel;
             if (!ReadWheel(argument, command.steps, command.point))
-                return fail("wheel needs steps and a screen point: '" + argument + "'");
+                return fail("wheel needs steps and a screen point: '" + Quoted(argument) + "'");
         } else {
-            return fail("unknown command '" + word + "' (tap, press, wait, wheel, screenshot)");
+            return fail("unknown command '" + Quoted(word) + "' (tap, press, wait, wheel, screenshot)");
         }
         if (command.argument.empty()) return fail(word + " needs " + (word == "screenshot" ? "a file" : "an object"));
         script.commands.push_back(std::move(command));
@@ -81,6 +90,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code folderError;
+    // A folder opens as an empty stream: it would play as an empty script.
+    if (std::filesystem::is_directory(file, folderError)) {
+        error = "the script " + file.string() + " is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + file.string();

@@ -9,8 +9,9 @@
 //                                         (pixels from the bottom left)
 //   screenshot build/debug/job-panel.png  the next drawn frame, as PNG
 //
-// Commands run one after another; an object is looked up when its command
-// begins. A missing or hidden object stops the script with an error naming
+// A line may hold at most MAX_LINE_BYTES; a longer one is an error naming
+// its number, with the line cut short in the message. Commands run one
+// after another; an object is looked up when its command begins. A missing or hidden object stops the script with an error naming
 // the line, and so does a screenshot that cannot be written.
 
 #include <filesystem>
@@ -25,6 +26,10 @@ namespace engine {
 
 class InputScript {
 public:
+    static constexpr std::size_t MAX_LINE_BYTES = 4096;
+    // How much of a line or argument a message quotes.
+    static constexpr std::size_t QUOTED_BYTES = 60;
+
     enum class Kind { Tap, Press, Wait, Screenshot, Wheel };
     struct Command {
         Kind kind = Kind::Wait;
@@ -37,6 +42,7 @@ public:
 
     // Nothing, with the error ("<source> line N: ..."), for a malformed text.
     static std::optional<InputScript> Parse(const std::string& text, const std::string& source, std::string& error);
+    // Nothing, with the error, also for a file that cannot be read or is a folder.
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
 
     const std::vector<Command>& Commands() const { return commands; }

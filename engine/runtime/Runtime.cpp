@@ -14,8 +14,8 @@ namespace {
 
 Runtime* current = nullptr;
 
-SceneManager::SceneSource DirectorySource(std::filesystem::path scenesFolder) {
-    return [folder = std::move(scenesFolder)](const std::string& name) -> std::optional<nlohmann::json> {
+SceneManager::SceneSource DirectorySource(std::filesystem::path scenesFolder, ContentErrors& errors) {
+    return [folder = std::move(scenesFolder), &errors](const std::string& name) -> std::optional<nlohmann::json> {
         // Scene names come from code, but keep them to plain file names anyway.
         if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
             return std::nullopt;
@@ -25,6 +25,7 @@ SceneManager::SceneSource DirectorySource(std::filesystem::path scenesFolder) {
             return nlohmann::json::parse(file);
         } catch (const std::exception& e) {
             Log::Error("Scenes/" + name + ".json is not valid JSON: " + e.what());
+            errors.Report("Scenes/" + name + ".json", std::string("not valid JSON: ") + e.what());
             return std::nullopt;
         }
     };
@@ -45,10 +46,10 @@ Runtime::Runtime(RuntimeOptions options)
     gestures.SetOverUiTest([this](Vector2 point, SceneObject* target) { return ui->IsOverUI(point, target); });
     SceneManager::SceneSource source = options.sceneSource
                                            ? std::move(options.sceneSource)
-                                           : DirectorySource(contentRoot / "Scenes");
+                                           : DirectorySource(contentRoot / "Scenes", contentErrors);
     current = this;
-    scenes = std::make_unique<SceneManager>(*this, std::move(source), registry);
-    templates = std::make_unique<TemplateLibrary>(contentRoot / "Templates", *scenes);
+    scenes = std::make_unique<SceneManager>(*this, std::move(source), registry, &contentErrors);
+    templates = std::make_unique<TemplateLibrary>(contentRoot / "Templates", *scenes, &contentErrors);
 }
 
 Runtime::~Runtime() {
@@ -63,7 +64,7 @@ Runtime::~Runtime() {
 }
 
 AssetDatabase& Runtime::Assets() {
-    if (!assets) assets = std::make_unique<AssetDatabase>(contentRoot / "Resources", assetTypes);
+    if (!assets) assets = std::make_unique<AssetDatabase>(contentRoot / "Resources", assetTypes, &contentErrors);
     return *assets;
 }
 

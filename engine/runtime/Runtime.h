@@ -30,6 +30,7 @@
 
 #include "engine/assets/AssetTypeRegistry.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ContentErrors.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
 #include "engine/input/GestureRecognizer.h"
@@ -103,6 +104,8 @@ public:
     // The data assets under contentRoot/Resources, opened on first use.
     AssetDatabase& Assets();
     const std::filesystem::path& ContentRoot() const { return contentRoot; }
+    // The authoring errors met so far by the scene, template and asset readers.
+    engine::ContentErrors& ContentErrors() { return contentErrors; }
     // Cameras, renderers, materials and the backend that draws each frame's
     // end; a runtime given no backend draws nothing.
     RenderSystem& Rendering() { return *rendering; }
@@ -151,6 +154,8 @@ private:
     std::vector<Component*> LiveComponents() const;
 
     std::filesystem::path contentRoot;
+    // Before the readers that report to it.
+    engine::ContentErrors contentErrors;
     FrameTime time;
     std::shared_ptr<Clock> clock;
     Random random;

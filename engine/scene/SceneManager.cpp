@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContentErrors.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,8 +22,9 @@ Quaternion FromEuler(const Vector3& degrees) {
 
 }  // namespace
 
-SceneManager::SceneManager(Runtime& owner, SceneSource sceneSource, const ComponentRegistry& components)
-    : runtime(owner), source(std::move(sceneSource)), registry(components) {}
+SceneManager::SceneManager(Runtime& owner, SceneSource sceneSource, const ComponentRegistry& components,
+                           ContentErrors* errors)
+    : runtime(owner), source(std::move(sceneSource)), registry(components), contentErrors(errors) {}
 
 SceneManager::~SceneManager() { UnloadAllNow(); }
 
@@ -81,6 +83,7 @@ void SceneManager::Load(const Pending& request) {
     const std::shared_ptr<const nlohmann::json> shared = SceneData(request.name);
     if (!shared) {
         Log::Error("Scene '" + request.name + "' could not be loaded: no such scene file");
+        if (contentErrors) contentErrors->Report("Scenes/" + request.name + ".json", "the scene could not be loaded");
         return;
     }
     scenes.push_back(std::make_unique<Scene>(request.name, this));
@@ -88,6 +91,7 @@ void SceneManager::Load(const Pending& request) {
     if (!active) active = &scene;
 
     SceneReadContext context("Scenes/" + request.name + ".json", &scene, nullptr);
+    context.ReportTo(contentErrors);
     const auto objects = shared->find("objects");
     if (objects != shared->end() && objects->is_array()) {
         for (const auto& node : *objects) scene.AddRoot(Build(node, context, shared));
@@ -189,6 +193,7 @@ SceneObject* SceneManager::Instantiate(const nlohmann::json& node, Scene& scene,
                                        const std::string& sourceName) {
     auto shared = std::make_shared<const nlohmann::json>(node);
     SceneReadContext context(sourceName, &scene, nullptr);
+    context.ReportTo(contentErrors);
     std::unique_ptr<SceneObject> built = Build(*shared, context, shared);
     SceneObject* raw = built.get();
     // References inside a template are relative to its own root.

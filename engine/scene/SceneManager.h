@@ -26,6 +26,7 @@
 namespace engine {
 
 class ComponentRegistry;
+class ContentErrors;
 class Runtime;
 class SceneReadContext;
 
@@ -46,7 +47,10 @@ public:
     // Returns the JSON of a scene by name, or nothing when there is none.
     using SceneSource = std::function<std::optional<nlohmann::json>(const std::string& name)>;
 
-    SceneManager(Runtime& runtime, SceneSource source, const ComponentRegistry& registry);
+    // Authoring errors of the scenes and objects it builds, and scenes that
+    // are missing, also go to contentErrors when given.
+    SceneManager(Runtime& runtime, SceneSource source, const ComponentRegistry& registry,
+                 ContentErrors* contentErrors = nullptr);
     ~SceneManager();
 
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
@@ -104,6 +108,7 @@ private:
     Runtime& runtime;
     SceneSource source;
     const ComponentRegistry& registry;
+    ContentErrors* contentErrors;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<Pending> pending;
     Scene* active = nullptr;

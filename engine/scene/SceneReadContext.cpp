@@ -23,10 +23,10 @@ void SceneReadContext::LeaveObject() {
 
 void SceneReadContext::Error(const std::string& field, const std::string& message) {
     ++errors;
-    std::string where = source + ": ";
+    std::string where;
     if (!location.object.empty()) where += "object '" + location.object + "', ";
     if (!location.component.empty()) where += "component '" + location.component + "', ";
-    Log::Error(where + "field '" + field + "': " + message);
+    ReportError(source, where + "field '" + field + "': " + message);
 }
 
 SceneObject* SceneReadContext::FindObject(const std::string& path) const {

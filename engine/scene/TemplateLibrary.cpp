@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/ContentErrors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -22,12 +23,12 @@ bool IsSafePath(const std::string& path) {
 std::shared_ptr<const nlohmann::json> TemplateLibrary::Find(const std::string& path) {
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     if (!IsSafePath(path)) {
-        Log::Error("Template path '" + path + "' is not a path inside Templates/");
+        Fail(path, "Template path '" + path + "' is not a path inside Templates/");
         return nullptr;
     }
     std::ifstream file(root / (path + ".json"));
     if (!file) {
-        Log::Error("Template '" + path + "' not found");
+        Fail(path, "Template '" + path + "' not found");
         return nullptr;
     }
     try {
@@ -35,9 +36,14 @@ std::shared_ptr<const nlohmann::json> TemplateLibrary::Find(const std::string& p
         cache[path] = content;
         return content;
     } catch (const std::exception& e) {
-        Log::Error("Templates/" + path + ".json is not valid JSON: " + e.what());
+        Fail(path, "Templates/" + path + ".json is not valid JSON: " + e.what());
         return nullptr;
     }
+}
+
+void TemplateLibrary::Fail(const std::string& path, const std::string& message) {
+    Log::Error(message);
+    if (contentErrors) contentErrors->Report("Templates/" + path + ".json", message);
 }
 
 SceneObject* TemplateLibrary::Instantiate(const std::string& path, SceneObject* parent) {

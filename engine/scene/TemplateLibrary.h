@@ -11,13 +11,15 @@
 
 namespace engine {
 
+class ContentErrors;
 class SceneManager;
 class SceneObject;
 
 class TemplateLibrary {
 public:
-    TemplateLibrary(std::filesystem::path templatesRoot, SceneManager& scenes)
-        : root(std::move(templatesRoot)), scenes(scenes) {}
+    // A template that is missing or unreadable also goes to contentErrors when given.
+    TemplateLibrary(std::filesystem::path templatesRoot, SceneManager& scenes, ContentErrors* contentErrors = nullptr)
+        : root(std::move(templatesRoot)), scenes(scenes), contentErrors(contentErrors) {}
 
     // The template's content, or null (with an error naming the path) when
     // there is none or it cannot be read.
@@ -30,7 +32,11 @@ public:
 
 private:
     std::filesystem::path root;
+    // Logs the error and hands it to the collector.
+    void Fail(const std::string& path, const std::string& message);
+
     SceneManager& scenes;
+    ContentErrors* contentErrors;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> cache;
 };
 

@@ -42,6 +42,9 @@ std::optional<nlohmann::json> ReadTextsFile(const std::string& name) {
         return nlohmann::json::parse(in);
     } catch (const std::exception& e) {
         engine::Log::Error("Localisation::" + file.string() + " is not valid JSON: " + e.what());
+        // A broken term table is broken content: the start-up refuses it.
+        engine::Runtime::Current().ContentErrors().Report("Texts/" + name + ".json",
+                                                          std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }
 }

@@ -7,15 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/core/TypeName.h"
 #include "game/views/DestructableView.h"
 #include "game/views/EntityView.h"
 #include "game/views/FertileGroundComponent.h"
+#include "game/views/GridEntityView.h"
 #include "game/views/WorldView.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
+#include "game/world/EntityType.h"
 #include "game/world/Forest.h"
 #include "game/world/ForestGraph.h"
 #include "game/world/GridEntity.h"
@@ -136,10 +140,36 @@ void ForestView::LinkModel(std::shared_ptr<canopy::Forest> savedForest) {
     MigrateIfNeeded(*savedForest);
     forest = std::move(savedForest);
     fertilityUpdates = forest->FertilityUpdateSignal.Connect(this, &ForestView::OnFertilityUpdated);
+    // After the migration: the entities it adds get their views with the rest of the linking.
+    entityAdditions = forest->EntityAddedSignal.Connect(this, &ForestView::OnEntityAdded);
+}
+
+GridEntityView* ForestView::CreateEntityView(const std::shared_ptr<GridEntity>& entity) {
+    const std::string& path = entity->EntityType ? entity->EntityType->ViewTemplate : std::string();
+    engine::SceneObject* copy = path.empty() ? nullptr : GetRuntime().Templates().Instantiate(path, &GetSceneObject());
+    auto* view = copy ? copy->GetComponentInChildren<GridEntityView>(true) : nullptr;
+    if (!view) {
+        const GridEntity& shown = *entity;
+        engine::Log::Error("No view for " + ReadableTypeName(typeid(shown).name()) + " (" +
+                           (entity->EntityType ? entity->EntityType->Name() : "no type") + ")");
+        if (copy) engine::SceneObject::Destroy(copy);
+        return nullptr;
+    }
+    // Named after its cell, as the area scenes name them, so that scripts
+    // and logs can tell the copies apart.
+    copy->SetName(copy->Name() + "_" + std::to_string(entity->CellPosition.x) + "_" +
+                  std::to_string(entity->CellPosition.y));
+    view->LinkModel(entity);
+    return view;
+}
+
+void ForestView::OnEntityAdded(GridEntity* entity) {
+    if (entity) CreateEntityView(std::static_pointer_cast<GridEntity>(entity->shared_from_this()));
 }
 
 void ForestView::Unlink() {
     fertilityUpdates.Reset();
+    entityAdditions.Reset();
     forest = nullptr;
 }
 

@@ -17,6 +17,8 @@ namespace canopy {
 
 class Forest;
 class ForestGraph;
+class GridEntity;
+class GridEntityView;
 
 class ForestView : public engine::Component {
 public:
@@ -35,8 +37,13 @@ public:
     // The area model of a new game: one obstacle per obstacle view below
     // this component, inactive ones included.
     std::shared_ptr<canopy::Forest> CreateModel();
-    // Reconciles the saved area with the scene, then follows its fertility.
+    // Reconciles the saved area with the scene, then follows its fertility
+    // and gives every entity that joins it from then on a view.
     void LinkModel(std::shared_ptr<canopy::Forest> savedForest);
+    // A copy of the entity type's view template under this area, named after
+    // the cell and linked to the entity; none (with an error) when the type
+    // has no template with a grid entity view.
+    GridEntityView* CreateEntityView(const std::shared_ptr<GridEntity>& entity);
     // Drops saved entities on cells that no longer exist and saved obstacles
     // whose authored obstacle is gone or of another type; then every tile
     // without an entity gets the authored obstacle of its cell, if any.
@@ -63,12 +70,14 @@ protected:
 
 private:
     void SetCellSize(const engine::Vector2& cellSize);
+    void OnEntityAdded(GridEntity* entity);
     void Unlink();
 
     engine::HexGrid grid;
     engine::Tilemap tilemap;
     std::shared_ptr<canopy::Forest> forest;
     engine::ScopedConnection fertilityUpdates;
+    engine::ScopedConnection entityAdditions;
 };
 
 }  // namespace canopy

@@ -38,8 +38,8 @@ void DestructableJobType::OnJobCompleted(JobEntity& jobEntity) const {
     if (!references || !references->HoleEntityType) return;
     auto hole = std::dynamic_pointer_cast<GridEntity>(references->HoleEntityType->CreateEntity(cell, ""));
     forest->AddEntity(hole);
-    // The hole's view comes with the view layer; the hole is not initialized,
-    // as it occupies nothing.
+    // The area's view makes the hole's view as it joins; the hole is not
+    // initialized, as it occupies nothing.
     forest->UpdateFertility();
 }
 

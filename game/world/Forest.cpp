@@ -16,8 +16,10 @@ Forest::Forest(std::string guid) : Guid(std::move(guid)) {}
 Forest::~Forest() = default;
 
 void Forest::AddEntity(std::shared_ptr<GridEntity> entity) {
+    GridEntity* added = entity.get();
     entities.push_back(std::move(entity));
     ++revision;
+    EntityAddedSignal.Dispatch(added);
 }
 
 void Forest::RemoveEntity(const GridEntity* entity) {

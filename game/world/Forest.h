@@ -54,6 +54,8 @@ public:
     bool IsGreen() const { return isGreen; }
 
     Signal<> FertilityUpdateSignal;
+    // An entity joined the area (an obstacle's hole, a tree); its view follows.
+    Signal<GridEntity*> EntityAddedSignal;
     Signal<> GreenStateChangedSignal;
     // Equals the guid of the area's view in the scene.
     std::string Guid;

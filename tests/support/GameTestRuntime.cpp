@@ -2,6 +2,7 @@
 
 #include "game/core/EventBus.h"
 #include "game/raids/RaidSignals.h"
+#include "game/core/startup/ContentFailure.h"
 #include "game/core/startup/GameTypes.h"
 #include "game/core/WrenBuilderConfigurations.h"
 #include "game/raids/RaidSignals.h"
@@ -31,6 +32,7 @@ void ResetGameGlobals() {
     canopy::Localization::SetSystemLocale("");
     canopy::ScreenShowRecorder::ResetForRestart();
     canopy::Serialization::ResetForRestart();
+    canopy::ContentFailure::Clear();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {

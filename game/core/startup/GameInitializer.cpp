@@ -13,6 +13,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/RoutineHost.h"
 #include "game/core/startup/AuthoredWorld.h"
+#include "game/core/startup/ContentFailure.h"
 #include "game/core/startup/SceneObjectLinker.h"
 #include "game/views/GridEntityView.h"
 #include "game/views/JobEntityView.h"
@@ -103,6 +104,7 @@ void GameInitializer::Update() {
 
 void GameInitializer::OnDestroy() {
     isGameLoaded = false;
+    ContentFailure::Clear();
     if (!achievementsListening) return;
     achievementsListening = false;
     if (const AchievementLibrary* library = AchievementLibrary::Instance()) library->StopListening();
@@ -218,7 +220,7 @@ engine::Routine GameInitializer::LoadRoutine(bool progress) {
     const auto gameLoad = scenes.LoadSceneAsync(GAME_SCENE);
     while (!gameLoad->IsDone()) co_await engine::NextFrame{};
 
-    FinishLoading(progress);
+    if (!FinishLoading(progress)) co_return;
 
     GameFSM* fsm = nullptr;
     while (!fsm) {
@@ -229,7 +231,7 @@ engine::Routine GameInitializer::LoadRoutine(bool progress) {
     RunStep([fsm] { fsm->Begin(); });
 }
 
-void GameInitializer::FinishLoading(bool progress) {
+bool GameInitializer::FinishLoading(bool progress) {
     World& world = *World::Instance();
     const int failedBefore = failedSteps;
     RunStep([&] { DestroyAuthoredGridEntityViews(); });
@@ -239,6 +241,8 @@ void GameInitializer::FinishLoading(bool progress) {
     RunStep([&] { AdvanceByTimeAway(progress); });
     RunStep([] { EventBus::GameInitializedSignal.Dispatch(); });
     RunStep([&] { OnAfterGameInitialize(); });
+    // Broken content is played by nobody: the game stays unloaded and unsaved.
+    if (ContentFailure::Check(GetRuntime())) return false;
     RunStep([] {
         RoutineHost::Delay(
             FADE_IN_DELAY,
@@ -250,6 +254,7 @@ void GameInitializer::FinishLoading(bool progress) {
     if (failedSteps > failedBefore) BlockSavingOfHalfLinkedWorld();
     isGameLoaded = true;
     SaveAlert::ShowPending();
+    return true;
 }
 
 void GameInitializer::BlockSavingOfHalfLinkedWorld() {

@@ -56,7 +56,8 @@ private:
     engine::Routine LoadRoutine(bool progressTime);
     std::vector<std::shared_ptr<engine::AsyncOperation>> LoadAreaScenes();
     void AdvanceByTimeAway(bool progressTime);
-    void FinishLoading(bool progressTime);
+    // False when the content failed to load (ContentFailure).
+    bool FinishLoading(bool progressTime);
     void BlockSavingOfHalfLinkedWorld();
 
     static inline bool isGameLoaded = false;

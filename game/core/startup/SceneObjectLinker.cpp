@@ -133,27 +133,10 @@ void SceneObjectLinker::UpdateFertility() {
 }
 
 void SceneObjectLinker::CreateGridEntityViews() {
-    engine::TemplateLibrary& templates = engine::Runtime::Current().Templates();
     for (const auto& forest : world.Forests()) {
         ForestView* area = WorldView::Instance() ? WorldView::Instance()->FindForestView(forest.get()) : nullptr;
         if (!area) continue;
-        for (const auto& entity : forest->Entities()) {
-            const std::string& path = entity->EntityType ? entity->EntityType->ViewTemplate : std::string();
-            engine::SceneObject* copy = path.empty() ? nullptr : templates.Instantiate(path, &area->GetSceneObject());
-            auto* view = copy ? copy->GetComponentInChildren<GridEntityView>(true) : nullptr;
-            if (!view) {
-                const GridEntity& shown = *entity;
-                engine::Log::Error("No view for " + ReadableTypeName(typeid(shown).name()) + " (" +
-                                   (entity->EntityType ? entity->EntityType->Name() : "no type") + ")");
-                if (copy) engine::SceneObject::Destroy(copy);
-                continue;
-            }
-            // Named after its cell, as the area scenes name them, so that
-            // scripts and logs can tell the copies apart.
-            copy->SetName(copy->Name() + "_" + std::to_string(entity->CellPosition.x) + "_" +
-                          std::to_string(entity->CellPosition.y));
-            view->LinkModel(entity);
-        }
+        for (const auto& entity : forest->Entities()) area->CreateEntityView(entity);
     }
 }
 

@@ -55,6 +55,29 @@ TEST(InputScriptParse, AMissingFileIsAnError) {
     EXPECT_NE(error.find("/nonexistent/road.script"), std::string::npos);
 }
 
+TEST(InputScriptParse, ALineLongerThanTheLimitIsReportedByNumberAndCut) {
+    // A long command, a long comment and a long blank line: each is refused before it is read.
+    const std::string tooLong(InputScript::MAX_LINE_BYTES + 1, 'x');
+    for (const std::string& line : {"tap " + tooLong, "# " + tooLong, std::string(InputScript::MAX_LINE_BYTES + 1, ' ')}) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse("wait 1\n" + line + "\nwait 2\n", "s", error));
+        EXPECT_EQ(error.rfind("s line 2: the line is " + std::to_string(line.size()) + " bytes long, more than 4096", 0), 0u)
+            << error.substr(0, 200);
+        EXPECT_LT(error.size(), 200u) << "the line is cut in the message";
+    }
+    std::string error;
+    const std::string longest = "tap " + std::string(InputScript::MAX_LINE_BYTES - 4, 'r');
+    EXPECT_TRUE(InputScript::Parse(longest + "\n", "s", error)) << "a line of exactly the limit is read";
+}
+
+TEST(InputScriptParse, AFolderIsNoScript) {
+    testing_support::TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(folder.Path(), error));
+    EXPECT_NE(error.find(folder.Path().string()), std::string::npos) << error;
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+}
+
 class InputScriptRunTest : public ::testing::Test {
 protected:
     InputScriptRunTest() : input(gestures, t.runtime->Scenes()) {

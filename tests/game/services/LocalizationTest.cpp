@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,15 @@ TEST_F(Translation, AMissingOrEmptyKeyWarnsAndGivesNothing) {
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "Localisation::Key not found: [Nope]"));
     EXPECT_EQ(Localization::GetTranslation(""), "");
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "Localisation:: Given key was empty"));
+}
+
+TEST_F(Translation, ABrokenTermTableIsAContentError) {
+    std::ofstream(t.content_.Path() / "Texts/English.json") << "{\"Hello\": \"Hel";
+    EXPECT_EQ(Localization::GetTranslation("Hello"), "");
+    ASSERT_FALSE(t.runtime->ContentErrors().Empty());
+    const auto& error = t.runtime->ContentErrors().Entries().front();
+    EXPECT_EQ(error.file, "Texts/English.json");
+    EXPECT_EQ(error.detail.rfind("not valid JSON", 0), 0u) << error.detail;
 }
 
 TEST_F(Translation, HasKeyTreatsACommentMarkerAsMissing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ using canopy::DialogBubble;
 using canopy::DialogPause;
 
 class DialogScreenTest : public ::testing::Test, public dialog_test::DialogFixture {};
+
+// Notes what the screen showed when its line reached it.
+class Probe : public canopy::DialogBehaviourComponent {
+public:
+    std::function<void()> onTrigger;
+    void Trigger() override { onTrigger(); }
+};
 
 std::string Hidden(const std::string& shown, const std::string& rest) {
     return shown + DialogBubble::TRANSPARENT_COLOR_RICHTEXT_PREFIX + rest + DialogBubble::COLOR_RICHTEXT_SUFFIX;
@@ -53,6 +61,18 @@ TEST_F(DialogScreenTest, TheFirstTapFinishesTheLineTheSecondGoesOnAndTheLastComp
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(completedWith, dialog.get());
     EXPECT_TRUE(screen->IsShowing()) << "the caller hides it";
+}
+
+TEST_F(DialogScreenTest, ALinesBehavioursRunOnceBeforeAnythingOfTheLineShows) {
+    auto* probe = Make<Probe>("Probe");
+    std::vector<std::string> seen;
+    probe->onTrigger = [&] { seen.push_back(Right()->ShownText()); };
+    Show({Line("First"), Line("Second", false, {probe})});
+    screen->Skip();
+    EXPECT_TRUE(seen.empty());
+    screen->Skip();
+    EXPECT_EQ(seen, std::vector<std::string>{"First"});
+    EXPECT_EQ(Right()->ShownText(), Hidden("S", "econd"));
 }
 
 TEST_F(DialogScreenTest, ATapAnywhereOnTheScreenSkips) {

@@ -1,13 +1,46 @@
 #include "game/dialogs/DialogTypes.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/dialogs/DialogBubble.h"
+#include "game/dialogs/DialogScreen.h"
 #include "game/dialogs/TriggerDialogComponent.h"
+#include "game/dialogs/behaviours/DialogAnimalOrderBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogCameraBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogCameraShakeBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogNotificationAlertBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogProgressionKeyBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogProgressionKeyOnNoPlantableSpotBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogProgressionKeysBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogRemoveItemsBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogSpawnItemsBehaviourComponent.h"
+#include "game/dialogs/behaviours/DialogStartDelayBehaviourComponent.h"
 
 namespace canopy {
+
+namespace {
+
+void RegisterBehaviourTypes(engine::ComponentRegistry& components) {
+    components.Register<DialogAnimalOrderBehaviourComponent>("DialogAnimalOrderBehaviourComponent");
+    components.Register<DialogCameraBehaviourComponent>("DialogCameraBehaviourComponent");
+    components.Register<DialogCameraShakeBehaviourComponent>("DialogCameraShakeBehaviourComponent");
+    components.Register<DialogNotificationAlertBehaviourComponent>("DialogNotificationAlertBehaviourComponent");
+    components.Register<DialogProgressionKeyBehaviourComponent>("DialogProgressionKeyBehaviourComponent");
+    components.Register<DialogProgressionKeyOnNoPlantableSpotBehaviourComponent>(
+        "DialogProgressionKeyOnNoPlantableSpotBehaviourComponent");
+    components.Register<DialogProgressionKeysBehaviourComponent>("DialogProgressionKeysBehaviourComponent");
+    components.Register<DialogRemoveItemsBehaviourComponent>("DialogRemoveItemsBehaviourComponent");
+    components.Register<DialogSpawnItemsBehaviourComponent>("DialogSpawnItemsBehaviourComponent");
+    components.Register<DialogStartDelayBehaviourComponent>("DialogStartDelayBehaviourComponent");
+}
+
+}  // namespace
 
 void RegisterDialogTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
+    components.Register<DialogScreen>("DialogScreen");
+    components.Register<DialogBubble>("DialogBubble");
+    RegisterBehaviourTypes(components);
 }
 
 }  // namespace canopy

@@ -14,6 +14,7 @@
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryButtonScreen.h"
 #include "game/ui/screens/LabelScreen.h"
+#include "game/ui/tutorial/WorldTutorialScreen.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/camera/CameraView.h"
 #include "game/views/DestructableView.h"
@@ -129,6 +130,7 @@ void DefaultState::ShowScreens() {
         icons->Show();
         icons->UpdateIconVisibilty(static_cast<WorldIconType>(WORLD_ICON_MASK));
     }
+    ShowScreen<WorldTutorialScreen>();
 }
 
 void DefaultState::HideScreens() {
@@ -137,6 +139,7 @@ void DefaultState::HideScreens() {
     HideScreen<HardCurrencyScreen>();
     HideScreen<ExperienceScreen>();
     HideScreen<WorldIconScreen>();
+    HideScreen<WorldTutorialScreen>();
 }
 
 void DefaultState::OnCameraDragged() { Deselect(); }

@@ -37,6 +37,8 @@
 #include "game/ui/widgets/CanvasScaleToDevice.h"
 #include "game/ui/widgets/DragHandler.h"
 #include "game/ui/widgets/IconGlyphTable.h"
+#include "game/ui/tutorial/WorldTutorialArrowComponent.h"
+#include "game/ui/tutorial/WorldTutorialScreen.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 #include "game/ui/widgets/ImageTextWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
@@ -101,6 +103,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<JobStatusWorldIcon>("JobStatusWorldIcon");
     components.Register<OrderWorldIcon>("OrderWorldIcon");
     components.Register<WaterWorldIcon>("WaterWorldIcon");
+    components.Register<WorldTutorialScreen>("WorldTutorialScreen");
+    components.Register<WorldTutorialArrowComponent>("WorldTutorialArrowComponent");
     components.Register<AnimatedWidget>("AnimatedWidget");
     components.Register<AnimatedButton>("AnimatedButton");
     components.Register<AnimatedToggle>("AnimatedToggle");

@@ -45,6 +45,11 @@ void CameraView::Awake() {
     if (engine::SceneObject* object = cameraObject.Get())
         camera = engine::Handle<engine::Camera>(object->GetComponent<engine::Camera>());
     if (!camera.Get()) camera = engine::Handle<engine::Camera>(GetSceneObject().GetComponentInChildren<engine::Camera>(true));
+    // Unauthored, the shake is carried by the object between the rig and its camera, if any.
+    if (!shakeTransform.Get() && camera.Get()) {
+        engine::SceneObject* between = camera.Get()->GetSceneObject().Parent();
+        if (between && between != &GetSceneObject()) shakeTransform = engine::Handle<engine::SceneObject>(between);
+    }
     gameInitialized = EventBus::GameInitializedSignal.Connect(this, &CameraView::OnGameInitialized);
     if (GameInitializer::IsGameLoaded()) Initialize();
 }

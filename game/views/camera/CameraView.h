@@ -15,7 +15,8 @@
 // The rig owns its parts: CameraInput (gestures), CameraBounds (the elastic
 // edge and snap back) and CameraMoves (tweens and the saved position).
 //
-// Authored fields: "camera" and "shakeTransform" (paths), "cameraBoundsMask",
+// Authored fields: "camera" and "shakeTransform" (paths; without one, the
+// object between the rig and its camera shakes), "cameraBoundsMask",
 // "cameraFloorMask" (ints), "maxZoom", "minZoom", "velocityDeadzone",
 // "dragVelocityMultiplier", "pinchMultiplier", "scrollSensitivity".
 

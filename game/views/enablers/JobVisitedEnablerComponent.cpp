@@ -6,6 +6,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/EventBus.h"
+#include "game/ui/tutorial/WorldTutorialArrowComponent.h"
+#include "game/views/JobEntityView.h"
 #include "game/views/StaticEntityView.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
@@ -25,10 +27,21 @@ void JobVisitedEnablerComponent::SetArrowTarget(StaticEntityView* view) {
     Refresh();
 }
 
+void JobVisitedEnablerComponent::Start() {
+    worldTutorialArrow = engine::Handle<WorldTutorialArrowComponent>(GetComponent<WorldTutorialArrowComponent>());
+    ConditionEnablerComponent::Start();
+}
+
+const StaticEntityView* JobVisitedEnablerComponent::ArrowTarget() const {
+    if (const WorldTutorialArrowComponent* arrow = worldTutorialArrow.Get())
+        return dynamic_cast<const StaticEntityView*>(arrow->EntityView());
+    return arrowTarget.Get();
+}
+
 std::optional<bool> JobVisitedEnablerComponent::WantsActive() const {
     const World* world = World::Instance().get();
     const bool visited = world && jobType && world->Progression.HasKey(jobType->JobVisitedProgressionKey());
-    const StaticEntityView* view = arrowTarget.Get();
+    const StaticEntityView* view = ArrowTarget();
     const StaticEntity* entity = view ? view->GetStaticEntity() : nullptr;
     if (!entity) return !visited;
     return !visited && !view->IsLocked() && view->IsOutOfFog && entity->HasJobAvailable() && entity->IsFinalStage();

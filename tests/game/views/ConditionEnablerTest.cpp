@@ -11,6 +11,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/EventBus.h"
+#include "game/ui/tutorial/WorldTutorialArrowComponent.h"
 #include "game/views/StaticEntityView.h"
 #include "game/views/enablers/JobVisitedEnablerComponent.h"
 #include "game/views/enablers/LevelEnablerComponent.h"
@@ -144,6 +145,23 @@ TEST_F(ConditionEnablerTest, AJobMarkerAtAHutWaitsForTheHutToOfferItsJob) {
         engine::SceneObject::Destroy(&marker->GetSceneObject());
         t.Frames(1);
     }
+}
+
+TEST_F(ConditionEnablerTest, AJobMarkerWithAnArrowWaitsForTheBuildingTheArrowFound) {
+    StaticEntityView* view = PlaceHut();
+    engine::SceneObject* object = engine::SceneObject::CreateIn(*scene, "Marker");
+    object->SetActive(false);
+    auto* arrow = object->AddComponent<WorldTutorialArrowComponent>();
+    arrow->entityType = hutType;
+    auto* marker = object->AddComponent<JobVisitedEnablerComponent>();
+    marker->jobType = job;
+    object->SetActive(true);
+    t.Frames(1);
+    EXPECT_EQ(marker->ArrowTarget(), view);
+    EXPECT_TRUE(Shown(marker));
+    view->IsOutOfFog = false;
+    marker->Refresh();
+    EXPECT_FALSE(Shown(marker)) << "the arrow's building is in the fog";
 }
 
 TEST_F(ConditionEnablerTest, AConverterMarkerShowsAtAFinishedBuildingUntilItIsVisited) {

@@ -36,6 +36,8 @@ public:
     static DialogComponent* DequeueDialog();
     // The queued slots, head first; an empty slot or a destroyed dialog is null.
     static std::vector<DialogComponent*> Queue();
+    // Empties the queue; a new run of the game rebuilds it from the save.
+    static void ResetForRestart() { queuedDialogs.clear(); }
 
 protected:
     void OnActivate() override;

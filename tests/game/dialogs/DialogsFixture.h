@@ -24,15 +24,22 @@ public:
     }
 };
 
-struct DialogsFixture : testing_support::WorldFixture {
-    static constexpr const char* COCO = "cccccccc-0000-4000-8000-0000000000c1";
-    static constexpr const char* MARAJA = "cccccccc-0000-4000-8000-0000000000c2";
+// An English term table holding the terms.
+inline void WriteDialogTerms(testing_support::TestRuntime& test, const nlohmann::json& terms) {
+    test.content_.Write("Texts/Languages.json", nlohmann::json::array({{{"name", "English"}, {"code", "en"}}}));
+    test.content_.Write("Texts/English.json", terms);
+}
 
+// The two speakers and an English term table holding the terms.
+inline void WriteDialogContent(testing_support::TestRuntime& test, const nlohmann::json& terms) {
+    WriteDialogTerms(test, terms);
+    test.AddResource("Characters/Coco", {{"$type", "CharacterType"}, {"guid", "cccccccc-0000-4000-8000-0000000000c1"}});
+    test.AddResource("Characters/Maraja", {{"$type", "CharacterType"}, {"guid", "cccccccc-0000-4000-8000-0000000000c2"}});
+}
+
+struct DialogsFixture : testing_support::WorldFixture {
     explicit DialogsFixture(nlohmann::json terms = nlohmann::json::object()) {
-        AddResource("Characters/Coco", {{"$type", "CharacterType"}, {"guid", COCO}});
-        AddResource("Characters/Maraja", {{"$type", "CharacterType"}, {"guid", MARAJA}});
-        content_.Write("Texts/Languages.json", nlohmann::json::array({{{"name", "English"}, {"code", "en"}}}));
-        content_.Write("Texts/English.json", terms);
+        WriteDialogContent(*this, terms);
         scene = &runtime->Scenes().CreateScene("Dialogs");
     }
 

@@ -85,6 +85,7 @@ void DialogState::OnDialogCompleted() {
 }
 
 void DialogState::OnDeactivate() {
+    running = nullptr;
     if (HideDialog) HideDialog();
     if (CameraView* camera = CameraView::Exists() ? CameraView::Instance() : nullptr) {
         camera->Unfocus();

@@ -36,8 +36,14 @@ public:
     static DialogComponent* DequeueDialog();
     // The queued slots, head first; an empty slot or a destroyed dialog is null.
     static std::vector<DialogComponent*> Queue();
+    // The dialog on the screen now, if any: no longer queued, but the save
+    // still lists it.
+    static DialogComponent* RunningDialog() { return running.Get(); }
     // Empties the queue; a new run of the game rebuilds it from the save.
-    static void ResetForRestart() { queuedDialogs.clear(); }
+    static void ResetForRestart() {
+        queuedDialogs.clear();
+        running = nullptr;
+    }
 
 protected:
     void OnActivate() override;
@@ -50,7 +56,7 @@ private:
 
     // Handles: a queued dialog's scene may be unloaded before it plays.
     static inline std::vector<engine::Handle<DialogComponent>> queuedDialogs;
-    engine::Handle<DialogComponent> running;
+    static inline engine::Handle<DialogComponent> running;
     float previousZoom = 0.0f;
 };
 

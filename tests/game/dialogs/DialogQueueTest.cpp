@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/startup/WorldReport.h"
 #include "game/dialogs/DialogState.h"
 #include "game/dialogs/TriggerDialogComponent.h"
 #include "game/save/Serialization.h"
@@ -122,6 +123,16 @@ TEST_F(DialogQueueTest, TheIdleStateShowsAQueuedDialogBeforeAPendingLevelUp) {
     EXPECT_NE(dynamic_cast<DialogState*>(fsm->CurrentState()), nullptr);
     screen.Finish();
     EXPECT_NE(dynamic_cast<canopy::LevelUpState*>(fsm->CurrentState()), nullptr) << "next, without a tap";
+}
+
+TEST_F(DialogQueueTest, TheReportListsTheRunningDialogFirstInTheQueueAndTheCompletedOnesAsSeen) {
+    Dialog("A")->Trigger();
+    Dialog("B")->Trigger();
+    fsm->Begin();
+    screen.Finish();  // A is seen, B runs
+    const nlohmann::json dialogs = canopy::BuildWorldReport(world.get(), true, runtime->Time())["dialogs"];
+    EXPECT_EQ(dialogs["queue"], nlohmann::json({"Dialogs/B"})) << "a save now would replay B";
+    EXPECT_EQ(dialogs["seen"], nlohmann::json({"Dialogs/A"}));
 }
 
 // Two dialogs in the start-up scenes, which may start with the game.

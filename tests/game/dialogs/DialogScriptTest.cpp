@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/dialogs/DialogComponent.h"
+#include "game/dialogs/DialogEntryComponent.h"
 #include "game/dialogs/TriggerDialogComponent.h"
 #include "game/world/CharacterType.h"
 #include "game/world/World.h"
@@ -139,6 +140,19 @@ TEST_F(SceneDialogTest, ADialogWithoutLinesRunsItsOwnBehavioursAndCompletesAtOnc
     EXPECT_EQ(journal, (std::vector<std::string>{"Silent"})) << "its own object's behaviours only";
     EXPECT_TRUE(dialog->IsCompleted());
     EXPECT_TRUE(world->Progression.HasKey(canopy::ProgressionKey("silent-dialog")));
+}
+
+TEST_F(SceneDialogTest, AnAuthoredLineRunsTheBehavioursOfItsObjectAndActiveDescendants) {
+    engine::SceneObject* object = Object("Line");
+    auto* line = object->AddComponent<canopy::DialogEntryComponent>();
+    Behaviour("Shown", object);
+    Behaviour("Hidden", object)->GetSceneObject().SetActive(false);
+    object->AddComponent<dialogs_test::RecordingBehaviour>()->journal = &journal;
+
+    EXPECT_TRUE(line->IsPortraitLeft()) << "the left bubble unless authored otherwise";
+    EXPECT_EQ(line->Behaviours().size(), 2u);
+    line->TriggerBehaviours();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Line", "Shown"})) << "the object first, then its children";
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "game/dialogs/DialogTypes.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/dialogs/DialogBubble.h"
 #include "game/dialogs/DialogScreen.h"
+#include "game/dialogs/DialogComponent.h"
+#include "game/dialogs/DialogEntryComponent.h"
+#include "game/dialogs/DialogRaftBehaviour.h"
+#include "game/dialogs/DialogState.h"
 #include "game/dialogs/TriggerDialogComponent.h"
 #include "game/dialogs/behaviours/DialogAnimalOrderBehaviourComponent.h"
 #include "game/dialogs/behaviours/DialogCameraBehaviourComponent.h"
@@ -33,14 +40,36 @@ void RegisterBehaviourTypes(engine::ComponentRegistry& components) {
     components.Register<DialogStartDelayBehaviourComponent>("DialogStartDelayBehaviourComponent");
 }
 
+// The dialog state runs its dialogs on the dialog screen of the loaded
+// scenes; without one, a dialog is logged and completes at once.
+void ShowDialogsOnTheScreen() {
+    DialogState::ShowDialog = [](IDialog* dialog, DialogState::Completed completed) {
+        DialogScreen* screen = DialogScreen::Existing();
+        if (!screen) {
+            engine::Log::Warning("DialogState: no dialog screen in the loaded scenes; the dialog completes unseen");
+            completed(dialog);
+            return;
+        }
+        screen->ShowDialog(dialog, std::move(completed));
+    };
+    DialogState::HideDialog = [] {
+        if (DialogScreen* screen = DialogScreen::Existing()) screen->Hide();
+    };
+}
+
 }  // namespace
 
 void RegisterDialogTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
+    components.Register<DialogComponent>("DialogComponent");
     components.Register<TriggerDialogComponent>("TriggerDialogComponent");
     components.Register<DialogScreen>("DialogScreen");
     components.Register<DialogBubble>("DialogBubble");
     RegisterBehaviourTypes(components);
+    components.Register<DialogEntryComponent>("DialogEntryComponent");
+    components.Register<DialogRaftBehaviour>("DialogRaftBehaviour");
+    components.Register<DialogState>("DialogState");
+    ShowDialogsOnTheScreen();
 }
 
 }  // namespace canopy

@@ -98,6 +98,7 @@ const std::vector<LocalizationTerms::TermField>& LocalizationTerms::ContentField
         {"", "NameKey", {"{}", "{}/Latin"}},
         {"", "NotificationText"},
         {"", "findResourceDialog"},
+        {"", "dialogKey"},
         {"", "LandmarkName"},
         {"", "JoblessClickText"},
         {"", "CharacterTitle"},

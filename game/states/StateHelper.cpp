@@ -4,6 +4,7 @@
 
 #include "game/core/AssetReferences.h"
 #include "game/creatures/CharacterView.h"
+#include "game/dialogs/DialogState.h"
 #include "game/economy/Collectable.h"
 #include "game/economy/CollectableGroup.h"
 #include "game/economy/ItemType.h"
@@ -158,12 +159,17 @@ bool StateHelper::HandleTreeClicked(TreeEntityView& view) {
 }
 
 std::vector<StateHelper::PendingStep> StateHelper::PendingSteps() {
-    // The eco point, dialog, raid and quest states come with their features;
+    // The eco point, raid and quest states come with their features;
     // their steps keep their places in the order and hold never until then.
     const auto notYet = [] { return false; };
     return {
         {"EcoState", notYet},
-        {"DialogState", notYet},
+        {"DialogState",
+         [] {
+             if (!DialogState::HasQueuedDialogs()) return false;
+             Enter<DialogState>();
+             return true;
+         }},
         {"RaidNodeCompleteState", notYet},
         {"RaidCompleteState", notYet},
         {"QuestUnlockedState", notYet},

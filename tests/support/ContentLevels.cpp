@@ -70,6 +70,11 @@ const std::vector<ContentLevels::KeyField> ContentLevels::KEY_FIELDS = {
     {"CameraBoundsView", "unlockAtKey", false, ""},
     {"ProgressionKeyEnablerComponent", "enableOnKey", false, ""},
     {"ProgressionKeyEnablerComponent", "anyKeys", false, ""},
+    {"TriggerDialogComponent", "progressionKeyTrigger", false, ""},
+    {"TriggerDialogComponent", "additionalProgressionKeysTrigger", false, ""},
+    {"TriggerDialogComponent", "multiplePossibleProgressionKeysTrigger", false, ""},
+    // A trigger dialog's guid is its completion key, set once it has played.
+    {"TriggerDialogComponent", "guid", true, "progressionKeyTrigger"},
 };
 
 ContentLevels::ContentLevels(std::vector<const engine::Asset*> all, const std::vector<File>& scenesAndTemplates)

@@ -10,8 +10,8 @@
 // open items and quests), by lowering the levels until they settle.
 //
 // Who sets and who needs a key is gathered from the data assets and from
-// the scene and template files (the components in KEY_FIELDS). Dialog
-// scripts will set keys too: their triggers go in through AddKeySetter.
+// the scene and template files (the components in KEY_FIELDS, trigger
+// dialogs among them); keys set some other way go in through AddKeySetter.
 
 #include <functional>
 #include <map>

@@ -1,5 +1,6 @@
 #include "support/GameTestRuntime.h"
 
+#include "game/dialogs/DialogState.h"
 #include "game/core/EventBus.h"
 #include "game/raids/RaidSignals.h"
 #include "game/core/startup/ContentFailure.h"
@@ -33,6 +34,7 @@ void ResetGameGlobals() {
     canopy::ScreenShowRecorder::ResetForRestart();
     canopy::Serialization::ResetForRestart();
     canopy::ContentFailure::Clear();
+    canopy::DialogState::ResetForRestart();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {

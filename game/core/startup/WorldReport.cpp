@@ -2,8 +2,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/core/TypeName.h"
+#include "game/dialogs/DialogState.h"
+#include "game/dialogs/TriggerDialogComponent.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/ItemReward.h"
 #include "game/economy/ItemType.h"
@@ -236,6 +239,19 @@ nlohmann::json FactsReport() {
     return {{"found", found}, {"total", total}, {"animals", animals}, {"collections", collections}};
 }
 
+// The dialogs a save made now would queue (the running one first, since it
+// plays again after a restart) and those whose completion is recorded.
+nlohmann::json DialogsReport() {
+    nlohmann::json queue = nlohmann::json::array();
+    std::vector<DialogComponent*> slots = DialogState::Queue();
+    if (DialogComponent* running = DialogState::RunningDialog()) slots.insert(slots.begin(), running);
+    for (const DialogComponent* dialog : slots) queue.push_back(dialog ? nlohmann::json(dialog->dialogKey) : nlohmann::json());
+    nlohmann::json seen = nlohmann::json::array();
+    for (const TriggerDialogComponent* dialog : TriggerDialogComponent::Instances)
+        if (dialog->IsCompleted()) seen.push_back(dialog->dialogKey);
+    return {{"queue", queue}, {"seen", seen}};
+}
+
 std::string RaidState(const Raid& raid) {
     if (!raid.IsStarted()) return "not started";
     if (raid.IsCompleted()) return raid.HasPendingReward ? "completed, reward due" : "completed";
@@ -345,6 +361,7 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["progressionKeys"] = keys;
     report["quests"] = QuestsReport(*world);
     report["dailyQuest"] = DailyQuestReport(*world);
+    report["dialogs"] = DialogsReport();
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();
     return report;

@@ -24,6 +24,9 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/GameTypes.h"
+#include "game/dialogs/DialogScreen.h"
+#include "game/dialogs/DialogState.h"
+#include "game/states/GameFSM.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/StaticEntityView.h"
 #include "game/views/camera/CameraView.h"
@@ -83,6 +86,7 @@ protected:
         runtime->Scenes().LoadSceneAsync("Startup");
         for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
         Settle();
+        ReadTheGreetingThrough();
     }
     ~IslandView() override {
         runtime->Quit();
@@ -93,6 +97,18 @@ protected:
     // Long enough for the fade, the spawn animations and the camera's floor step.
     void Settle() {
         for (int i = 0; i < 180; ++i) runtime->RunFrame(FRAME);
+    }
+
+    // A fresh world opens with the guide's greeting; the island is looked at
+    // once the player has tapped through it, as a newcomer would.
+    void ReadTheGreetingThrough() {
+        for (int tap = 0; tap < 40; ++tap) {
+            const canopy::GameFSM* fsm = canopy::GameFSM::Instance();
+            if (!fsm || !dynamic_cast<const canopy::DialogState*>(fsm->CurrentState())) break;
+            if (canopy::DialogScreen* screen = canopy::DialogScreen::Existing()) screen->Skip();
+            for (int i = 0; i < 30; ++i) runtime->RunFrame(FRAME);
+        }
+        Settle();
     }
 
     engine::Vector2 Screen() const { return engine::Vector2(runtime->Rendering().ScreenSize()); }

@@ -41,6 +41,7 @@
 #include "game/ui/widgets/ImageTextWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/quests/QuestScreenTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
 #include "game/ui/widgets/RewardItem.h"
@@ -121,6 +122,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<JobCountdownWidget>("JobCountdownWidget");
     components.Register<JobTimerWidget>("JobTimerWidget");
     runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
+    RegisterQuestScreenTypes(runtime);
 }
 
 }  // namespace canopy

@@ -28,15 +28,15 @@ DailyQuest* TheDailyQuest() {
 void DailyQuestItem::Awake() {
     engine::SceneObject& root = GetSceneObject();
     timerTextField = Part<engine::Text>(root, "Timer");
-    uncompletedRewardParent = root.FindByPath("Uncompleted");
-    uncompletedRewardItem = Part<RewardItem>(root, "Uncompleted/Reward");
-    completedRewardParent = root.FindByPath("Completed");
-    completedRewardItem = Part<RewardItem>(root, "Completed/Reward");
-    collectRewardButton = Part<AnimatedButton>(root, "Completed/CollectButton");
-    collectedObjects = root.FindByPath("Collected");
+    uncompletedRewardParent = root.FindByPath("Rewards/Uncompleted");
+    uncompletedRewardItem = Part<RewardItem>(root, "Rewards/Uncompleted/Reward");
+    completedRewardParent = root.FindByPath("Rewards/Completed");
+    completedRewardItem = Part<RewardItem>(root, "Rewards/Completed/Reward");
+    collectRewardButton = Part<AnimatedButton>(root, "Rewards/Completed/CollectButton");
+    collectedObjects = root.FindByPath("Rewards/Collected");
     Caption(root, "Title", "UI/Screen/Quests/Daily");
-    Caption(root, "Completed/CollectButton/Label", "UI/Screen/Quests/Collect");
-    Caption(root, "Collected/Text", "UI/Screen/Quests/Collected");
+    Caption(root, "Rewards/Completed/CollectButton/Label", "UI/Screen/Quests/Collect");
+    Caption(root, "Rewards/Collected/Text", "UI/Screen/Quests/Collected");
     if (QuestTaskItem* row = Part<QuestTaskItem>(root, "Tasks/Task")) tasks = std::make_unique<QuestTaskContainer>(row);
     if (AnimatedButton* button = collectRewardButton.Get()) heard += button->OnClick.Connect([this] { CollectReward(); });
     heard += EventBus::OnNewDailyQuestSignal.Connect([this] { Refresh(); });

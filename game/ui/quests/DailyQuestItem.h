@@ -3,8 +3,8 @@
 // countdown to its limit, and its reward to earn, to collect or collected.
 // It follows each new daily quest even while the log is closed.
 //
-// Nodes: "Timer", "Tasks/Task" (the row template), "Uncompleted/Reward",
-// "Completed/Reward", "Completed/CollectButton", "Collected".
+// Nodes: "Timer", "Tasks/Task" (the row template), "Rewards/Uncompleted/Reward",
+// "Rewards/Completed/Reward", "Rewards/Completed/CollectButton", "Rewards/Collected".
 
 #include <memory>
 #include <string>

@@ -43,8 +43,8 @@ std::vector<const QuestType*> QuestScreen::ListedTypes(const World& world, const
 
 void QuestScreen::BindNodes(engine::UiBinder& bind) {
     AbstractPopup<QuestScreen>::BindNodes(bind);
-    questScreenItemTemplate = bind.Get<QuestScreenItem>("Panel/List/Quest");
-    dailyQuestItem = bind.Get<DailyQuestItem>("Panel/Daily");
+    questScreenItemTemplate = bind.Get<QuestScreenItem>("Panel/List/Content/Quest");
+    dailyQuestItem = bind.Get<DailyQuestItem>("Panel/List/Content/Daily");
     if (engine::Text* title = bind.Get<engine::Text>("Panel/Title")) title->SetText(Localization::GetTranslation("UI/Screen/Quests/Title"));
     if (QuestScreenItem* card = questScreenItemTemplate.Get()) questContainer = std::make_unique<QuestCardContainer>(card);
 }

@@ -4,8 +4,9 @@
 // daily quest's panel. A tap on any requirement row is raised as
 // QuestRequirementClickedSignal for the quest log's state.
 //
-// Nodes: "Panel/List/Quest" (the card template, a QuestScreenItem),
-// "Panel/Daily" (a DailyQuestItem), "Panel/Title", and the popup's
+// Nodes: "Panel/List/Content/Quest" (the card template, a QuestScreenItem),
+// "Panel/List/Content/Daily" (a DailyQuestItem, first in the list),
+// "Panel/Title", and the popup's
 // "CloseButton" and "Background".
 
 #include <memory>

@@ -27,26 +27,27 @@ constexpr float LOCKED_IMAGE_ALPHA = 0.45f;
 
 void QuestScreenItem::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.Read(fields, "levelLockedText", levelLockedText);
+    context.Read(fields, "questLockedText", questLockedText);
 }
 
 void QuestScreenItem::Bind() {
     if (bound) return;
     bound = true;
     engine::SceneObject& root = GetSceneObject();
-    titleTextField = Part<engine::Text>(root, "Title");
-    questImage = Part<engine::UiImage>(root, "Image");
+    titleTextField = Part<engine::Text>(root, "Header/Title");
+    questImage = Part<engine::UiImage>(root, "Header/Image");
     questTaskItemTemplate = Part<QuestTaskItem>(root, "Tasks/Task");
     lockedImage = root.FindByPath("Locked");
     lockedTextField = Part<engine::Text>(root, "Locked/Text");
-    uncompletedRewardParent = root.FindByPath("Uncompleted");
-    uncompletedRewardItem = Part<RewardItem>(root, "Uncompleted/Reward");
-    completedRewardParent = root.FindByPath("Completed");
-    completedRewardItem = Part<RewardItem>(root, "Completed/Reward");
-    collectRewardButton = Part<AnimatedButton>(root, "Completed/CollectButton");
-    collectedRewardParent = root.FindByPath("Collected");
-    Caption(root, "Uncompleted/Label", "UI/Screen/Quests/Reward");
-    Caption(root, "Completed/CollectButton/Label", "UI/Screen/Quests/Collect");
-    Caption(root, "Collected/Text", "UI/Screen/Quests/Collected");
+    uncompletedRewardParent = root.FindByPath("Rewards/Uncompleted");
+    uncompletedRewardItem = Part<RewardItem>(root, "Rewards/Uncompleted/Reward");
+    completedRewardParent = root.FindByPath("Rewards/Completed");
+    completedRewardItem = Part<RewardItem>(root, "Rewards/Completed/Reward");
+    collectRewardButton = Part<AnimatedButton>(root, "Rewards/Completed/CollectButton");
+    collectedRewardParent = root.FindByPath("Rewards/Collected");
+    Caption(root, "Rewards/Uncompleted/Label", "UI/Screen/Quests/Reward");
+    Caption(root, "Rewards/Completed/CollectButton/Label", "UI/Screen/Quests/Collect");
+    Caption(root, "Rewards/Collected/Text", "UI/Screen/Quests/Collected");
 }
 
 void QuestScreenItem::ShowRewardGroups(bool uncompleted, bool completed, bool collected) {
@@ -61,8 +62,10 @@ void QuestScreenItem::OnSetup(const QuestType* const& type) {
     collectClick.Reset();
     quest = nullptr;
     if (!type) return;
-    if (const auto& world = World::Instance()) quest = world->GetQuest(type);
+    const auto& world = World::Instance();
+    if (world) quest = world->GetQuest(type);
     const bool locked = quest == nullptr;
+    const bool levelReached = world && world->ExperienceLevel >= type->RequiredLevel();
     if (engine::Text* text = titleTextField.Get()) text->SetText(type->LocalizedTitle());
     if (engine::UiImage* image = questImage.Get()) {
         ItemIconStyle::Apply(image, type->HeaderSprite);
@@ -70,7 +73,8 @@ void QuestScreenItem::OnSetup(const QuestType* const& type) {
     }
     SetActive(lockedImage, locked);
     if (engine::Text* text = lockedTextField.Get())
-        text->SetText(Localization::GetTranslation(levelLockedText, "level", type->RequiredLevel()));
+        text->SetText(levelReached ? Localization::GetTranslation(questLockedText)
+                                   : Localization::GetTranslation(levelLockedText, "level", type->RequiredLevel()));
     const auto reward = type->Reward.Clone();
     if (RewardItem* item = uncompletedRewardItem.Get()) item->Setup(reward);
     if (!tasks && questTaskItemTemplate.Get()) tasks = std::make_unique<QuestTaskContainer>(questTaskItemTemplate.Get());

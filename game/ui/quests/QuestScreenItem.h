@@ -4,9 +4,11 @@
 // and the reward in one of three groups (to earn, to collect with the
 // collect button, collected). The new-quest popup shows one too.
 //
-// Nodes: "Title", "Image", "Tasks/Task" (the row template), "Locked" with
-// "Locked/Text", "Uncompleted/Reward", "Completed/Reward" and
-// "Completed/CollectButton", "Collected" (RewardItem for both rewards).
+// Nodes: "Header/Title", "Header/Image", "Tasks/Task" (the row template),
+// "Locked" with "Locked/Text", and under "Rewards/": "Uncompleted/Reward",
+// "Completed/Reward" (both RewardItem), "Completed/CollectButton", "Collected".
+// A card locked only by earlier quests, not by the level, says so instead of
+// naming a level already reached.
 
 #include <memory>
 #include <string>
@@ -38,6 +40,7 @@ public:
 
     // authored: the term of the locked line, "{level}" filled in
     std::string levelLockedText = "UI/Screen/Quests/LockedAtLevel";
+    std::string questLockedText = "UI/Screen/Quests/LockedByQuests";
 
     void OnSetup(const QuestType* const& type) override;
     void OnDispose() override;

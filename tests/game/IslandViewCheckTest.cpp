@@ -24,6 +24,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/GameTypes.h"
+#include "game/ui/quests/QuestUnlockedScreen.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/StaticEntityView.h"
 #include "game/views/camera/CameraView.h"
@@ -83,6 +84,11 @@ protected:
         runtime->Scenes().LoadSceneAsync("Startup");
         for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
         Settle();
+        // A newcomer first reads the first quest's popup and continues to the world.
+        if (auto* popup = canopy::QuestUnlockedScreen::Existing(); popup && popup->IsShowing()) {
+            popup->ContinueClickedSignal.Dispatch();
+            Settle();
+        }
     }
     ~IslandView() override {
         runtime->Quit();

@@ -75,9 +75,12 @@ void QuestScreen::UpdateQuests() {
 
 void QuestScreen::ForwardCards() {
     cardClicks.Reset();
-    for (QuestScreenItem* card : Cards())
+    for (QuestScreenItem* card : Cards()) {
+        // Named after its quest, so a script can press a card's own button.
+        if (card->Data) card->GetSceneObject().SetName(card->Data->Name());
         cardClicks += card->QuestRequirementClicked.Connect(
             [this](QuestRequirement* requirement) { QuestRequirementClickedSignal.Dispatch(requirement); });
+    }
 }
 
 void QuestScreen::OnQuestAdded(Quest* quest) {

@@ -4,7 +4,8 @@
 // daily quest's panel. A tap on any requirement row is raised as
 // QuestRequirementClickedSignal for the quest log's state.
 //
-// Nodes: "Panel/List/Content/Quest" (the card template, a QuestScreenItem),
+// Nodes: "Panel/List/Content/Quest" (the card template, a QuestScreenItem;
+// each card is named after its quest asset, "Q01_ClearRock"),
 // "Panel/List/Content/Daily" (a DailyQuestItem, first in the list),
 // "Panel/Title", and the popup's
 // "CloseButton" and "Background".

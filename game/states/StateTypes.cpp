@@ -1,6 +1,7 @@
 #include "game/states/StateTypes.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/economy/ItemType.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
 #include "game/states/FindItemProducerState.h"
@@ -8,10 +9,15 @@
 #include "game/states/QuestRequirementLocationState.h"
 #include "game/states/QuestState.h"
 #include "game/states/QuestUnlockedState.h"
+#include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 
 namespace canopy {
 
 void RegisterStateTypes(engine::Runtime& runtime) {
+    // The popup's find buttons lead to the item's producer.
+    BuyWithHardCurrencyScreen::FindResource = [](const ItemType* item) {
+        if (GameFSM* fsm = GameFSM::Instance()) fsm->GotoState<FindItemProducerState>(item);
+    };
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<GameFSM>("GameFSM");
     components.Register<DefaultState>("DefaultState");

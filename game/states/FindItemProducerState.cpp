@@ -22,10 +22,6 @@ void FindItemProducerState::OnActivate() {
     StartRoutine(ShowAndSay(found.entity, found.Text(), this));
 }
 
-void FindItemProducerState::OnDeactivate() {
-    // The dialog screen hides itself once the line is read.
-}
-
 engine::Routine FindItemProducerState::ShowAndSay(Entity* entity, std::string text, AbstractState* state) {
     JobEntityView* view = entity && EntityView::HasView(entity) ? EntityView::FindView(entity) : nullptr;
     if (view && CameraView::Exists()) {

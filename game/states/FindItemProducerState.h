@@ -21,7 +21,8 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
+    // The dialog screen closes the line itself once it is read.
+    void OnDeactivate() override {}
     void OnActiveUpdate() override {}
 };
 

@@ -62,27 +62,36 @@ void QuestScreenItem::OnSetup(const QuestType* const& type) {
     collectClick.Reset();
     quest = nullptr;
     if (!type) return;
-    const auto& world = World::Instance();
-    if (world) quest = world->GetQuest(type);
-    const bool locked = quest == nullptr;
-    const bool levelReached = world && world->ExperienceLevel >= type->RequiredLevel();
-    if (engine::Text* text = titleTextField.Get()) text->SetText(type->LocalizedTitle());
-    if (engine::UiImage* image = questImage.Get()) {
-        ItemIconStyle::Apply(image, type->HeaderSprite);
-        image->SetAlpha(locked ? LOCKED_IMAGE_ALPHA : 1.0f);
-    }
-    SetActive(lockedImage, locked);
-    if (engine::Text* text = lockedTextField.Get())
-        text->SetText(levelReached ? Localization::GetTranslation(questLockedText)
-                                   : Localization::GetTranslation(levelLockedText, "level", type->RequiredLevel()));
+    if (const auto& world = World::Instance()) quest = world->GetQuest(type);
+    ShowHeader(*type);
     const auto reward = type->Reward.Clone();
     if (RewardItem* item = uncompletedRewardItem.Get()) item->Setup(reward);
+    if (RewardItem* item = completedRewardItem.Get()) item->Setup(reward);
     if (!tasks && questTaskItemTemplate.Get()) tasks = std::make_unique<QuestTaskContainer>(questTaskItemTemplate.Get());
-    if (locked) {
+    if (!quest) {
         ShowRewardGroups(true, false, false);
         if (tasks) tasks->Clear();
         return;
     }
+    ShowRunning();
+}
+
+void QuestScreenItem::ShowHeader(const QuestType& type) {
+    const bool locked = quest == nullptr;
+    if (engine::Text* text = titleTextField.Get()) text->SetText(type.LocalizedTitle());
+    if (engine::UiImage* image = questImage.Get()) {
+        ItemIconStyle::Apply(image, type.HeaderSprite);
+        image->SetAlpha(locked ? LOCKED_IMAGE_ALPHA : 1.0f);
+    }
+    SetActive(lockedImage, locked);
+    const auto& world = World::Instance();
+    const bool levelReached = world && world->ExperienceLevel >= type.RequiredLevel();
+    if (engine::Text* text = lockedTextField.Get())
+        text->SetText(levelReached ? Localization::GetTranslation(questLockedText)
+                                   : Localization::GetTranslation(levelLockedText, "level", type.RequiredLevel()));
+}
+
+void QuestScreenItem::ShowRunning() {
     if (tasks) {
         tasks->UpdateContainer(quest->Requirements, false);
         ForwardTaskClicks(*tasks, QuestRequirementClicked, taskClicks);
@@ -90,7 +99,6 @@ void QuestScreenItem::OnSetup(const QuestType* const& type) {
     const bool completable = quest->CanBeCompleted();
     const bool collected = quest->IsRewardCollected;
     ShowRewardGroups(!completable && !collected, completable && !collected, collected);
-    if (RewardItem* item = completedRewardItem.Get()) item->Setup(reward);
     if (AnimatedButton* button = collectRewardButton.Get())
         collectClick = button->OnClick.Connect([this] { CollectReward(); });
 }

@@ -60,6 +60,9 @@ protected:
 
 private:
     void Bind();
+    void ShowHeader(const QuestType& type);
+    // The rows and the reward group of a running quest.
+    void ShowRunning();
     void ShowRewardGroups(bool uncompleted, bool completed, bool collected);
 
     bool bound = false;

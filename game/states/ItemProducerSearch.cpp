@@ -156,14 +156,14 @@ bool ItemProducerSearch::FromPlantableSpot(const World& world, const ItemType* i
     const std::vector<const TreeType*> types = TreeType::All();
     const auto tree = std::find_if(types.begin(), types.end(), [&](const TreeType* type) { return GrowsFruit(type, item); });
     if (tree == types.end()) return false;
-    Entity* hole = nullptr;
-    for (JobEntity* entity : world.Entities())
-        if (dynamic_cast<HoleEntity*>(entity)) {
-            hole = entity;
-            break;
-        }
-    found = {hole, "ResourceFinder/PlantTreeFirst", Localization::GetTranslation((*tree)->Title)};
+    found = {FirstHole(world), "ResourceFinder/PlantTreeFirst", Localization::GetTranslation((*tree)->Title)};
     return true;
+}
+
+Entity* ItemProducerSearch::FirstHole(const World& world) {
+    for (JobEntity* entity : world.Entities())
+        if (dynamic_cast<HoleEntity*>(entity)) return entity;
+    return nullptr;
 }
 
 bool ItemProducerSearch::FromRaids(const World& world, const ItemType* item, Finding& found) {

@@ -33,6 +33,8 @@ public:
     static constexpr const char* FAIL_TERM = "ResourceFinder/FailMessage";
 
     static Finding Find(const World& world, const ItemType* item, const DiscoveredTest& isDiscovered = {});
+    // The first planting hole of the world's areas; none when there is none.
+    static Entity* FirstHole(const World& world);
 
 private:
     static bool FromTrees(const World& world, const ItemType* item, const DiscoveredTest& isDiscovered, Finding& found);

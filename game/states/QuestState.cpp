@@ -9,6 +9,7 @@
 #include "game/states/AbstractFSM.h"
 #include "game/states/DefaultState.h"
 #include "game/states/FindItemProducerState.h"
+#include "game/states/ItemProducerSearch.h"
 #include "game/states/QuestRequirementLocationState.h"
 #include "game/ui/quests/QuestScreen.h"
 #include "game/views/camera/CameraView.h"
@@ -38,8 +39,12 @@ const ItemType* FruitOfTreeGrownBy(const JobType* job) {
 QuestState::Destination QuestState::RouteRequirement(const QuestRequirement& requirement) {
     if (const auto* items = dynamic_cast<const ItemQuestRequirement*>(&requirement)) return {items->ItemType, nullptr, true};
     if (const auto* job = dynamic_cast<const CompleteJobQuestRequirement*>(&requirement);
-        job && dynamic_cast<const GrowJobType*>(job->JobType))
-        return {FruitOfTreeGrownBy(job->JobType), nullptr, true};
+        job && dynamic_cast<const GrowJobType*>(job->JobType)) {
+        if (const ItemType* fruit = FruitOfTreeGrownBy(job->JobType)) return {fruit, nullptr, true};
+        // A tree without fruit (the pioneer) is shown where it can be planted.
+        const auto& world = World::Instance();
+        return {nullptr, world ? ItemProducerSearch::FirstHole(*world) : nullptr, false};
+    }
     return {nullptr, requirement.GetRequirementEntity(), false};
 }
 

@@ -17,7 +17,9 @@ class World;
 
 class QuestState : public AbstractState {
 public:
-    // Where a requirement row leads: the finder of an item, else the place.
+    // Where a requirement row leads: the finder of an item (or of the fruit of
+    // the tree a grow job grows), else the place; a grow job of a tree that
+    // bears no fruit leads to the first planting hole.
     struct Destination {
         const ItemType* item = nullptr;
         Entity* place = nullptr;

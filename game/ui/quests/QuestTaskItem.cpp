@@ -68,8 +68,12 @@ std::string QuestTaskItem::Description() const {
 }
 
 void ForwardTaskClicks(const QuestTaskContainer& tasks, Signal<QuestRequirement*>& to, engine::ConnectionGroup& held) {
-    for (QuestTaskItem* row : tasks.Items())
+    int number = 0;
+    for (QuestTaskItem* row : tasks.Items()) {
+        // "Task1", "Task2", ...: the template keeps "Task", so a script can press a row.
+        row->GetSceneObject().SetName("Task" + std::to_string(++number));
         held += row->QuestRequirementClicked.Connect([&to](QuestRequirement* requirement) { to.Dispatch(requirement); });
+    }
 }
 
 }  // namespace canopy

@@ -60,7 +60,8 @@ private:
 
 using QuestTaskContainer = Listwright::FastContainer<QuestTaskItem, std::shared_ptr<QuestRequirement>>;
 
-// Forwards every row's tap of the container to the signal, once per row.
+// Forwards every row's tap of the container to the signal, once per row,
+// and names the rows "Task1", "Task2", ... in order.
 void ForwardTaskClicks(const QuestTaskContainer& tasks, Signal<QuestRequirement*>& to, engine::ConnectionGroup& held);
 
 

@@ -24,6 +24,7 @@
 #include "game/ui/quests/QuestUnlockedScreen.h"
 #include "game/world/GrowFruitJobType.h"
 #include "game/world/GrowJobType.h"
+#include "game/world/HoleEntityType.h"
 #include "game/world/TreeType.h"
 
 namespace {
@@ -73,6 +74,11 @@ TEST_F(QuestStateTest, RequirementLinesLeadToTheItemsProducerTheTreesFruitOrTheP
     Asset<TreeType>("Entities/Trees/Banana", {{"$type", "TreeType"}, {"guid", "eeeeeeee-0000-4000-8000-000000000004"},
                                               {"GrowJobType", "eeeeeeee-0000-4000-8000-000000000002"},
                                               {"GrowFruitJobType", "eeeeeeee-0000-4000-8000-000000000003"}});
+    const auto* plant = Asset<GrowJobType>("Jobs/GrowPioneer", {{"$type", "GrowJobType"}, {"guid", "eeeeeeee-0000-4000-8000-000000000005"}});
+    Asset<TreeType>("Entities/Trees/Pioneer", {{"$type", "TreeType"}, {"guid", "eeeeeeee-0000-4000-8000-000000000006"},
+                                               {"GrowJobType", "eeeeeeee-0000-4000-8000-000000000005"}});
+    auto hole = std::dynamic_pointer_cast<GridEntity>(Find<HoleEntityType>(HOLE_TYPE)->CreateEntity({1, 1}, ""));
+    Place(hole);
     const JobType* clear = Job("Clear", 0, 1);
     Offer(clear);
 
@@ -80,6 +86,8 @@ TEST_F(QuestStateTest, RequirementLinesLeadToTheItemsProducerTheTreesFruitOrTheP
     items->ItemType = Item(WOOD);
     auto growing = std::make_shared<CompleteJobQuestRequirement>();
     growing->JobType = grow;
+    auto planting = std::make_shared<CompleteJobQuestRequirement>();
+    planting->JobType = plant;
     auto clearing = std::make_shared<CompleteJobQuestRequirement>();
     clearing->JobType = clear;
 
@@ -93,6 +101,7 @@ TEST_F(QuestStateTest, RequirementLinesLeadToTheItemsProducerTheTreesFruitOrTheP
     const Case cases[] = {
         {"items_find_their_producer", items, true, Item(WOOD), nullptr},
         {"a_grow_job_finds_the_fruit_not_the_tree", growing, true, banana, nullptr},
+        {"a_fruitless_tree_is_shown_where_it_is_planted", planting, false, nullptr, hole.get()},
         {"any_other_kind_shows_its_entity", clearing, false, nullptr, entity.get()},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // The quest log on screen: the cards' order, their rows' progress, the
-// collect button paying the reward, and a locked card that starts running
-// while the log is open.
+// collect button paying the reward, a locked card that starts running while
+// the log is open, and the daily quest's panel.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include "game/core/EventBus.h"
 #include "game/economy/ItemType.h"
+#include "game/core/StringHelper.h"
+#include "game/goals/DailyQuest.h"
 #include "game/goals/ItemQuestRequirement.h"
 #include "game/goals/Quest.h"
 #include "game/goals/QuestRequirement.h"
@@ -62,6 +64,17 @@ json Card() {
                 false);
 }
 
+json Daily() {
+    json row = Node("Task", {{{"$type", "QuestTaskItem"}}}, {Button("SpotButton"), Label("Description"), Node("Progress", {Image()}, {Label("Text")})},
+                    false);
+    return Node("Daily", {{{"$type", "DailyQuestItem"}}},
+                {Label("Title"), Label("Timer"), Node("Tasks", json::array(), {row}),
+                 Node("Rewards", json::array(),
+                      {Node("Uncompleted", json::array(), {RewardTile("Reward")}),
+                       Node("Completed", json::array(), {RewardTile("Reward"), Button("CollectButton")}),
+                       Node("Collected", json::array(), {Label("Text")})})});
+}
+
 class QuestScreenTest : public ::testing::Test {
 protected:
     QuestScreenTest() { f.world->ExperienceLevel = 4; }
@@ -92,7 +105,7 @@ protected:
             "QuestScreen", {{{"$type", "QuestScreen"}}},
             {Button("Background"), Button("CloseButton"),
              Node("Panel", json::array(),
-                  {Label("Title"), Node("List", json::array(), {Node("Content", json::array(), {Node("Daily", {{{"$type", "DailyQuestItem"}}}), Card()})})})});
+                  {Label("Title"), Node("List", json::array(), {Node("Content", json::array(), {Daily(), Card()})})})});
         screen->Show();
         return screen;
     }
@@ -167,6 +180,33 @@ TEST_F(QuestScreenTest, ALockedCardGainsItsRowsWhenItsQuestStartsWhileTheLogIsOp
     auto heard = log->QuestRequirementClickedSignal.Connect([&](QuestRequirement* r) { tapped.push_back(r); });
     card.Tasks()->Items().front()->Click();
     EXPECT_EQ(tapped, (std::vector<QuestRequirement*>{quest->Requirements.front().get()})) << "forwarded once";
+}
+
+TEST_F(QuestScreenTest, TheDailyPanelCountsDownAndIsCollectedOnceItsRequirementsAreMet) {
+    auto flag = std::make_shared<FlagRequirement>();
+    f.world->DailyQuest = std::make_shared<DailyQuest>(std::vector<std::shared_ptr<QuestRequirement>>{flag});
+    f.world->DailyQuest->Initialize();
+    QuestScreen* log = Log();
+    DailyQuestItem* daily = log->Daily();
+    ASSERT_TRUE(daily->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(daily->RewardGroup(), "Uncompleted");
+    ASSERT_EQ(daily->Tasks()->Items().size(), 1u);
+    EXPECT_EQ(daily->Tasks()->Items().front()->Progress(), "0/1");
+    const double left = f.world->DailyQuest->TimeLimitDate.SecondsSince(f.runtime->GetClock().LocalNow());
+    EXPECT_EQ(daily->TimerText(), StringHelper::GetCountdownText(static_cast<float>(left), 2, true));
+
+    int collected = 0;
+    auto heard = daily->OnRewardCollectedSignal.Connect([&] { ++collected; });
+    daily->CollectReward();
+    EXPECT_EQ(collected, 0) << "nothing to collect before the requirements are met";
+    flag->met = true;
+    daily->Refresh();
+    EXPECT_EQ(daily->RewardGroup(), "Completed");
+    daily->CollectReward();
+    daily->CollectReward();
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(f.world->DailyQuest->IsCompleted);
+    EXPECT_EQ(daily->RewardGroup(), "Collected");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ void BM_HudWithJobPanelDrawCalls(benchmark::State& state) {
     engine::UiSystem& ui = runtime->Ui();
     input.SetScreenLocator([&ui](engine::SceneObject& object) { return ui.ScreenPointOf(object); });
     input.Wait(2.0f);  // as the job-panel script: the start-up fade lets taps through
+    input.Tap("UI/QuestUnlockedScreen/QuestUnlockedScreen/ContinueButton");  // the first quest's popup
+    input.Wait(0.5f);
     input.Tap("Area1/ForestView/SmallRock_0_6");
     input.Wait(1.0f);  // the panel opens and settles
     for (int i = 0; i < 600 && !input.IsDone(); ++i) {

@@ -7,6 +7,7 @@
 #include "game/states/JobProgressState.h"
 #include "game/states/JobStartState.h"
 #include "game/states/LevelUpState.h"
+#include "game/states/QuestState.h"
 #include "game/states/StateHelper.h"
 #include "game/states/StaticEntitySelectedState.h"
 #include "game/ui/hud/ExperienceScreen.h"
@@ -116,9 +117,9 @@ void DefaultState::ShowScreens() {
     if (HUDScreen* hud = HUDScreen::Existing()) {
         hud->Show();
         for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
-                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->QuestClickedSignal,
-                                 &hud->WaterClickedSignal})
+                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->WaterClickedSignal})
             activeConnections += signal->Connect(this, &DefaultState::OnMenuClicked);
+        activeConnections += hud->QuestClickedSignal.Connect(this, &DefaultState::OnQuestClicked);
     }
     if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
         inventory->Show();
@@ -143,6 +144,8 @@ void DefaultState::HideScreens() {
 }
 
 void DefaultState::OnCameraDragged() { Deselect(); }
+
+void DefaultState::OnQuestClicked() { GetFSM()->GotoState<QuestState>(); }
 
 void DefaultState::OnTreeClicked(TreeEntityView* view) {
     if (!view) return;

@@ -94,8 +94,9 @@ private:
     void HandleCurrentJob(JobEntityView& view);
     JobEntityTap FactsOf(const JobEntityView& view) const;
     StaticEntityTap FactsOf(const StaticEntityView& view) const;
-    // The HUD's menus come with their own states.
+    // The HUD's other menus come with their own states.
     void OnMenuClicked() {}
+    void OnQuestClicked();
 
     // A handle, not a pointer: a selected view may be destroyed while
     // selected, and a later Deselect must not reach it.

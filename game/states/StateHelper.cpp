@@ -17,6 +17,7 @@
 #include "game/states/GameFSM.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/LevelUpState.h"
+#include "game/states/QuestUnlockedState.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/UIEffectsScreen.h"
@@ -159,7 +160,7 @@ bool StateHelper::HandleTreeClicked(TreeEntityView& view) {
 }
 
 std::vector<StateHelper::PendingStep> StateHelper::PendingSteps() {
-    // The eco point, raid and quest states come with their features;
+    // The eco point and raid states come with their features;
     // their steps keep their places in the order and hold never until then.
     const auto notYet = [] { return false; };
     return {
@@ -172,7 +173,12 @@ std::vector<StateHelper::PendingStep> StateHelper::PendingSteps() {
          }},
         {"RaidNodeCompleteState", notYet},
         {"RaidCompleteState", notYet},
-        {"QuestUnlockedState", notYet},
+        {"QuestUnlockedState",
+         [] {
+             if (!QuestUnlockedState::FirstNewQuest(TheWorld())) return false;
+             Enter<QuestUnlockedState>();
+             return true;
+         }},
         {"HardCurrencyRestore",
          [] {
              RestoreBoughtHardCurrency();

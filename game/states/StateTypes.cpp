@@ -1,17 +1,31 @@
 #include "game/states/StateTypes.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/economy/ItemType.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
+#include "game/states/FindItemProducerState.h"
 #include "game/states/LevelUpState.h"
+#include "game/states/QuestRequirementLocationState.h"
+#include "game/states/QuestState.h"
+#include "game/states/QuestUnlockedState.h"
+#include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 
 namespace canopy {
 
 void RegisterStateTypes(engine::Runtime& runtime) {
+    // The popup's find buttons lead to the item's producer.
+    BuyWithHardCurrencyScreen::FindResource = [](const ItemType* item) {
+        if (GameFSM* fsm = GameFSM::Instance()) fsm->GotoState<FindItemProducerState>(item);
+    };
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<GameFSM>("GameFSM");
     components.Register<DefaultState>("DefaultState");
     components.Register<LevelUpState>("LevelUpState");
+    components.Register<QuestState>("QuestState");
+    components.Register<QuestUnlockedState>("QuestUnlockedState");
+    components.Register<FindItemProducerState>("FindItemProducerState");
+    components.Register<QuestRequirementLocationState>("QuestRequirementLocationState");
 }
 
 }  // namespace canopy

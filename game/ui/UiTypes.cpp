@@ -43,6 +43,7 @@
 #include "game/ui/widgets/ImageTextWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/quests/QuestScreenTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
 #include "game/ui/widgets/RewardItem.h"
@@ -125,6 +126,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<JobCountdownWidget>("JobCountdownWidget");
     components.Register<JobTimerWidget>("JobTimerWidget");
     runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
+    RegisterQuestScreenTypes(runtime);
 }
 
 }  // namespace canopy

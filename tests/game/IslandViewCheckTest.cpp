@@ -27,6 +27,7 @@
 #include "game/dialogs/DialogScreen.h"
 #include "game/dialogs/DialogState.h"
 #include "game/states/GameFSM.h"
+#include "game/ui/quests/QuestUnlockedScreen.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/StaticEntityView.h"
 #include "game/views/camera/CameraView.h"
@@ -87,6 +88,11 @@ protected:
         for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
         Settle();
         ReadTheGreetingThrough();
+        // A newcomer first reads the first quest's popup and continues to the world.
+        if (auto* popup = canopy::QuestUnlockedScreen::Existing(); popup && popup->IsShowing()) {
+            popup->ContinueClickedSignal.Dispatch();
+            Settle();
+        }
     }
     ~IslandView() override {
         runtime->Quit();

@@ -70,6 +70,9 @@ const std::vector<ContentLevels::KeyField> ContentLevels::KEY_FIELDS = {
     {"CameraBoundsView", "unlockAtKey", false, ""},
     {"ProgressionKeyEnablerComponent", "enableOnKey", false, ""},
     {"ProgressionKeyEnablerComponent", "anyKeys", false, ""},
+    // A dialog's completion is the key named by its guid; a trigger on a key
+    // completes it no earlier than that key.
+    {"TriggerDialogComponent", "guid", true, "progressionKeyTrigger"},
 };
 
 ContentLevels::ContentLevels(std::vector<const engine::Asset*> all, const std::vector<File>& scenesAndTemplates)

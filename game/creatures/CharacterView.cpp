@@ -108,7 +108,10 @@ void CharacterView::Unparent() { GetSceneObject().SetParent(homeParent.Get(), tr
 
 void CharacterView::LinkModel(std::shared_ptr<Character> model) {
     StopListening();
-    if (engine::MeshRenderer* renderer = Renderer()) defaultMaterial = renderer->GetSharedMaterial();
+    figure.clear();
+    std::vector<engine::MeshRenderer*> renderers;
+    GetSceneObject().GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* renderer : renderers) figure.push_back({renderer, renderer->GetSharedMaterial()});
     character = std::move(model);
     if (!character) return;
     homeParent = GetSceneObject().Parent();
@@ -158,14 +161,31 @@ void CharacterView::CancelTeleport() {
     if (!teleporting) return;
     if (teleport.IsRunning()) StopRoutine(teleport);
     GetRuntime().Tweens().KillTweensOf(GetSceneObject());
-    if (engine::MeshRenderer* renderer = Renderer()) {
-        GetRuntime().Tweens().KillTweensOf(renderer->GetSceneObject());
-        renderer->SetFloat(engine::Material::OPACITY, 1.0f);
-        if (defaultMaterial) renderer->SetSharedMaterial(defaultMaterial);
-    }
+    if (engine::MeshRenderer* renderer = Renderer()) GetRuntime().Tweens().KillTweensOf(renderer->GetSceneObject());
+    RestoreMaterials();
     teleporting = false;
     moving = false;
     SetAnimationFlag(MOVE_ANIMATION_KEY, false);
+}
+
+void CharacterView::ShowTeleportMaterial() {
+    if (teleportMaterial.empty()) return;
+    const auto material = GetRuntime().Rendering().Materials().Get(teleportMaterial);
+    for (FigurePart& part : figure)
+        if (engine::MeshRenderer* renderer = part.renderer.Get()) renderer->SetSharedMaterial(material);
+}
+
+void CharacterView::RestoreMaterials() {
+    for (FigurePart& part : figure)
+        if (engine::MeshRenderer* renderer = part.renderer.Get()) {
+            renderer->SetFloat(engine::Material::OPACITY, 1.0f);
+            if (part.material) renderer->SetSharedMaterial(part.material);
+        }
+}
+
+void CharacterView::SetOpacity(float opacity) {
+    for (FigurePart& part : figure)
+        if (engine::MeshRenderer* renderer = part.renderer.Get()) renderer->SetFloat(engine::Material::OPACITY, opacity);
 }
 
 void CharacterView::TeleportForDialog(const engine::Vector3& position, const engine::Quaternion& rotation) {
@@ -179,8 +199,7 @@ engine::Tween CharacterView::Fade(float opacity, float seconds) {
     engine::TweenManager& tweens = GetRuntime().Tweens();
     tweens.KillTweensOf(renderer->GetSceneObject());
     engine::Tween fade = tweens.Fade([renderer] { return renderer->GetFloat(engine::Material::OPACITY, 1.0f); },
-                                     [renderer](float v) { renderer->SetFloat(engine::Material::OPACITY, v); },
-                                     opacity, seconds);
+                                     [this](float v) { SetOpacity(v); }, opacity, seconds);
     fade.SetTarget(&renderer->GetSceneObject());
     return fade;
 }
@@ -196,11 +215,9 @@ engine::Routine CharacterView::Teleport(engine::Vector3 position, engine::Quater
         const engine::Vector3 forward = object.WorldRotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
         tweens.Move(&object, object.WorldPosition() + forward * STEP, FADE_OUT_SECONDS);
     }
-    engine::MeshRenderer* renderer = Renderer();
-    if (renderer && !teleportMaterial.empty())
-        renderer->SetSharedMaterial(GetRuntime().Rendering().Materials().Get(teleportMaterial));
+    ShowTeleportMaterial();
     // A replaced teleport fades on from where the earlier one left off.
-    if (renderer && !teleporting) renderer->SetFloat(engine::Material::OPACITY, 1.0f);
+    if (!teleporting) SetOpacity(1.0f);
     teleporting = true;
     co_await engine::WaitForTween{Fade(0.0f, FADE_OUT_SECONDS)};
     object.SetWorldPosition(position);
@@ -212,7 +229,7 @@ engine::Routine CharacterView::Teleport(engine::Vector3 position, engine::Quater
         tweens.Move(&object, position, FADE_IN_SECONDS);
     }
     co_await engine::WaitForTween{Fade(1.0f, FADE_IN_SECONDS)};
-    if (renderer && defaultMaterial) renderer->SetSharedMaterial(defaultMaterial);
+    RestoreMaterials();
     moving = false;
     teleporting = false;
     SetAnimationFlag(MOVE_ANIMATION_KEY, false);

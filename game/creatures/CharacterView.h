@@ -7,7 +7,8 @@
 // optionally stepping forward before and sliding into place after.
 //
 // Authored fields: "renderer" (path of the object with the MeshRenderer;
-// none: the first renderer below the view), "teleportMaterial" (a
+// none: the first renderer below the view; every renderer below fades
+// with it), "teleportMaterial" (a
 // material name with "_Opacity"), "walkSpeed" (0.25), "pathWalkSpeed"
 // (1.2: world units per second along an area's tiles to a job).
 
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/core/Math.h"
@@ -94,6 +96,9 @@ private:
                              std::function<void()> callback);
     engine::Tween Fade(float opacity, float seconds);
     void StopListening();
+    void ShowTeleportMaterial();
+    void RestoreMaterials();
+    void SetOpacity(float opacity);
 
     engine::Handle<engine::SceneObject> rendererObject;
     engine::Handle<engine::SceneObject> homeParent;
@@ -103,7 +108,13 @@ private:
     float pathWalkSpeed = 1.2f;
     std::shared_ptr<Character> character;
     engine::ConnectionGroup characterChanges;
-    std::shared_ptr<engine::Material> defaultMaterial;
+    // Every renderer of the figure with its own material, so the head and
+    // hat fade with the body.
+    struct FigurePart {
+        engine::Handle<engine::MeshRenderer> renderer;
+        std::shared_ptr<engine::Material> material;
+    };
+    std::vector<FigurePart> figure;
     engine::RoutineHandle teleport;
     bool teleporting = false;
     bool moving = false;

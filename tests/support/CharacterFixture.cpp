@@ -16,7 +16,8 @@ CharacterFixture::CharacterFixture() {
     content_.Write("Templates/Views/Characters/Helper.json",
                    {{"name", "Helper"},
                     {"components", {{{"$type", "CharacterView"}, {"renderer", "Body"}, {"teleportMaterial", TELEPORT_MATERIAL}}}},
-                    {"children", {{{"name", "Body"}, {"components", {{{"$type", "MeshRenderer"}, {"mesh", "Cylinder"}}}}}}}});
+                    {"children", {{{"name", "Body"}, {"components", {{{"$type", "MeshRenderer"}, {"mesh", "Cylinder"}}}}},
+                                  {{"name", "Head"}, {"components", {{{"$type", "MeshRenderer"}, {"mesh", "Sphere"}}}}}}}});
     helper = Asset<canopy::CharacterType>("Characters/Helper", {{"$type", "CharacterType"},
                                                                 {"guid", HELPER_GUID},
                                                                 {"Title", "Characters/Helper"},

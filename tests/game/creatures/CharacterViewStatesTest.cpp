@@ -94,11 +94,14 @@ TEST_F(CharacterViewStatesTest, ATeleportStartedDuringAnotherReplacesIt) {
     bool firstArrived = false;
     view->TeleportTo(Vector3(5.0f, 0.0f, 0.0f), engine::IdentityRotation(), false, [&] { firstArrived = true; });
     t.Frames(10);
+    const auto* head = view->GetSceneObject().FindByPath("Head")->GetComponent<engine::MeshRenderer>();
+    EXPECT_LT(head->GetFloat(engine::Material::OPACITY, 1.0f), 1.0f) << "the whole figure fades";
     view->TeleportTo(Vector3(-5.0f, 0.0f, 0.0f), engine::IdentityRotation(), true);
     t.Frames(120);
     EXPECT_FALSE(firstArrived);
     EXPECT_NEAR(view->GetSceneObject().WorldPosition().x, -5.0f, 1e-4f);
     EXPECT_FLOAT_EQ(Opacity(*view), 1.0f) << "the figure is not left half faded";
+    EXPECT_FLOAT_EQ(head->GetFloat(engine::Material::OPACITY, 1.0f), 1.0f);
     EXPECT_FALSE(view->IsTeleporting());
     EXPECT_FALSE(view->IsMoving());
 }

@@ -10,6 +10,8 @@
 #include "game/creatures/CharacterViewIdleState.h"
 #include "game/creatures/CharacterViewJobState.h"
 #include "game/creatures/CharacterViewTeleportToSpotState.h"
+#include "game/creatures/MarajaAnimationListenerComponent.h"
+#include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
 
 namespace canopy {
@@ -25,6 +27,8 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     components.Register<CharacterSpotComponent>("CharacterSpotComponent");
     components.Register<CharacterTargetComponent>("CharacterTargetComponent");
     components.Register<SpawnpointView>("SpawnpointView");
+    components.Register<MarajaAnimationListenerComponent>("MarajaAnimationListenerComponent");
+    components.Register<MarajaCoconutComponent>("MarajaCoconutComponent");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AnimalType>("AnimalType");

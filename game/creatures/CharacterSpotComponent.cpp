@@ -7,6 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/creatures/BezierSplineComponent.h"
 #include "game/creatures/CharacterView.h"
 #include "game/creatures/CharacterViewFSM.h"
 #include "game/creatures/CharacterViewTeleportToSpotState.h"
@@ -23,6 +24,15 @@ CharacterSpotComponent* CharacterSpotComponent::FindSpotForCharacter(const Chara
     if (open.empty()) return nullptr;
     const int index = engine::Runtime::Current().GetRandom().Range(0, static_cast<int>(open.size()));
     return open[static_cast<std::size_t>(index)];
+}
+
+// Searched on first use: the spot's children may be built after it.
+BezierSplineComponent* CharacterSpotComponent::Spline() const {
+    if (!splineSearched) {
+        splineSearched = true;
+        spline = GetSceneObject().GetComponentInChildren<BezierSplineComponent>(false);
+    }
+    return spline.Get();
 }
 
 void CharacterSpotComponent::TeleportCharacterToSpot() {

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace canopy {
 
+class BezierSplineComponent;
 class CharacterType;
 
 class CharacterSpotComponent : public engine::Component {
@@ -23,6 +25,11 @@ public:
     std::string AnimationKey;
     std::string AnimationStateName;
     bool SetCharacterAsChild = false;
+
+    // The path the character walks at this spot: the first spline on the
+    // spot or its switched-on descendants, or none.
+    BezierSplineComponent* Spline() const;
+    bool HasSpline() const { return Spline() != nullptr; }
 
     // A random switched-on spot of the type, or none.
     static CharacterSpotComponent* FindSpotForCharacter(const CharacterType* type);
@@ -41,6 +48,8 @@ private:
 
     const CharacterType* type = nullptr;
     bool registered = false;
+    mutable engine::Handle<BezierSplineComponent> spline;
+    mutable bool splineSearched = false;
     static inline std::unordered_map<const CharacterType*, std::vector<CharacterSpotComponent*>> spotDictionary;
 };
 

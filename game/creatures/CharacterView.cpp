@@ -1,5 +1,7 @@
 #include "game/creatures/CharacterView.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -60,6 +62,10 @@ CharacterView* CharacterView::Create(const std::shared_ptr<Character>& character
     }
     view->LinkModel(character);
     return view;
+}
+
+engine::Quaternion CharacterView::Facing(const engine::Vector3& direction) {
+    return glm::angleAxis(std::atan2(direction.x, direction.z), engine::Vector3(0.0f, 1.0f, 0.0f));
 }
 
 void CharacterView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {

@@ -50,6 +50,9 @@ public:
     // a view in it.
     static CharacterView* Create(const std::shared_ptr<Character>& character);
 
+    // The upright rotation that looks along the direction.
+    static engine::Quaternion Facing(const engine::Vector3& direction);
+
     void LinkModel(std::shared_ptr<Character> character);
     Character* GetCharacter() const { return character.get(); }
     const std::shared_ptr<Character>& SharedCharacter() const { return character; }

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/creatures/CharacterSpotComponent.h"
 #include "game/creatures/CharacterView.h"
+#include "game/creatures/CharacterViewWalkingState.h"
+#include "game/states/AbstractFSM.h"
 #include "game/world/Character.h"
 
 namespace canopy {
@@ -23,6 +25,10 @@ void CharacterViewIdleState::SearchSpot() {
     CharacterSpotComponent* next = character ? CharacterSpotComponent::FindSpotForCharacter(character->Type) : nullptr;
     if (!next) return;
     characterView->SetAnimationFlag(animationKey, false);
+    if (next->HasSpline()) {
+        fsm()->GotoState<CharacterViewWalkingState>(characterView, next);
+        return;
+    }
     animationKey = next->AnimationKey;
     spot = next;
     // Leaving a carrying spot for a plain one must not keep the old parent.

@@ -1,7 +1,5 @@
 #include "game/creatures/CharacterViewJobState.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -25,10 +23,6 @@ template <class T>
 T* PickRandom(const std::vector<T*>& list) {
     if (list.empty()) return nullptr;
     return list[static_cast<std::size_t>(engine::Runtime::Current().GetRandom().Range(0, static_cast<int>(list.size())))];
-}
-
-engine::Quaternion Facing(const engine::Vector3& direction) {
-    return glm::angleAxis(std::atan2(direction.x, direction.z), engine::Vector3(0.0f, 1.0f, 0.0f));
 }
 
 }  // namespace
@@ -100,7 +94,7 @@ engine::Routine CharacterViewJobState::Walk(std::vector<engine::Vector3> points,
             }
             const engine::Vector3 direction = delta / distance;
             object.SetWorldPosition(position + direction * step);
-            if (direction.x != 0.0f || direction.z != 0.0f) object.SetWorldRotation(Facing(direction));
+            if (direction.x != 0.0f || direction.z != 0.0f) object.SetWorldRotation(CharacterView::Facing(direction));
             co_await engine::NextFrame{};
         }
     }

@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/creatures/CharacterSpotComponent.h"
 #include "game/creatures/CharacterView.h"
+#include "game/creatures/CharacterViewWalkingState.h"
+#include "game/states/AbstractFSM.h"
 
 namespace canopy {
 
@@ -13,6 +15,10 @@ void CharacterViewTeleportToSpotState::OnActivate() {
     animationKey = spot->AnimationKey;
     characterView->SetAnimationFlag(animationKey, true);
     if (!spot->AnimationStateName.empty()) characterView->PlayAnimationState(spot->AnimationStateName);
+    if (spot->HasSpline()) {
+        fsm()->GotoState<CharacterViewWalkingState>(characterView, spot);
+        return;
+    }
     characterView->Unparent();
     if (spot->SetCharacterAsChild) characterView->ParentTo(&spot->GetSceneObject());
     const engine::SceneObject& place = spot->GetSceneObject();

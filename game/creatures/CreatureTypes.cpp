@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/creatures/AnimalType.h"
+#include "game/creatures/BezierSplineComponent.h"
 #include "game/creatures/CharacterSpotComponent.h"
 #include "game/creatures/CharacterTargetComponent.h"
 #include "game/creatures/CharacterView.h"
@@ -10,6 +11,7 @@
 #include "game/creatures/CharacterViewIdleState.h"
 #include "game/creatures/CharacterViewJobState.h"
 #include "game/creatures/CharacterViewTeleportToSpotState.h"
+#include "game/creatures/CharacterViewWalkingState.h"
 #include "game/creatures/MarajaAnimationListenerComponent.h"
 #include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
@@ -24,6 +26,8 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     components.Register<CharacterViewJobState>("CharacterViewJobState");
     components.Register<CharacterViewDialogState>("CharacterViewDialogState");
     components.Register<CharacterViewTeleportToSpotState>("CharacterViewTeleportToSpotState");
+    components.Register<CharacterViewWalkingState>("CharacterViewWalkingState");
+    components.Register<BezierSplineComponent>("BezierSplineComponent");
     components.Register<CharacterSpotComponent>("CharacterSpotComponent");
     components.Register<CharacterTargetComponent>("CharacterTargetComponent");
     components.Register<SpawnpointView>("SpawnpointView");

@@ -10,12 +10,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/creatures/BezierSplineComponent.h"
 #include "game/creatures/CharacterSpotComponent.h"
 #include "game/creatures/CharacterTargetComponent.h"
 #include "game/creatures/CharacterView.h"
 #include "game/creatures/CharacterViewFSM.h"
 #include "game/creatures/CharacterViewIdleState.h"
 #include "game/creatures/CharacterViewJobState.h"
+#include "game/creatures/CharacterViewWalkingState.h"
 #include "game/views/ForestView.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/Character.h"
@@ -163,6 +165,39 @@ TEST_F(CharacterViewStatesTest, AJobOnTheAreaIsWalkedToWorkedAtAndLeftWhenDone) 
     rock->CancelJob();
     EXPECT_TRUE(In<canopy::CharacterViewIdleState>(*view));
     EXPECT_FALSE(view->AnimationFlag("Hammering"));
+}
+
+TEST_F(CharacterViewStatesTest, APathIsWalkedInLoopsAndLeftOnlyWhileStandingUnseen) {
+    for (const bool cameraSees : {false, true}) {
+        testing_support::CharacterFixture f;
+        if (cameraSees) f.Marker("Eye", Vector3(1.5f, 2.0f, -8.0f))->AddComponent<engine::Camera>();
+        engine::SceneObject* trail = f.Marker("Trail", Vector3(0.0f));
+        auto* spot = trail->AddComponent<CharacterSpotComponent>();
+        spot->SetType(f.helper);
+        auto* path = engine::SceneObject::Create("Path", trail)->AddComponent<canopy::BezierSplineComponent>();
+        path->points = {Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f), Vector3(2.0f, 0.0f, 0.0f), Vector3(3.0f, 0.0f, 0.0f)};
+        EXPECT_NEAR(path->GetApproximateLength(100), 3.0f, 1e-3f);
+        CharacterView* view = f.AddHelper(Vector3(0.0f, 0.0f, 5.0f));
+        spot->TeleportCharacterToSpot();
+        auto* walking = dynamic_cast<canopy::CharacterViewWalkingState*>(view->FSM()->CurrentState());
+        ASSERT_NE(walking, nullptr);
+        bool wrapped = false, leftPath = false, onPath = true, walked = false;
+        for (int frame = 0; frame < 60 * 90; ++frame) {
+            f.Frames(1);
+            if (view->FSM()->CurrentState() != walking) leftPath = true;
+            if (leftPath || !walking->HasTeleported() || view->IsTeleporting()) continue;
+            const Vector3 at = view->GetSceneObject().WorldPosition();
+            onPath = onPath && at.x > -0.01f && at.x < 3.01f && std::abs(at.z) < 0.01f;
+            walked = walked || view->AnimationFlag(CharacterView::MOVE_ANIMATION_KEY);
+            wrapped = wrapped || walking->SplinePosition() < 0.0f || walking->SplinePosition() > 1.0f;
+        }
+        EXPECT_TRUE(onPath) << cameraSees;
+        EXPECT_TRUE(walked) << cameraSees;
+        EXPECT_EQ(leftPath, !cameraSees);
+        if (cameraSees) {
+            EXPECT_TRUE(wrapped) << "it loops round the open path";
+        }
+    }
 }
 
 TEST(CharacterTargetComponentTest, IsValidForTheStagesItNames) {

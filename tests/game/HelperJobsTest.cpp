@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/prefs/MemoryPreferences.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/EventBus.h"
 #include "game/core/startup/GameInitializer.h"
-#include "game/core/startup/GameTypes.h"
 #include "game/dialogs/DialogSpawnCharacterBehaviourComponent.h"
 #include "game/dialogs/TriggerDialogComponent.h"
 #include "game/goals/Quest.h"
@@ -29,6 +27,7 @@
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
 #include "game/world/World.h"
+#include "support/AuthoredGame.h"
 #include "support/GameTestRuntime.h"
 
 namespace {
@@ -43,14 +42,7 @@ class HelperJobsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetGameGlobals();
-        engine::RuntimeOptions options;
-        options.contentRoot = CANOPY_CONTENT_DIR;
-        options.clock = std::make_shared<engine::FakeClock>();
-        options.preferences = std::make_shared<engine::MemoryPreferences>();
-        runtime = std::make_unique<engine::Runtime>(std::move(options));
-        canopy::RegisterGameTypes(*runtime);
-        runtime->Scenes().LoadSceneAsync("Startup");
-        for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
+        runtime = testing_support::StartAuthoredGame(std::make_shared<engine::FakeClock>());
         ASSERT_TRUE(canopy::GameInitializer::IsGameLoaded());
         world = World::Instance().get();
         completions = canopy::EventBus::JobCompletedSignal.Connect([this](canopy::Job* job) { OnCompleted(*job->Type); });

@@ -1,21 +1,28 @@
 #include "game/creatures/CharacterView.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/tween/WaitForTween.h"
-#include "game/views/EntityView.h"
-#include "game/views/JobEntityView.h"
+#include "game/creatures/CharacterViewFSM.h"
+#include "game/creatures/CharacterViewIdleState.h"
+#include "game/creatures/CharacterViewJobState.h"
+#include "game/creatures/CharacterViewDialogState.h"
+#include "game/dialogs/DialogState.h"
+#include "game/states/GameFSM.h"
+#include "game/views/WorldView.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
-#include "game/world/Job.h"
-#include "game/world/JobEntity.h"
 
 namespace canopy {
 namespace {
@@ -24,19 +31,50 @@ constexpr float STEP = 0.3f;
 constexpr float FADE_OUT_SECONDS = 0.35f;
 constexpr float FADE_IN_SECONDS = 0.65f;
 
+std::string NameOf(const CharacterType* type) { return type ? type->Name() : "None"; }
+
 }  // namespace
 
 CharacterView* CharacterView::FindView(const CharacterType* type, bool showError) {
     const auto found = viewDictionary.find(type);
     if (found != viewDictionary.end()) return found->second;
-    if (showError) engine::Log::Error(std::string("Could not find view for CharacterType: ") + (type ? type->Name() : "None"));
+    if (showError) engine::Log::Error("Could not find view for CharacterType: " + NameOf(type));
     return nullptr;
+}
+
+CharacterView* CharacterView::Create(const std::shared_ptr<Character>& character) {
+    const std::string& path = character->Type->ViewTemplate;
+    if (path.empty()) {
+        engine::Log::Error("No view template for the character " + NameOf(character->Type));
+        return nullptr;
+    }
+    WorldView* worldView = WorldView::Exists() ? WorldView::Instance() : nullptr;
+    engine::SceneObject* parent = worldView ? &worldView->GetSceneObject() : nullptr;
+    engine::SceneObject* copy = engine::Runtime::Current().Templates().Instantiate(path, parent);
+    auto* view = copy ? copy->GetComponentInChildren<CharacterView>(true) : nullptr;
+    if (!view) {
+        engine::Log::Error("No view for the character " + NameOf(character->Type));
+        if (copy) engine::SceneObject::Destroy(copy);
+        return nullptr;
+    }
+    view->LinkModel(character);
+    return view;
+}
+
+engine::Quaternion CharacterView::Facing(const engine::Vector3& direction) {
+    return glm::angleAxis(std::atan2(direction.x, direction.z), engine::Vector3(0.0f, 1.0f, 0.0f));
 }
 
 void CharacterView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReferenceObject(fields, "renderer", rendererObject);
     context.Read(fields, "teleportMaterial", teleportMaterial);
     context.Read(fields, "walkSpeed", walkSpeed);
+    context.Read(fields, "pathWalkSpeed", pathWalkSpeed);
+}
+
+void CharacterView::Awake() {
+    CharacterViewFSM* machine = GetSceneObject().GetComponent<CharacterViewFSM>();
+    fsm = machine ? machine : GetSceneObject().AddComponent<CharacterViewFSM>();
 }
 
 engine::MeshRenderer* CharacterView::Renderer() const {
@@ -44,11 +82,42 @@ engine::MeshRenderer* CharacterView::Renderer() const {
     return GetSceneObject().GetComponentInChildren<engine::MeshRenderer>(true);
 }
 
+bool CharacterView::IsVisible() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const engine::Vector3 point = camera->WorldToViewportPoint(GetSceneObject().WorldPosition());
+    return point.z > 0.0f && point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f;
+}
+
+bool CharacterView::IsBusy() const {
+    const GameFSM* machine = GameFSM::Instance();
+    const AbstractState* state = machine ? machine->CurrentState() : nullptr;
+    return dynamic_cast<const DialogState*>(state) != nullptr;
+}
+
+void CharacterView::SetAnimationFlag(const std::string& key, bool on) {
+    if (key.empty()) return;
+    if (on)
+        animationFlags.insert(key);
+    else
+        animationFlags.erase(key);
+}
+
+void CharacterView::ParentTo(engine::SceneObject* spot) {
+    if (spot) GetSceneObject().SetParent(spot, true);
+}
+
+void CharacterView::Unparent() { GetSceneObject().SetParent(homeParent.Get(), true); }
+
 void CharacterView::LinkModel(std::shared_ptr<Character> model) {
     StopListening();
-    if (engine::MeshRenderer* renderer = Renderer()) defaultMaterial = renderer->GetSharedMaterial();
+    figure.clear();
+    std::vector<engine::MeshRenderer*> renderers;
+    GetSceneObject().GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* renderer : renderers) figure.push_back({renderer, renderer->GetSharedMaterial()});
     character = std::move(model);
     if (!character) return;
+    homeParent = GetSceneObject().Parent();
     // A second view of a type does not take the first one's place.
     viewDictionary.emplace(character->Type, this);
     characterChanges += character->JobAssignedSignal.Connect(this, &CharacterView::OnJobAssigned);
@@ -58,7 +127,11 @@ void CharacterView::LinkModel(std::shared_ptr<Character> model) {
     const engine::Quaternion saved = character->Rotation;
     const bool validRotation = glm::dot(saved, saved) > 0.0f;
     object.SetWorldRotation(validRotation ? glm::normalize(saved) : engine::IdentityRotation());
-    if (character->Job) OnJobAssigned(character->Job.get());
+    if (!fsm) return;
+    if (character->Job)
+        fsm->GotoState<CharacterViewJobState>(this);
+    else
+        fsm->GotoState<CharacterViewIdleState>(this);
 }
 
 void CharacterView::StopListening() {
@@ -73,30 +146,65 @@ void CharacterView::OnDestroy() {
     character = nullptr;
 }
 
-// Until the view's own states arrive, a character given a job goes straight to it.
-void CharacterView::OnJobAssigned(Job* job) {
-    JobEntity* entity = job ? job->GetJobEntity() : nullptr;
-    JobEntityView* view = entity && EntityView::HasView(entity) ? EntityView::FindView(entity) : nullptr;
-    if (!view) return;
-    const engine::SceneObject* target = view->CharacterJobTarget();
-    TeleportTo(target->WorldPosition(), target->WorldRotation(), false);
+void CharacterView::OnJobAssigned(Job* /*job*/) {
+    if (fsm) fsm->GotoState<CharacterViewJobState>(this);
+}
+
+void CharacterView::OnJobCompleted() {
+    if (fsm) fsm->GotoState<CharacterViewIdleState>(this);
 }
 
 void CharacterView::TeleportTo(const engine::Vector3& position, const engine::Quaternion& rotation, bool useOffset,
                                std::function<void()> callback) {
-    StartRoutine(Teleport(position, rotation, useOffset, std::move(callback)));
+    if (teleport.IsRunning()) StopRoutine(teleport);
+    teleport = StartRoutine(Teleport(position, rotation, useOffset, std::move(callback)));
 }
 
-engine::Routine CharacterView::FadeTo(float opacity, float seconds) {
+void CharacterView::CancelTeleport() {
+    if (!teleporting) return;
+    if (teleport.IsRunning()) StopRoutine(teleport);
+    GetRuntime().Tweens().KillTweensOf(GetSceneObject());
+    if (engine::MeshRenderer* renderer = Renderer()) GetRuntime().Tweens().KillTweensOf(renderer->GetSceneObject());
+    RestoreMaterials();
+    teleporting = false;
+    moving = false;
+    SetAnimationFlag(MOVE_ANIMATION_KEY, false);
+}
+
+void CharacterView::ShowTeleportMaterial() {
+    if (teleportMaterial.empty()) return;
+    const auto material = GetRuntime().Rendering().Materials().Get(teleportMaterial);
+    for (FigurePart& part : figure)
+        if (engine::MeshRenderer* renderer = part.renderer.Get()) renderer->SetSharedMaterial(material);
+}
+
+void CharacterView::RestoreMaterials() {
+    for (FigurePart& part : figure)
+        if (engine::MeshRenderer* renderer = part.renderer.Get()) {
+            renderer->SetFloat(engine::Material::OPACITY, 1.0f);
+            if (part.material) renderer->SetSharedMaterial(part.material);
+        }
+}
+
+void CharacterView::SetOpacity(float opacity) {
+    for (FigurePart& part : figure)
+        if (engine::MeshRenderer* renderer = part.renderer.Get()) renderer->SetFloat(engine::Material::OPACITY, opacity);
+}
+
+void CharacterView::TeleportForDialog(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    TeleportTo(position, rotation, true);
+    if (fsm) fsm->GotoState<CharacterViewDialogState>(this);
+}
+
+engine::Tween CharacterView::Fade(float opacity, float seconds) {
     engine::MeshRenderer* renderer = Renderer();
-    if (!renderer) co_return;
+    if (!renderer) return {};
     engine::TweenManager& tweens = GetRuntime().Tweens();
     tweens.KillTweensOf(renderer->GetSceneObject());
     engine::Tween fade = tweens.Fade([renderer] { return renderer->GetFloat(engine::Material::OPACITY, 1.0f); },
-                                     [renderer](float v) { renderer->SetFloat(engine::Material::OPACITY, v); },
-                                     opacity, seconds);
+                                     [this](float v) { SetOpacity(v); }, opacity, seconds);
     fade.SetTarget(&renderer->GetSceneObject());
-    co_await engine::WaitForTween{fade};
+    return fade;
 }
 
 engine::Routine CharacterView::Teleport(engine::Vector3 position, engine::Quaternion rotation, bool useOffset,
@@ -104,17 +212,17 @@ engine::Routine CharacterView::Teleport(engine::Vector3 position, engine::Quater
     engine::SceneObject& object = GetSceneObject();
     engine::TweenManager& tweens = GetRuntime().Tweens();
     tweens.KillTweensOf(object);
+    moving = useOffset;
+    SetAnimationFlag(MOVE_ANIMATION_KEY, useOffset);
     if (useOffset) {
-        moving = true;
-        tweens.KillTweensOf(object);
         const engine::Vector3 forward = object.WorldRotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
         tweens.Move(&object, object.WorldPosition() + forward * STEP, FADE_OUT_SECONDS);
     }
-    engine::MeshRenderer* renderer = Renderer();
-    if (renderer && !teleportMaterial.empty())
-        renderer->SetSharedMaterial(GetRuntime().Rendering().Materials().Get(teleportMaterial));
-    if (renderer) renderer->SetFloat(engine::Material::OPACITY, 1.0f);
-    co_await engine::WaitForRoutine{StartRoutine(FadeTo(0.0f, FADE_OUT_SECONDS))};
+    ShowTeleportMaterial();
+    // A replaced teleport fades on from where the earlier one left off.
+    if (!teleporting) SetOpacity(1.0f);
+    teleporting = true;
+    co_await engine::WaitForTween{Fade(0.0f, FADE_OUT_SECONDS)};
     object.SetWorldPosition(position);
     object.SetWorldRotation(rotation);
     if (useOffset) {
@@ -123,9 +231,11 @@ engine::Routine CharacterView::Teleport(engine::Vector3 position, engine::Quater
         object.SetWorldPosition(position - forward * (STEP * 1.5f));
         tweens.Move(&object, position, FADE_IN_SECONDS);
     }
-    co_await engine::WaitForRoutine{StartRoutine(FadeTo(1.0f, FADE_IN_SECONDS))};
-    if (renderer && defaultMaterial) renderer->SetSharedMaterial(defaultMaterial);
+    co_await engine::WaitForTween{Fade(1.0f, FADE_IN_SECONDS)};
+    RestoreMaterials();
     moving = false;
+    teleporting = false;
+    SetAnimationFlag(MOVE_ANIMATION_KEY, false);
     if (callback) callback();
 }
 

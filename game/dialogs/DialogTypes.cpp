@@ -10,6 +10,9 @@
 #include "game/dialogs/DialogEntryComponent.h"
 #include "game/dialogs/DialogRaftBehaviour.h"
 #include "game/dialogs/DialogState.h"
+#include "game/dialogs/DialogCharacterMovementBehaviourComponent.h"
+#include "game/dialogs/DialogCharacterTeleportToSpotBehaviour.h"
+#include "game/dialogs/DialogSpawnCharacterBehaviourComponent.h"
 #include "game/dialogs/TriggerDialogComponent.h"
 #include "game/dialogs/behaviours/DialogAnimalOrderBehaviourComponent.h"
 #include "game/dialogs/behaviours/DialogCameraBehaviourComponent.h"
@@ -70,6 +73,9 @@ void RegisterDialogTypes(engine::Runtime& runtime) {
     components.Register<DialogRaftBehaviour>("DialogRaftBehaviour");
     components.Register<DialogState>("DialogState");
     ShowDialogsOnTheScreen();
+    components.Register<DialogCharacterMovementBehaviourComponent>("DialogCharacterMovementBehaviourComponent");
+    components.Register<DialogCharacterTeleportToSpotBehaviour>("DialogCharacterTeleportToSpotBehaviour");
+    components.Register<DialogSpawnCharacterBehaviourComponent>("DialogSpawnCharacterBehaviourComponent");
 }
 
 }  // namespace canopy

@@ -5,6 +5,7 @@
 #include "game/raids/Raid.h"
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidUnitEntityType.h"
+#include "game/world/JobType.h"
 #include "game/world/World.h"
 
 namespace canopy {
@@ -13,7 +14,7 @@ RaidUnitEntity::RaidUnitEntity(const canopy::RaidUnitEntityType* type) : JobEnti
 
 const JobType* RaidUnitEntity::AvailableJob() const {
     if (IsBeaten || !RaidEntityType) return nullptr;
-    return RaidEntityType->ClearJobType;
+    return JobType::IfUnlocked(RaidEntityType->ClearJobType);
 }
 
 void RaidUnitEntity::OnJobCompleted(const JobType* jobType) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneReadContext.h"
 #include "game/services/Localization.h"
 
 namespace canopy {
@@ -19,6 +20,16 @@ const std::vector<std::string>& CharacterType::FactTerms() const {
 
 std::vector<const CharacterType*> CharacterType::All() {
     return engine::Runtime::Current().Assets().LoadAll<CharacterType>(RESOURCE_FOLDER);
+}
+
+const CharacterType* CharacterType::FromField(const nlohmann::json& fields, const char* field,
+                                              engine::SceneReadContext& context) {
+    std::string guid;
+    context.Read(fields, field, guid);
+    if (guid.empty()) return nullptr;
+    const auto* type = engine::Runtime::Current().Assets().FindByGuid<CharacterType>(guid);
+    if (!type) context.Error(field, "no character type with guid '" + guid + "'");
+    return type;
 }
 
 void CharacterType::Read(const nlohmann::json& data, engine::AssetReader& reader) {

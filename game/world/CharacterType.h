@@ -8,6 +8,10 @@
 #include "game/core/SerializableType.h"
 #include "game/world/IFactable.h"
 
+namespace engine {
+class SceneReadContext;
+}
+
 namespace canopy {
 
 class CharacterType : public SerializableType, public IFactable {
@@ -39,6 +43,10 @@ public:
     int TotalFacts() const override { return FACT_COUNT; }
 
     static std::vector<const CharacterType*> All();
+    // The character type a scene component's field names by guid; none for
+    // an empty field, an authoring error for a guid of no character type.
+    static const CharacterType* FromField(const nlohmann::json& fields, const char* field,
+                                          engine::SceneReadContext& context);
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 

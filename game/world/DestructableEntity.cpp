@@ -10,7 +10,9 @@ namespace canopy {
 DestructableEntity::DestructableEntity(const DestructableType* type, engine::Vector2Int cell)
     : GridEntity(type, cell), Type(type) {}
 
-const JobType* DestructableEntity::AvailableJob() const { return Type ? Type->JobType : nullptr; }
+// An obstacle cleared by a helper waits, like a landmark's stage, for the
+// job's level and keys.
+const JobType* DestructableEntity::AvailableJob() const { return JobType::IfUnlocked(Type ? Type->JobType : nullptr); }
 
 void DestructableEntity::Initialize() {
     GridEntity::Initialize();

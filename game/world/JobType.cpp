@@ -137,4 +137,16 @@ void JobType::Read(const nlohmann::json& data, engine::AssetReader& reader) {
         reader.Error("Source", "unknown item source '" + source + "'");
 }
 
+bool JobType::IsUnlockedIn(const World& world) const {
+    if (world.ExperienceLevel < RequiredExperienceLevel) return false;
+    for (const ProgressionKey& key : RequiredProgressionKeys)
+        if (!world.Progression.HasKey(key)) return false;
+    return true;
+}
+
+const JobType* JobType::IfUnlocked(const JobType* job) {
+    if (!job || (World::Exists() && !job->IsUnlockedIn(*World::Instance()))) return nullptr;
+    return job;
+}
+
 }  // namespace canopy

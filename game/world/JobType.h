@@ -15,6 +15,8 @@
 
 namespace canopy {
 
+class World;
+
 class CharacterType;
 class Job;
 class JobEntity;
@@ -52,6 +54,12 @@ public:
     int ExhaustStaticEntityAfterJobCompleted = -1;
     int RequiredExperienceLevel = 0;
     std::vector<ProgressionKey> RequiredProgressionKeys;
+    // The world has reached RequiredExperienceLevel and holds every key of
+    // RequiredProgressionKeys (a helper's jobs wait for the key its arrival sets).
+    bool IsUnlockedIn(const World& world) const;
+    // The job when the current world has unlocked it (or there is no world
+    // yet), else none: what an entity offers of an authored job.
+    static const JobType* IfUnlocked(const JobType* job);
     canopy::RewardCollection rewards;
     std::vector<ItemReward> singleRandomItemRewards;
     bool InstantRainReward = false;

@@ -31,12 +31,7 @@ const JobType* StaticEntity::AvailableJob() const {
     if (type->Stages.empty()) return nullptr;
     const int index = std::clamp(StageIndex, 0, StageCount() - 1);
     const JobType* job = type->Stages[static_cast<std::size_t>(index)].JobType;
-    if (!job) return nullptr;
-    const World& world = *World::Instance();
-    if (world.ExperienceLevel < job->RequiredExperienceLevel) return nullptr;
-    for (const ProgressionKey& key : job->RequiredProgressionKeys)
-        if (!world.Progression.HasKey(key)) return nullptr;
-    return job;
+    return JobType::IfUnlocked(job);
 }
 
 std::string StaticEntity::Name() const {

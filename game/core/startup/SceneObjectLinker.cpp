@@ -262,19 +262,9 @@ void SceneObjectLinker::InitializeCharacters() {
 
 void SceneObjectLinker::CreateCharacterView(const std::shared_ptr<Character>& character) {
     if (CharacterView::FindView(character->Type, false)) return;
-    const std::string& path = character->Type->ViewTemplate;
     // A type drawn by no template stays a model only.
-    if (path.empty()) return;
-    WorldView* worldView = WorldView::Exists() ? WorldView::Instance() : nullptr;
-    engine::SceneObject* parent = worldView ? &worldView->GetSceneObject() : nullptr;
-    engine::SceneObject* copy = engine::Runtime::Current().Templates().Instantiate(path, parent);
-    auto* view = copy ? copy->GetComponentInChildren<CharacterView>(true) : nullptr;
-    if (!view) {
-        engine::Log::Error("No view for the character " + TitleOf(*character->Type));
-        if (copy) engine::SceneObject::Destroy(copy);
-        return;
-    }
-    view->LinkModel(character);
+    if (character->Type->ViewTemplate.empty()) return;
+    CharacterView::Create(character);
 }
 
 void SceneObjectLinker::RefreshFertilityDisplays() {

@@ -30,6 +30,7 @@
 #include "game/goals/Quest.h"
 #include "game/goals/QuestRequirement.h"
 #include "game/goals/QuestType.h"
+#include "game/world/Character.h"
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
@@ -84,6 +85,15 @@ nlohmann::json JobsReport(const World& world) {
         (entity->CurrentJob->IsDone ? finished : running).push_back(job);
     }
     return {{"available", available}, {"running", running}, {"finished", finished}};
+}
+
+// Who is in the world and what each is bound to.
+nlohmann::json CharactersReport(const World& world) {
+    nlohmann::json characters = nlohmann::json::array();
+    for (const auto& character : world.Characters())
+        characters.push_back({{"type", character->Type ? character->Type->Name() : "None"},
+                              {"job", character->Job ? nlohmann::json(character->Job->Type->Name()) : nlohmann::json()}});
+    return characters;
 }
 
 nlohmann::json TreesReport(const World& world) {
@@ -345,7 +355,7 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["staticEntities"] = statics;
     report["jobs"] = JobsReport(*world);
     report["trees"] = TreesReport(*world);
-    report["characters"] = world->Characters().size();
+    report["characters"] = CharactersReport(*world);
     report["level"] = world->ExperienceLevel;
     report["experience"] = world->Experience;
     report["pendingLevelUps"] = world->PendingExperienceLevelIncrease;

@@ -28,6 +28,7 @@
 #include "game/world/TreeEntity.h"
 #include "game/world/TreeType.h"
 #include "game/world/World.h"
+#include "support/AuthoredGame.h"
 #include "support/GameTestRuntime.h"
 #include "support/RecordingAnalyticsService.h"
 
@@ -43,14 +44,7 @@ protected:
     void SetUp() override {
         testing_support::ResetGameGlobals();
         canopy::Analytics::SetService(analytics);
-        engine::RuntimeOptions options;
-        options.contentRoot = CANOPY_CONTENT_DIR;
-        options.clock = clock;
-        options.preferences = std::make_shared<engine::MemoryPreferences>();
-        runtime = std::make_unique<engine::Runtime>(std::move(options));
-        canopy::RegisterGameTypes(*runtime);
-        runtime->Scenes().LoadSceneAsync("Startup");
-        for (int i = 0; i < 600 && !canopy::GameInitializer::IsGameLoaded(); ++i) runtime->RunFrame(FRAME);
+        runtime = testing_support::StartAuthoredGame(clock);
         ASSERT_TRUE(canopy::GameInitializer::IsGameLoaded());
         world = World::Instance().get();
     }

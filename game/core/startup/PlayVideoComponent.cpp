@@ -113,7 +113,8 @@ void PlayVideoComponent::LoadNextScene() {
         player->Stop();
         player->GetSceneObject().SetActive(false);
     }
-    nextScene = GetRuntime().Scenes().LoadSceneAsync(sceneToLoad);
+    // The game's new objects must not go with the intro scene when it is unloaded.
+    nextScene = GetRuntime().Scenes().LoadSceneAsync(sceneToLoad, true);
     StartRoutine(WaitForGameToLoad());
 }
 

@@ -92,6 +92,8 @@ TEST_F(PlayVideoComponentTest, TheFirstStartPlaysTheClipMarksItSeenAndLoadsTheGa
     ASSERT_TRUE(t.FramesUntil([] { return GameInitializer::IsGameLoaded(); }));
     t.Frames(2);
     EXPECT_FALSE(t.runtime->Scenes().IsLoaded("Intro")) << "the overlay goes once the game has loaded";
+    ASSERT_NE(t.runtime->Scenes().ActiveScene(), nullptr);
+    EXPECT_EQ(t.runtime->Scenes().ActiveScene()->Name(), "Startup") << "the game's new roots never went with the intro";
     EXPECT_EQ(ScenesNamed("Startup"), 1);
 }
 

@@ -16,7 +16,8 @@
 namespace canopy::app {
 namespace {
 
-constexpr const char* STARTUP_SCENE = "Startup";
+// The intro plays its clip (once) and loads the start-up scene "Startup".
+constexpr const char* FIRST_SCENE = "Intro";
 
 bool WriteReport(const std::filesystem::path& file, const nlohmann::json& report) {
     std::ofstream out(file);
@@ -63,13 +64,13 @@ void RegisterTypes(engine::Runtime& runtime) {
 GameStart::GameStart(engine::Runtime& runtime) {
     // With --seed this seed plays the run again.
     engine::Log::Info("Random seed: " + std::to_string(runtime.RandomSeed()));
-    load = runtime.Scenes().LoadSceneAsync(STARTUP_SCENE);
+    load = runtime.Scenes().LoadSceneAsync(FIRST_SCENE);
 }
 
 bool GameStart::Failed(engine::Runtime& runtime) {
     // Without its scene there is no start-up to find the broken content.
     if (load->IsDone() && !load->Succeeded())
-        ContentFailure::Fail(runtime, std::string("Scenes/") + STARTUP_SCENE + ".json could not be loaded");
+        ContentFailure::Fail(runtime, std::string("Scenes/") + FIRST_SCENE + ".json could not be loaded");
     if (!ContentFailure::HasFailed()) return false;
     if (!reported) std::fprintf(stderr, "canopy: %s", ContentFailure::Message().c_str());
     reported = true;

@@ -1,6 +1,6 @@
 #pragma once
 // What every way of playing shares: the data folder, the runtime set up for
-// the game, the start from the scene "Startup", and the end (quit the way
+// the game, the start from the scene "Intro", and the end (quit the way
 // the game quits, save the preferences, write the report).
 
 #include <memory>
@@ -27,8 +27,9 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
 // The game's and the engine's component and asset classes.
 void RegisterTypes(engine::Runtime& runtime);
 
-// The start of the game: loads the scene "Startup" and tells, after each
-// frame, whether the start-up failed on broken content.
+// The start of the game: loads the scene "Intro" (which goes on to
+// "Startup") and tells, after each frame, whether the start-up failed on
+// broken content.
 class GameStart {
 public:
     explicit GameStart(engine::Runtime& runtime);

@@ -5,12 +5,34 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/states/GameFSM.h"
 
 namespace canopy::app {
+namespace {
+
+// Where the main camera shows a world point; nothing behind it or off screen.
+engine::ScriptedInput::Projector MainCameraProjector(engine::Runtime& runtime) {
+    return [&runtime](const engine::Vector3& world) -> std::optional<engine::Vector2> {
+        const engine::Camera* camera = runtime.Rendering().MainCamera();
+        if (!camera) return std::nullopt;
+        const engine::Vector3 viewport = camera->WorldToViewportPoint(world);
+        const bool inside = viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
+                            viewport.y <= 1.0f;
+        if (!inside) return std::nullopt;
+        return engine::Vector2(camera->ViewportToScreenPoint(viewport));
+    };
+}
+
+bool GameHasBegun() {
+    const GameFSM* fsm = GameInitializer::IsGameLoaded() ? GameFSM::Instance() : nullptr;
+    return fsm && fsm->HasBegun();
+}
+
+}  // namespace
 
 bool ScriptRun::Load(const CommandLine& options, bool drawn) {
     if (options.scriptFile.empty()) return true;
@@ -34,19 +56,22 @@ void ScriptRun::BeforeFrame(engine::Runtime& runtime, float seconds) {
         runtime.Gestures().Update(seconds);
         return;
     }
-    // Taps wait for the loaded world and its idle state.
-    const GameFSM* fsm = GameInitializer::IsGameLoaded() ? GameFSM::Instance() : nullptr;
-    if (!input && fsm && fsm->HasBegun()) {
+    // Taps wait for the loaded world and its idle state, unless the script
+    // says where it waits for them (and plays over the intro before).
+    if (!input && (script->WaitsForGame() || GameHasBegun())) {
         input = std::make_unique<engine::ScriptedInput>(runtime.Gestures(), runtime.Scenes());
         engine::UiSystem& ui = runtime.Ui();
         input->SetScreenLocator([&ui](engine::SceneObject& object) { return ui.ScreenPointOf(object); });
+        // World taps go through the camera and the picker, as a finger's do.
+        input->SetProjector(MainCameraProjector(runtime));
         script->Start(
             *input, [&ui](engine::SceneObject& object) { return ui.ScreenPointOf(object); },
             [&runtime](const std::filesystem::path& file) {
                 if (!runtime.Rendering().SaveScreenshot(file)) return false;
                 engine::Log::Info("Screenshot written to " + file.string());
                 return true;
-            });
+            },
+            GameHasBegun);
     }
     if (!input) {
         runtime.Gestures().Update(seconds);

@@ -73,6 +73,9 @@ public:
     // window lost focus).
     void Reset();
 
+    // Whether a touch going down at the point would belong to the UI.
+    bool IsOverUi(Vector2 screenPoint) const { return overUiTest && overUiTest(screenPoint, nullptr); }
+
     int TouchCount() const { return static_cast<int>(touches.size()); }
     // Seconds the recognizer has run (the sum of Update's).
     double Now() const { return now; }

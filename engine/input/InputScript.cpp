@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -28,18 +29,90 @@ std::optional<float> ReadSeconds(const std::string& text) {
     }
 }
 
-// "STEPS X Y", three finite numbers.
-bool ReadWheel(const std::string& text, float& steps, Vector2& point) {
+// Exactly that many finite numbers, separated by blanks.
+std::optional<std::vector<float>> ReadNumbers(const std::string& text, std::size_t count) {
     std::istringstream in(text);
+    std::vector<float> numbers(count);
+    for (float& number : numbers)
+        if (!(in >> number) || !std::isfinite(number)) return std::nullopt;
     std::string rest;
-    if (!(in >> steps >> point.x >> point.y) || (in >> rest)) return false;
-    return std::isfinite(steps) && std::isfinite(point.x) && std::isfinite(point.y);
+    if (in >> rest) return std::nullopt;
+    return numbers;
 }
 
 // A long text cut to what a message should quote.
 std::string Quoted(const std::string& text) {
     if (text.size() <= InputScript::QUOTED_BYTES) return text;
     return text.substr(0, InputScript::QUOTED_BYTES) + "...";
+}
+
+// Fills the command from its word and argument; the problem, if any.
+std::string ReadCommand(const std::string& word, const std::string& argument, InputScript::Command& command) {
+    using Kind = InputScript::Kind;
+    const auto numbers = [&](std::size_t count) { return ReadNumbers(argument, count); };
+    const auto seconds = [](float value) { return value >= 0.0f; };
+    if (word == "tap") {
+        if (const auto at = numbers(2)) {
+            command.kind = Kind::TapAt;
+            command.point = {(*at)[0], (*at)[1]};
+            return {};
+        }
+        command.kind = Kind::Tap;
+        return argument.empty() ? "tap needs an object or a screen point" : "";
+    }
+    if (word == "press" || word == "screenshot") {
+        command.kind = word == "press" ? Kind::Press : Kind::Screenshot;
+        if (argument.empty()) return word + " needs " + (word == "press" ? "an object" : "a file");
+        return {};
+    }
+    if (word == "wait") {
+        if (argument == "game") {
+            command.kind = Kind::WaitGame;
+            return {};
+        }
+        command.kind = Kind::Wait;
+        const auto value = ReadSeconds(argument);
+        if (!value) return "wait needs a number of seconds, 0 or more, or 'game': '" + Quoted(argument) + "'";
+        command.seconds = *value;
+        return {};
+    }
+    if (word == "wheel") {
+        command.kind = Kind::Wheel;
+        const auto values = numbers(3);
+        if (!values) return "wheel needs steps and a screen point: '" + Quoted(argument) + "'";
+        command.steps = (*values)[0];
+        command.point = {(*values)[1], (*values)[2]};
+        return {};
+    }
+    if (word == "hold") {
+        command.kind = Kind::Hold;
+        const auto values = numbers(3);
+        if (!values || !seconds((*values)[2])) return "hold needs a screen point and seconds: '" + Quoted(argument) + "'";
+        command.point = {(*values)[0], (*values)[1]};
+        command.seconds = (*values)[2];
+        return {};
+    }
+    if (word == "drag") {
+        command.kind = Kind::Drag;
+        const auto values = numbers(5);
+        if (!values || !seconds((*values)[4])) return "drag needs two screen points and seconds: '" + Quoted(argument) + "'";
+        command.point = {(*values)[0], (*values)[1]};
+        command.to = {(*values)[2], (*values)[3]};
+        command.seconds = (*values)[4];
+        return {};
+    }
+    if (word == "pinch") {
+        command.kind = Kind::Pinch;
+        const auto values = numbers(5);
+        if (!values || !seconds((*values)[2]) || !seconds((*values)[3]) || !seconds((*values)[4]))
+            return "pinch needs a screen point, two distances and seconds: '" + Quoted(argument) + "'";
+        command.point = {(*values)[0], (*values)[1]};
+        command.fromDistance = (*values)[2];
+        command.toDistance = (*values)[3];
+        command.seconds = (*values)[4];
+        return {};
+    }
+    return "unknown command '" + Quoted(word) + "' (tap, press, hold, drag, pinch, wait, wheel, screenshot)";
 }
 
 }  // namespace
@@ -65,25 +138,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         Command command;
         command.line = number;
         command.argument = argument;
-        if (word == "tap") {
-            command.kind = Kind::Tap;
-        } else if (word == "press") {
-            command.kind = Kind::Press;
-        } else if (word == "screenshot") {
-            command.kind = Kind::Screenshot;
-        } else if (word == "wait") {
-            command.kind = Kind::Wait;
-            const auto seconds = ReadSeconds(argument);
-            if (!seconds) return fail("wait needs a number of seconds, 0 or more: '" + Quoted(argument) + "'");
-            command.seconds = *seconds;
-        } else if (word == "wheel") {
-            command.kind = Kind::Wheel;
-            if (!ReadWheel(argument, command.steps, command.point))
-                return fail("wheel needs steps and a screen point: '" + Quoted(argument) + "'");
-        } else {
-            return fail("unknown command '" + Quoted(word) + "' (tap, press, wait, wheel, screenshot)");
-        }
-        if (command.argument.empty()) return fail(word + " needs " + (word == "screenshot" ? "a file" : "an object"));
+        const std::string problem = ReadCommand(word, argument, command);
+        if (!problem.empty()) return fail(problem);
         script.commands.push_back(std::move(command));
     }
     return script;
@@ -107,21 +163,28 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
 }
 
 bool InputScript::HasScreenshots() const {
-    for (const Command& command : commands)
-        if (command.kind == Kind::Screenshot) return true;
-    return false;
+    return std::any_of(commands.begin(), commands.end(), [](const Command& c) { return c.kind == Kind::Screenshot; });
 }
 
-void InputScript::Start(ScriptedInput& scripted, ScreenLocator screenLocator, Screenshot takeScreenshot) {
+bool InputScript::WaitsForGame() const {
+    return std::any_of(commands.begin(), commands.end(), [](const Command& c) { return c.kind == Kind::WaitGame; });
+}
+
+void InputScript::Start(ScriptedInput& scripted, ScreenLocator screenLocator, Screenshot takeScreenshot,
+                        GameReady ready) {
     input = &scripted;
     locator = std::move(screenLocator);
     screenshot = std::move(takeScreenshot);
+    gameReady = std::move(ready);
+    waitingForGame = false;
     next = 0;
     error.clear();
 }
 
 void InputScript::BeforeFrame() {
-    if (!input || Failed() || screenshotDue || !input->IsDone() || next >= commands.size()) return;
+    // Without a readiness test the game counts as ready.
+    if (waitingForGame && (!gameReady || gameReady())) waitingForGame = false;
+    if (!input || Failed() || screenshotDue || waitingForGame || !input->IsDone() || next >= commands.size()) return;
     Begin(commands[next++]);
 }
 
@@ -130,6 +193,11 @@ void InputScript::Begin(const Command& command) {
         case Kind::Wait: input->Wait(command.seconds); return;
         case Kind::Screenshot: screenshotDue = command; return;
         case Kind::Wheel: input->Wheel(command.point, command.steps); return;
+        case Kind::WaitGame: waitingForGame = gameReady && !gameReady(); return;
+        case Kind::TapAt: input->TapAt(command.point); return;
+        case Kind::Hold: input->LongTapAt(command.point, command.seconds); return;
+        case Kind::Drag: input->Drag(command.point, command.to, command.seconds); return;
+        case Kind::Pinch: input->Pinch(command.point, command.fromDistance, command.toDistance, command.seconds); return;
         case Kind::Tap:
         case Kind::Press: break;
     }
@@ -139,6 +207,8 @@ void InputScript::Begin(const Command& command) {
         if (!locator || !locator(*object)) return Fail(command, "'" + command.argument + "' is no shown UI element");
     } else if (!object->ActiveInHierarchy()) {
         return Fail(command, "'" + command.argument + "' is not active");
+    } else if (input->HasProjector() && !input->ScreenPointOf(*object)) {
+        return Fail(command, "'" + command.argument + "' is not on screen");
     }
     input->Tap(command.argument);
 }

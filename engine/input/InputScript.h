@@ -3,11 +3,20 @@
 // command a line, blank lines and lines starting with '#' skipped.
 //
 //   tap Area1/ForestView/SmallRock_0_6   a scene object, by path or name
+//   tap 270 480                           a screen point (pixels from the bottom left)
 //   press JobStartScreen/Panel/StartButton   a shown UI element
+//   hold 270 480 2.5                      a finger held still at a point, seconds
+//   drag 270 300 120 300 0.5              a finger from one point to another, seconds
+//   pinch 270 480 100 300 0.5             two fingers about a point, from one
+//                                         distance apart to another, seconds
 //   wait 6.5                              game seconds
+//   wait game                             until the game has loaded and begun
 //   wheel -30 270 200                     wheel steps at a screen point
-//                                         (pixels from the bottom left)
 //   screenshot build/debug/job-panel.png  the next drawn frame, as PNG
+//
+// A tap on a world object goes to the object's point on screen, as a
+// finger would: an object off screen fails the line, and one under the UI
+// or behind another object is not reached.
 //
 // A line may hold at most MAX_LINE_BYTES; a longer one is an error naming
 // its number, with the line cut short in the message. Commands run one
@@ -30,13 +39,16 @@ public:
     // How much of a line or argument a message quotes.
     static constexpr std::size_t QUOTED_BYTES = 60;
 
-    enum class Kind { Tap, Press, Wait, Screenshot, Wheel };
+    enum class Kind { Tap, TapAt, Press, Hold, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
     struct Command {
         Kind kind = Kind::Wait;
         std::string argument;  // the object or the file
         float seconds = 0.0f;
         float steps = 0.0f;     // wheel
-        Vector2 point{0.0f};    // wheel
+        Vector2 point{0.0f};    // wheel, taps and holds at a point, drags and pinches
+        Vector2 to{0.0f};       // drag
+        float fromDistance = 0.0f;  // pinch
+        float toDistance = 0.0f;    // pinch
         int line = 0;
     };
 
@@ -47,18 +59,27 @@ public:
 
     const std::vector<Command>& Commands() const { return commands; }
     bool HasScreenshots() const;
+    // Whether a line waits for the game: such a script starts at the
+    // program's first frame (its lines before play over the intro); any
+    // other starts once the game has begun.
+    bool WaitsForGame() const;
 
     // Writes the last drawn frame; false when it could not.
     using Screenshot = std::function<bool(const std::filesystem::path& file)>;
     // Where a UI object is on screen; nothing for one not shown.
     using ScreenLocator = ScriptedInput::ScreenLocator;
 
-    void Start(ScriptedInput& input, ScreenLocator locator, Screenshot screenshot);
+    // Whether the game has loaded and begun, for "wait game".
+    using GameReady = std::function<bool()>;
+
+    void Start(ScriptedInput& input, ScreenLocator locator, Screenshot screenshot, GameReady gameReady = nullptr);
     // Before each frame: begins the next command once the input is idle.
     void BeforeFrame();
     // After each frame: takes the screenshot that was due.
     void AfterFrame();
-    bool IsDone() const { return next >= commands.size() && !screenshotDue && (!input || input->IsDone()); }
+    bool IsDone() const {
+        return next >= commands.size() && !screenshotDue && !waitingForGame && (!input || input->IsDone());
+    }
     bool Failed() const { return !error.empty(); }
     const std::string& Error() const { return error; }
 
@@ -72,6 +93,8 @@ private:
     ScriptedInput* input = nullptr;
     ScreenLocator locator;
     Screenshot screenshot;
+    GameReady gameReady;
+    bool waitingForGame = false;
     std::optional<Command> screenshotDue;
     std::string error;
 };

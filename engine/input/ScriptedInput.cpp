@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/GestureRecognizer.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -168,23 +169,45 @@ void ScriptedInput::Begin(Action& action) {
         action.finished = true;
         return;
     }
-    if (locator)
-        if (const std::optional<Vector2> point = locator(*object)) {
-            action.from = *point;
-            return;
-        }
-    if (!projector) {
+    const std::optional<Vector2> point = ScreenPointOf(*object);
+    if (!point && !projector) {
         action.target = object;
         action.hasTarget = true;
         return;
     }
-    const std::optional<Vector2> point = projector(object->WorldPosition());
     if (!point) {
         Log::Warning("ScriptedInput: '" + action.object + "' is not on screen");
         action.finished = true;
         return;
     }
     action.from = *point;
+}
+
+std::optional<Vector2> ScriptedInput::ScreenPointOf(SceneObject& object) const {
+    if (locator)
+        if (const std::optional<Vector2> point = locator(object)) return point;
+    if (!projector) return std::nullopt;
+    std::optional<Vector2> onScreen;
+    for (const Vector3& aim : AimPoints(object)) {
+        const std::optional<Vector2> point = projector(aim);
+        if (!point) continue;
+        if (!recognizer.IsOverUi(*point)) return point;
+        if (!onScreen) onScreen = point;
+    }
+    return onScreen;
+}
+
+std::vector<Vector3> ScriptedInput::AimPoints(SceneObject& object) {
+    const Collider* collider = object.GetComponentInChildren<Collider>();
+    if (!collider) return {object.WorldPosition()};
+    // Far enough to leave any obstacle's shape; its closest point is on the surface.
+    constexpr float REACH = 100.0f;
+    const Vector3 centre = collider->WorldCenter();
+    std::vector<Vector3> points{centre};
+    for (const Vector3 side : {Vector3(0, -1, 0), Vector3(0, 0, -1), Vector3(-1, 0, 0), Vector3(1, 0, 0),
+                               Vector3(0, 0, 1), Vector3(0, 1, 0)})
+        points.push_back(glm::mix(centre, collider->ClosestPoint(centre + side * REACH), 0.8f));
+    return points;
 }
 
 double ScriptedInput::TapGap() const {

@@ -12,7 +12,8 @@
 // Actions run one after another. Objects are found when their action
 // begins: by path from a root of any loaded scene ("Root/Child"), else by
 // name anywhere in them. With a projector, a tap goes to the object's
-// position on screen and the recognizer's picker decides what is there;
+// point on screen (the centre of its first collider, else its position)
+// and the recognizer's picker decides what is there, as for a finger;
 // without one, the tap lands on the object itself (the picker is skipped).
 // Taps are followed by the double-tap wait, so taps in a row stay single.
 //
@@ -23,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
@@ -48,6 +50,16 @@ public:
     // their rectangles (UiSystem::ScreenPointOf).
     using ScreenLocator = std::function<std::optional<Vector2>(SceneObject& object)>;
     void SetScreenLocator(ScreenLocator locator) { this->locator = std::move(locator); }
+    bool HasProjector() const { return static_cast<bool>(projector); }
+    // Where a tap on the object lands: its UI rectangle, else the first of
+    // its aim points that the projector places on screen clear of the UI
+    // (a player aims at the part of an object that a world icon leaves
+    // free), else the first on screen; nothing when none is.
+    std::optional<Vector2> ScreenPointOf(SceneObject& object) const;
+    // The world points a finger may aim at: the centre of the object's first
+    // collider (itself or below), then the points of its surface toward each
+    // side; without a collider, its position.
+    static std::vector<Vector3> AimPoints(SceneObject& object);
     // How long a scripted tap holds its finger down.
     float tapHoldSeconds = 0.05f;
 

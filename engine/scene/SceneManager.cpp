@@ -28,9 +28,9 @@ SceneManager::SceneManager(Runtime& owner, SceneSource sceneSource, const Compon
 
 SceneManager::~SceneManager() { UnloadAllNow(); }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool makeActive) {
     auto operation = std::make_shared<AsyncOperation>();
-    pending.push_back({true, name, operation});
+    pending.push_back({true, name, operation, makeActive});
     return operation;
 }
 
@@ -88,7 +88,7 @@ void SceneManager::Load(const Pending& request) {
     }
     scenes.push_back(std::make_unique<Scene>(request.name, this));
     Scene& scene = *scenes.back();
-    if (!active) active = &scene;
+    if (!active || request.makeActive) active = &scene;
 
     SceneReadContext context("Scenes/" + request.name + ".json", &scene, nullptr);
     context.ReportTo(contentErrors);

@@ -53,7 +53,10 @@ public:
                  ContentErrors* contentErrors = nullptr);
     ~SceneManager();
 
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // With makeActive the scene becomes the active one as it loads, before
+    // its objects wake, so the roots they make go into it (a scene that
+    // replaces the one before, which the caller unloads when it is done).
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool makeActive = false);
     // Unloads the first loaded scene of that name.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 
@@ -95,6 +98,7 @@ private:
         bool load;
         std::string name;
         std::shared_ptr<AsyncOperation> operation;
+        bool makeActive = false;
     };
 
     void Load(const Pending& request);

@@ -108,6 +108,7 @@ const std::vector<LocalizationTerms::TermField>& LocalizationTerms::ContentField
         {"RaidType", "EndDialog"},
         {"RaidScenarioView", "Header"},
         {"RaidScenarioView", "Info"},
+        {"LocalizedText", "term"},
         {"", "descriptions"},
         {"",
          "LocalizationTermRoot",

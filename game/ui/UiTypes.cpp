@@ -26,6 +26,7 @@
 #include "game/ui/screens/ScreenTemplate.h"
 #include "game/ui/screens/UIEffectsScreen.h"
 #include "game/ui/screens/UIEffectsScreenItem.h"
+#include "game/ui/widgets/LocalizedText.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/AnimatedFiller.h"
 #include "game/ui/widgets/AnimatedIntText.h"
@@ -75,6 +76,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     };
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<FadeScreen>("FadeScreen");
+    components.Register<LocalizedText>("LocalizedText");
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");
     components.Register<GenericJobStartScreenCharacterItem>("GenericJobStartScreenCharacterItem");
     components.Register<JobProgressScreen>("JobProgressScreen");

@@ -4,8 +4,10 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/startup/GameInitializer.h"
+#include "game/core/startup/PlayVideoComponent.h"
 #include "game/creatures/CreatureTypes.h"
 #include "game/dialogs/DialogTypes.h"
 #include "game/economy/EconomyTypes.h"
@@ -25,7 +27,9 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     // Templates and scenes draw the world with them; the content check reads them too.
     engine::RegisterRenderComponents(components);
     engine::RegisterUiComponents(components);
+    engine::RegisterVideoComponents(components);
     components.Register<GameInitializer>("GameInitializer");
+    components.Register<PlayVideoComponent>("PlayVideoComponent");
 
     RegisterCoreTypes(runtime);
     RegisterWorldTypes(runtime);

@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,32 @@ TEST(InputScriptParse, ReadsEachCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_TRUE(script->HasScreenshots());
 }
 
+TEST(InputScriptParse, ReadsPointsDragsPinchesHoldsAndTheWaitForTheGame) {
+    std::string error;
+    const auto script = InputScript::Parse(
+        "tap 270 480\nhold 10 20 2.5\ndrag 1 2 3 4 0.5\npinch 270 480 100 300 0.75\nwait game\ntap Rock\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->Commands();
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_EQ(c[0].kind, InputScript::Kind::TapAt);
+    EXPECT_EQ(c[0].point, engine::Vector2(270, 480));
+    EXPECT_EQ(c[1].kind, InputScript::Kind::Hold);
+    EXPECT_EQ(c[1].point, engine::Vector2(10, 20));
+    EXPECT_FLOAT_EQ(c[1].seconds, 2.5f);
+    EXPECT_EQ(c[2].kind, InputScript::Kind::Drag);
+    EXPECT_EQ(c[2].point, engine::Vector2(1, 2));
+    EXPECT_EQ(c[2].to, engine::Vector2(3, 4));
+    EXPECT_FLOAT_EQ(c[2].seconds, 0.5f);
+    EXPECT_EQ(c[3].kind, InputScript::Kind::Pinch);
+    EXPECT_FLOAT_EQ(c[3].fromDistance, 100.0f);
+    EXPECT_FLOAT_EQ(c[3].toDistance, 300.0f);
+    EXPECT_FLOAT_EQ(c[3].seconds, 0.75f);
+    EXPECT_EQ(c[4].kind, InputScript::Kind::WaitGame);
+    EXPECT_EQ(c[5].kind, InputScript::Kind::Tap);
+    EXPECT_TRUE(script->WaitsForGame());
+    EXPECT_FALSE(InputScript::Parse("tap Rock\n", "s", error)->WaitsForGame());
+}
+
 TEST(InputScriptParse, MalformedLinesFailNamingTheSourceAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\njump Rock\n", "s line 2: unknown command 'jump'"},
@@ -41,6 +68,13 @@ TEST(InputScriptParse, MalformedLinesFailNamingTheSourceAndLine) {
         {"wheel 3\n", "s line 1: wheel needs steps and a screen point"},
         {"wheel 3 10 y\n", "s line 1: wheel needs steps and a screen point"},
         {"wheel 3 10 20 30\n", "s line 1: wheel needs steps and a screen point"},
+        {"hold 10 20\n", "s line 1: hold needs a screen point and seconds"},
+        {"hold 10 20 -1\n", "s line 1: hold needs a screen point and seconds"},
+        {"drag 1 2 3 4\n", "s line 1: drag needs two screen points and seconds"},
+        {"drag 1 2 3 4 x\n", "s line 1: drag needs two screen points and seconds"},
+        {"pinch 1 2 3 4\n", "s line 1: pinch needs a screen point, two distances and seconds"},
+        {"pinch 1 2 -3 4 1\n", "s line 1: pinch needs a screen point, two distances and seconds"},
+        {"wait games\n", "s line 1: wait needs a number of seconds"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -88,11 +122,14 @@ protected:
             if (g.PickedObject()) tapped.push_back(g.PickedObject()->Name());
         });
     }
-    void Run(InputScript& script, int frames = 120) {
-        script.Start(input, nullptr, [this](const std::filesystem::path& file) {
-            shots.push_back(file.string());
-            return file.string() != "unwritable.png";
-        });
+    void Run(InputScript& script, int frames = 120, InputScript::GameReady ready = nullptr) {
+        script.Start(
+            input, nullptr,
+            [this](const std::filesystem::path& file) {
+                shots.push_back(file.string());
+                return file.string() != "unwritable.png";
+            },
+            std::move(ready));
         for (int i = 0; i < frames && !script.IsDone(); ++i) {
             script.BeforeFrame();
             input.Step(1.0f / 60.0f);
@@ -131,6 +168,51 @@ TEST_F(InputScriptRunTest, AWheelTurnsAtItsScreenPoint) {
     ASSERT_EQ(wheels.size(), 1u);
     EXPECT_FLOAT_EQ(wheels[0].wheelDelta.y, -2.5f);
     EXPECT_EQ(wheels[0].position, engine::Vector2(270.0f, 200.0f));
+}
+
+TEST_F(InputScriptRunTest, DragsPinchesHoldsAndTapsAtPointsReachTheRecognizer) {
+    std::vector<engine::GestureKind> kinds;
+    for (auto kind : {engine::GestureKind::DragEnd, engine::GestureKind::PinchEnd, engine::GestureKind::LongTap})
+        gestures.Subscribe(kind, [&kinds](const engine::Gesture& g) { kinds.push_back(g.kind); });
+    std::vector<engine::Vector2> taps;
+    gestures.Subscribe(engine::GestureKind::SimpleTap, [&taps](const engine::Gesture& g) { taps.push_back(g.position); });
+    std::string error;
+    auto script = InputScript::Parse("drag 10 10 200 10 0.2\npinch 270 480 100 300 0.2\nhold 50 50 0.8\ntap 30 40\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    Run(*script);
+    EXPECT_FALSE(script->Failed()) << script->Error();
+    EXPECT_TRUE(script->IsDone());
+    // The pinching fingers end drags of their own too.
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), engine::GestureKind::DragEnd);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), engine::GestureKind::PinchEnd), 1);
+    EXPECT_EQ(kinds.back(), engine::GestureKind::LongTap);
+    EXPECT_EQ(taps, std::vector<engine::Vector2>{engine::Vector2(30, 40)});
+}
+
+TEST_F(InputScriptRunTest, WaitGameHoldsTheLinesAfterItUntilTheGameIsReady) {
+    bool ready = false;
+    std::string error;
+    auto script = InputScript::Parse("wait game\ntap Rock\n", "s", error);
+    ASSERT_TRUE(script);
+    Run(*script, 60, [&ready] { return ready; });
+    EXPECT_FALSE(script->IsDone());
+    EXPECT_TRUE(tapped.empty());
+    ready = true;
+    Run(*script, 120, [&ready] { return ready; });
+    EXPECT_TRUE(script->IsDone());
+    EXPECT_EQ(tapped, std::vector<std::string>{"Rock"});
+}
+
+TEST_F(InputScriptRunTest, AWorldObjectOffScreenFailsItsLine) {
+    input.SetProjector([](const engine::Vector3&) -> std::optional<engine::Vector2> { return std::nullopt; });
+    std::string error;
+    auto script = InputScript::Parse("wait 0.1\ntap Rock\n", "s", error);
+    ASSERT_TRUE(script);
+    Run(*script);
+    EXPECT_TRUE(script->Failed());
+    EXPECT_EQ(script->Error().rfind("s line 2: 'Rock' is not on screen", 0), 0u) << script->Error();
+    EXPECT_TRUE(tapped.empty());
 }
 
 TEST_F(InputScriptRunTest, AMissingObjectOrAHiddenElementOrAFailedShotStopsTheScript) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/GestureRecognizer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TestRuntime.h"
 
@@ -117,6 +118,41 @@ TEST_F(ScriptedInputTest, MissingOrHiddenObjectsAreReportedAndSkipped) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Behind' is not on screen"));
     ASSERT_EQ(Of(GestureKind::SimpleTap).size(), 1u);
     EXPECT_EQ(Of(GestureKind::SimpleTap)[0]->PickedObject(), rock);
+}
+
+TEST_F(ScriptedInputTest, AnObjectUnderTheUiIsNotReachedAsAFingerWouldNotReachIt) {
+    UsePickerAndProjector();
+    // A panel over the rock's point: the touch belongs to the UI.
+    const Vector2 rockOnScreen = Project(rock->WorldPosition());
+    gestures.SetOverUiTest([&](Vector2 at, SceneObject*) { return glm::distance(at, rockOnScreen) < 30.0f; });
+    script.Tap("Rock");
+    script.Tap("Tree");
+    RunUntilDone();
+    const auto taps = Of(GestureKind::SimpleTap);
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_TRUE(taps[0]->overUI);
+    EXPECT_EQ(taps[0]->PickedObject(), nullptr) << "the UI took the tap";
+    EXPECT_EQ(taps[1]->PickedObject(), tree);
+}
+
+TEST_F(ScriptedInputTest, AFingerAimsAtThePartOfAnObjectTheUiLeavesFree) {
+    auto* box = rock->AddComponent<engine::BoxCollider>();
+    box->size = Vector3(4.0f, 1.0f, 4.0f);
+    const std::vector<Vector3> aims = engine::ScriptedInput::AimPoints(*rock);
+    ASSERT_EQ(aims.size(), 7u);
+    EXPECT_EQ(aims[0], box->WorldCenter());
+    for (const Vector3& aim : aims) EXPECT_LE(glm::distance(aim, aims[0]), 2.0f) << "on the shape";
+
+    script.SetProjector([](const Vector3& world) -> std::optional<Vector2> { return Project(world); });
+    EXPECT_EQ(script.ScreenPointOf(*rock), Project(aims[0])) << "the centre while nothing covers it";
+    const Vector2 centre = Project(aims[0]);
+    gestures.SetOverUiTest([&](Vector2 at, SceneObject*) { return glm::distance(at, centre) < 5.0f; });
+    const std::optional<Vector2> aimed = script.ScreenPointOf(*rock);
+    ASSERT_TRUE(aimed);
+    EXPECT_FALSE(gestures.IsOverUi(*aimed));
+    // Wholly covered, the tap still goes where a finger would: onto the UI.
+    gestures.SetOverUiTest([](Vector2, SceneObject*) { return true; });
+    EXPECT_EQ(script.ScreenPointOf(*rock), Project(aims[0]));
 }
 
 TEST_F(ScriptedInputTest, FindsByPathThenByNamePreferringActiveObjects) {

@@ -1,0 +1,24 @@
+#include "game/ui/widgets/LocalizedText.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
+#include "engine/ui/Text.h"
+#include "game/services/Localization.h"
+
+namespace canopy {
+
+void LocalizedText::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.Read(fields, "term", term);
+}
+
+void LocalizedText::Awake() {
+    auto* text = GetComponent<engine::Text>();
+    if (!text) {
+        engine::Log::Error("LocalizedText: '" + GetSceneObject().Name() + "' has no Text for " + term);
+        return;
+    }
+    text->text = Localization::GetTranslation(term);
+}
+
+}  // namespace canopy

@@ -28,17 +28,10 @@ DailyQuest* TheDailyQuest() {
 void DailyQuestItem::Awake() {
     engine::SceneObject& root = GetSceneObject();
     timerTextField = Part<engine::Text>(root, "Timer");
-    uncompletedRewardParent = root.FindByPath("Rewards/Uncompleted");
-    uncompletedRewardItem = Part<RewardItem>(root, "Rewards/Uncompleted/Reward");
-    completedRewardParent = root.FindByPath("Rewards/Completed");
-    completedRewardItem = Part<RewardItem>(root, "Rewards/Completed/Reward");
-    collectRewardButton = Part<AnimatedButton>(root, "Rewards/Completed/CollectButton");
-    collectedObjects = root.FindByPath("Rewards/Collected");
+    rewards.Bind(root);
     Caption(root, "Title", "UI/Screen/Quests/Daily");
-    Caption(root, "Rewards/Completed/CollectButton/Label", "UI/Screen/Quests/Collect");
-    Caption(root, "Rewards/Collected/Text", "UI/Screen/Quests/Collected");
     if (QuestTaskItem* row = Part<QuestTaskItem>(root, "Tasks/Task")) tasks = std::make_unique<QuestTaskContainer>(row);
-    if (AnimatedButton* button = collectRewardButton.Get()) heard += button->OnClick.Connect([this] { CollectReward(); });
+    if (AnimatedButton* button = rewards.CollectButton()) heard += button->OnClick.Connect([this] { CollectReward(); });
     heard += EventBus::OnNewDailyQuestSignal.Connect([this] { Refresh(); });
 }
 
@@ -52,11 +45,9 @@ void DailyQuestItem::Refresh() {
     if (!quest) return;
     const bool completable = quest->CanBeCompleted();
     const bool done = quest->IsCompleted;
-    SetActive(uncompletedRewardParent, !completable && !done);
-    SetActive(completedRewardParent, completable && !done);
-    SetActive(collectedObjects, done);
+    rewards.Show(completable, done);
     if (const ItemReward* reward = quest->Reward()) {
-        for (RewardItem* item : {uncompletedRewardItem.Get(), completedRewardItem.Get()})
+        for (RewardItem* item : rewards.RewardItems())
             if (item) item->Setup(reward->Clone());
     }
     taskClicks.Reset();
@@ -90,7 +81,7 @@ std::string DailyQuestItem::TimerText() const {
 }
 
 std::string DailyQuestItem::RewardGroup() const {
-    return ShownRewardGroup(uncompletedRewardParent.Get(), completedRewardParent.Get(), collectedObjects.Get());
+    return rewards.Shown();
 }
 
 }  // namespace canopy

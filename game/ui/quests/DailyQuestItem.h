@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
+#include "game/ui/quests/QuestRewardGroups.h"
 #include "game/ui/quests/QuestTaskItem.h"
 
 namespace engine {
@@ -50,12 +51,7 @@ protected:
 
 private:
     engine::Handle<engine::Text> timerTextField;
-    engine::Handle<engine::SceneObject> uncompletedRewardParent;
-    engine::Handle<RewardItem> uncompletedRewardItem;
-    engine::Handle<engine::SceneObject> completedRewardParent;
-    engine::Handle<RewardItem> completedRewardItem;
-    engine::Handle<AnimatedButton> collectRewardButton;
-    engine::Handle<engine::SceneObject> collectedObjects;
+    QuestRewardGroups rewards;
     std::unique_ptr<QuestTaskContainer> tasks;
     engine::ConnectionGroup taskClicks;
     engine::ConnectionGroup heard;

@@ -39,21 +39,8 @@ void QuestScreenItem::Bind() {
     questTaskItemTemplate = Part<QuestTaskItem>(root, "Tasks/Task");
     lockedImage = root.FindByPath("Locked");
     lockedTextField = Part<engine::Text>(root, "Locked/Text");
-    uncompletedRewardParent = root.FindByPath("Rewards/Uncompleted");
-    uncompletedRewardItem = Part<RewardItem>(root, "Rewards/Uncompleted/Reward");
-    completedRewardParent = root.FindByPath("Rewards/Completed");
-    completedRewardItem = Part<RewardItem>(root, "Rewards/Completed/Reward");
-    collectRewardButton = Part<AnimatedButton>(root, "Rewards/Completed/CollectButton");
-    collectedRewardParent = root.FindByPath("Rewards/Collected");
+    rewards.Bind(root);
     Caption(root, "Rewards/Uncompleted/Label", "UI/Screen/Quests/Reward");
-    Caption(root, "Rewards/Completed/CollectButton/Label", "UI/Screen/Quests/Collect");
-    Caption(root, "Rewards/Collected/Text", "UI/Screen/Quests/Collected");
-}
-
-void QuestScreenItem::ShowRewardGroups(bool uncompleted, bool completed, bool collected) {
-    SetActive(uncompletedRewardParent, uncompleted);
-    SetActive(completedRewardParent, completed);
-    SetActive(collectedRewardParent, collected);
 }
 
 void QuestScreenItem::OnSetup(const QuestType* const& type) {
@@ -65,11 +52,11 @@ void QuestScreenItem::OnSetup(const QuestType* const& type) {
     if (const auto& world = World::Instance()) quest = world->GetQuest(type);
     ShowHeader(*type);
     const auto reward = type->Reward.Clone();
-    if (RewardItem* item = uncompletedRewardItem.Get()) item->Setup(reward);
-    if (RewardItem* item = completedRewardItem.Get()) item->Setup(reward);
+    for (RewardItem* item : rewards.RewardItems())
+        if (item) item->Setup(reward);
     if (!tasks && questTaskItemTemplate.Get()) tasks = std::make_unique<QuestTaskContainer>(questTaskItemTemplate.Get());
     if (!quest) {
-        ShowRewardGroups(true, false, false);
+        rewards.Show(false, false);
         if (tasks) tasks->Clear();
         return;
     }
@@ -98,8 +85,8 @@ void QuestScreenItem::ShowRunning() {
     }
     const bool completable = quest->CanBeCompleted();
     const bool collected = quest->IsRewardCollected;
-    ShowRewardGroups(!completable && !collected, completable && !collected, collected);
-    if (AnimatedButton* button = collectRewardButton.Get())
+    rewards.Show(completable, collected);
+    if (AnimatedButton* button = rewards.CollectButton())
         collectClick = button->OnClick.Connect([this] { CollectReward(); });
 }
 
@@ -111,7 +98,7 @@ void QuestScreenItem::CollectReward() {
 }
 
 std::string QuestScreenItem::RewardGroup() const {
-    return ShownRewardGroup(uncompletedRewardParent.Get(), completedRewardParent.Get(), collectedRewardParent.Get());
+    return rewards.Shown();
 }
 
 void QuestScreenItem::OnDispose() {

@@ -19,6 +19,7 @@
 #include "game/core/Signal.h"
 #include "game/ui/lists/Listwright/ContainerItem.h"
 #include "game/ui/lists/Listwright/FastContainer.h"
+#include "game/ui/quests/QuestRewardGroups.h"
 #include "game/ui/quests/QuestTaskItem.h"
 
 namespace engine {
@@ -63,7 +64,6 @@ private:
     void ShowHeader(const QuestType& type);
     // The rows and the reward group of a running quest.
     void ShowRunning();
-    void ShowRewardGroups(bool uncompleted, bool completed, bool collected);
 
     bool bound = false;
     Quest* quest = nullptr;
@@ -72,12 +72,7 @@ private:
     engine::Handle<QuestTaskItem> questTaskItemTemplate;
     engine::Handle<engine::SceneObject> lockedImage;
     engine::Handle<engine::Text> lockedTextField;
-    engine::Handle<engine::SceneObject> uncompletedRewardParent;
-    engine::Handle<RewardItem> uncompletedRewardItem;
-    engine::Handle<engine::SceneObject> completedRewardParent;
-    engine::Handle<RewardItem> completedRewardItem;
-    engine::Handle<AnimatedButton> collectRewardButton;
-    engine::Handle<engine::SceneObject> collectedRewardParent;
+    QuestRewardGroups rewards;
     std::unique_ptr<QuestTaskContainer> tasks;
     engine::ConnectionGroup taskClicks;
     engine::ScopedConnection collectClick;

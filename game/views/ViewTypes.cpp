@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/raids/RaidChoices.h"
+#include "game/views/AreaComponent.h"
 #include "game/views/DestructableView.h"
 #include "game/views/FertileGroundComponent.h"
 #include "game/views/ForestGroundView.h"
@@ -13,6 +14,7 @@
 #include "game/views/ProductComponent.h"
 #include "game/views/PuddleEntityView.h"
 #include "game/views/ResourceConverterEntityView.h"
+#include "game/views/SetDressingComponent.h"
 #include "game/views/SpawnActivationComponent.h"
 #include "game/views/SpawnAnimationSoundComponent.h"
 #include "game/views/SpawnParticleComponent.h"
@@ -64,6 +66,8 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<TreeEntityView>("TreeEntityView");
     components.Register<StaticEntityView>("StaticEntityView");
     components.Register<ForestView>("ForestView");
+    components.Register<AreaComponent>("AreaComponent");
+    components.Register<SetDressingComponent>("SetDressingComponent");
     components.Register<WorldView>("WorldView");
     components.Register<FertileGroundComponent>("FertileGroundComponent");
     components.Register<RaidView>("RaidView");

@@ -134,9 +134,27 @@ TEST_F(QuestLineTest, TheFirstQuestsStartInTurnCountTheWorkAndPay) {
     DoJob(*tree, pioneer->GrowJobType);
     Frames(1);
     Collect("Q02_PlantPioneerTree");
-    ASSERT_NE(Running("Q03_CollectWater"), nullptr);
+    ASSERT_NE(Running("Q05_GrowBananaTree"), nullptr) << "the fertile soil invites the banana tree";
     ASSERT_NE(Running("Q04_ClearDeadLogs"), nullptr);
-    EXPECT_EQ(Running("Q05_GrowBananaTree"), nullptr);
+    EXPECT_EQ(Running("Q03_CollectWater"), nullptr) << "water comes from the banana tree";
+
+    // A banana tree grows where a second rock stood.
+    auto* secondRock = Obstacle("SmallRock");
+    ASSERT_NE(secondRock, nullptr);
+    const engine::Vector2Int bananaCell = secondRock->CellPosition;
+    DoJob(*secondRock);
+    auto* bananaHole =
+        First<canopy::HoleEntity>([&](const canopy::HoleEntity& e) { return e.CellPosition == bananaCell; });
+    ASSERT_NE(bananaHole, nullptr);
+    area->RemoveEntity(bananaHole);
+    const auto* bananaType = runtime->Assets().Load<canopy::TreeType>("Entities/Trees/BananaTree");
+    auto banana = std::dynamic_pointer_cast<canopy::TreeEntity>(bananaType->CreateEntity(bananaCell, ""));
+    area->AddEntity(banana);
+    banana->Initialize();
+    DoJob(*banana, bananaType->GrowJobType);
+    Frames(1);
+    Collect("Q05_GrowBananaTree");
+    ASSERT_NE(Running("Q03_CollectWater"), nullptr) << "the grown banana tree releases the water quest";
 
     // Water arrives as pickups; two dead logs are cleared.
     const auto* water = runtime->Assets().Load<canopy::ItemType>("Items/Water");
@@ -151,7 +169,7 @@ TEST_F(QuestLineTest, TheFirstQuestsStartInTurnCountTheWorkAndPay) {
     Frames(1);
     Collect("Q03_CollectWater");
     Collect("Q04_ClearDeadLogs");
-    EXPECT_NE(Running("Q05_GrowBananaTree"), nullptr) << "the water quest releases the banana tree";
+    EXPECT_NE(Running("Q06_HarvestBananas"), nullptr) << "the water quest releases the harvest";
     EXPECT_EQ(Running("Q08_RangerHutStage1"), nullptr) << "the ranger hut waits for level 2";
 }
 

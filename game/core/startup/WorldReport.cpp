@@ -43,6 +43,7 @@
 #include "game/world/StaticEntity.h"
 #include "game/world/Tile.h"
 #include "game/world/TreeEntity.h"
+#include "game/world/TreeType.h"
 #include "game/world/World.h"
 
 namespace canopy {
@@ -103,6 +104,23 @@ nlohmann::json TreesReport(const World& world) {
             if (const auto* tree = dynamic_cast<const TreeEntity*>(entity.get()))
                 ++byStage[TypeNameOf(*tree) + (tree->IsFullyGrown ? ": grown" : ": growing")];
     return byStage;
+}
+
+// Each tree on its own: what it holds and what it is doing, so a run can tell
+// a watered or harvested tree from a fresh one.
+nlohmann::json TreeListReport(const World& world) {
+    nlohmann::json trees = nlohmann::json::array();
+    for (const auto& forest : world.Forests())
+        for (const auto& entity : forest->Entities())
+            if (const auto* tree = dynamic_cast<const TreeEntity*>(entity.get()))
+                trees.push_back({{"type", TypeNameOf(*tree)},
+                                 {"cell", {tree->CellPosition.x, tree->CellPosition.y}},
+                                 {"grown", tree->IsFullyGrown},
+                                 {"water", tree->Water},
+                                 {"harvestsLeft", tree->HarvestsLeft},
+                                 {"maxHarvests", tree->Type ? tree->Type->MaxHarvests : 0},
+                                 {"job", tree->CurrentJob && tree->CurrentJob->Type ? tree->CurrentJob->Type->Name() : ""}});
+    return trees;
 }
 
 nlohmann::json InventoryReport(const Inventory& inventory) {
@@ -355,6 +373,7 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["staticEntities"] = statics;
     report["jobs"] = JobsReport(*world);
     report["trees"] = TreesReport(*world);
+    report["treeList"] = TreeListReport(*world);
     report["characters"] = CharactersReport(*world);
     report["level"] = world->ExperienceLevel;
     report["experience"] = world->Experience;

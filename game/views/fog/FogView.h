@@ -1,5 +1,5 @@
 #pragma once
-// A fog cover over part of an area. While it stands, the job entity views
+// A fog cover over a region of an area. While it stands, the job entity views
 // and character spots of its area that lie under its box collider (all of
 // the area's, without a collider) are covered: the views refuse taps and
 // the spots are switched off. It lifts when its trigger entity's job

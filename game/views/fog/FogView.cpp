@@ -193,9 +193,8 @@ void FogView::Dissolve(bool instant) {
 void FogView::StartFade() {
     if (fade.IsActive()) return;
     engine::Runtime& runtime = GetRuntime();
-    engine::Material& material = *runtime.Rendering().Materials().Get(FadeMaterialName());
-    material.SetBlend(engine::BlendMode::Transparent);
     const std::shared_ptr<engine::Material>& shared = runtime.Rendering().Materials().Get(FadeMaterialName());
+    shared->SetBlend(engine::BlendMode::Transparent);
     std::vector<engine::MeshRenderer*> renderers;
     GetSceneObject().GetComponentsInChildren(renderers, true);
     engine::TweenManager& tweens = runtime.Tweens();

@@ -109,6 +109,7 @@ const std::vector<LocalizationTerms::TermField>& LocalizationTerms::ContentField
         {"RaidScenarioView", "Header"},
         {"RaidScenarioView", "Info"},
         {"LocalizedText", "term"},
+        {"FogView", "customTapLabel"},
         {"", "descriptions"},
         {"",
          "LocalizationTermRoot",

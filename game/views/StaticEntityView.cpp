@@ -179,13 +179,15 @@ std::vector<engine::MeshRenderer*> StaticEntityView::Renderers() const {
 void StaticEntityView::FadeOutAndHide(bool instant) {
     if (isHidden) return;
     isHidden = true;
+    // A fade-in still running would put the base material back over this one.
+    fade.Kill();
     SetColliderEnabled(false);
     if (instant || !rendererListAuthored) {
         GetSceneObject().SetActive(false);
         return;
     }
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    engine::Sequence sequence = tweens.CreateSequence();
+    engine::Sequence& sequence = fade = tweens.CreateSequence();
     const auto& teleport = GetRuntime().Rendering().Materials().Get(MaterialName(true));
     for (engine::MeshRenderer* renderer : Renderers()) {
         if (!renderer) continue;
@@ -200,12 +202,14 @@ void StaticEntityView::FadeOutAndHide(bool instant) {
 }
 
 void StaticEntityView::FadeIn(bool instant) {
+    // A fade-out still running would switch the object off when it ends.
+    fade.Kill();
     GetSceneObject().SetActive(true);
     isHidden = false;
     SetColliderEnabled(true);
     if (!rendererListAuthored) return;
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    engine::Sequence sequence = tweens.CreateSequence();
+    engine::Sequence& sequence = fade = tweens.CreateSequence();
     auto& materials = GetRuntime().Rendering().Materials();
     std::vector<engine::MeshRenderer*> faded;
     for (engine::MeshRenderer* renderer : Renderers()) {

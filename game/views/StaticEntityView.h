@@ -14,6 +14,7 @@
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Sequence.h"
 #include "game/views/JobEntityView.h"
 #include "game/core/ProgressionKey.h"
 
@@ -74,6 +75,8 @@ private:
     std::vector<engine::Handle<engine::SceneObject>> renderers;
     bool rendererListAuthored = false;
     bool isHidden = false;
+    // The one fade running, out or in; either fade kills the other.
+    engine::Sequence fade;
     engine::ConnectionGroup entityChanges;
     static inline std::vector<StaticEntityView*> views;
 };

@@ -38,6 +38,10 @@
 #include "game/views/enablers/ProgressionKeyEnablerComponent.h"
 #include "game/views/enablers/ResourceConverterVisitedEnablerComponent.h"
 #include "game/views/enablers/SceneObjectEnabler.h"
+#include "game/views/fog/FogComponentReplacer.h"
+#include "game/views/fog/FogRockComponent.h"
+#include "game/views/fog/FogView.h"
+#include "game/views/fog/FogWallComponent.h"
 
 namespace canopy {
 namespace {
@@ -96,6 +100,10 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<JobVisitedEnablerComponent>("JobVisitedEnablerComponent");
     components.Register<ResourceConverterVisitedEnablerComponent>("ResourceConverterVisitedEnablerComponent");
     components.Register<SceneObjectEnabler>("SceneObjectEnabler");
+    components.Register<FogView>("FogView");
+    components.Register<FogRockComponent>("FogRockComponent");
+    components.Register<FogWallComponent>("FogWallComponent");
+    components.Register<FogComponentReplacer>("FogComponentReplacer");
 }
 
 }  // namespace canopy

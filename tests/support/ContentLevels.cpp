@@ -68,6 +68,8 @@ const std::vector<ContentLevels::KeyField> ContentLevels::KEY_FIELDS = {
     {"StaticEntityView", "activateKeyOnUse", true, "requiredKey"},
     {"HoleEntityView", "requiredKey", false, ""},
     {"CameraBoundsView", "unlockAtKey", false, ""},
+    // A fog lifts on its key or its level, whichever comes first.
+    {"FogView", "activateKeyOnDissolve", true, ""},
     {"ProgressionKeyEnablerComponent", "enableOnKey", false, ""},
     {"ProgressionKeyEnablerComponent", "anyKeys", false, ""},
     {"TriggerDialogComponent", "progressionKeyTrigger", false, ""},

@@ -25,6 +25,10 @@ constexpr const char* ONCE = "cccccccc-0000-4000-8000-000000000001";
 class StaticEntityViewFadeTest : public ::testing::Test {
 protected:
     StaticEntityViewFadeTest() {
+        t.AddResource("AssetReferences", {{"$type", "AssetReferences"},
+                                          {"guid", "cccccccc-0000-4000-8000-0000000000f0"},
+                                          {"MaterialRainforestBase", "RainforestBase"},
+                                          {"MaterialRainforestTeleport", "RainforestTeleport"}});
         t.AddResource("Entities/Landmarks/Once", {{"$type", "StaticEntityType"}, {"guid", ONCE}, {"HideAfterUsed", true}});
         const nlohmann::json renderer = {{"$type", "MeshRenderer"}, {"mesh", "Box"}};
         t.content_.Write("Templates/Hut.json",
@@ -83,6 +87,29 @@ TEST_F(StaticEntityViewFadeTest, UseFadesTheViewOutOnceAndAFadeInBringsItBack) {
     t.Frames(45);
     EXPECT_FALSE(Body()->HasInstanceMaterial());
     EXPECT_EQ(Body()->GetSharedMaterial()->Name(), base);
+}
+
+TEST_F(StaticEntityViewFadeTest, AFadeStartedWhileTheOtherRunsStopsIt) {
+    view->LinkModel(entity);
+    const std::string base = Body()->GetSharedMaterial()->Name();
+
+    // Shown again half-way through hiding: the fade-out no longer switches it off.
+    entity->IsUsed = true;
+    t.Frames(10);
+    entity->IsUsed = false;
+    view->FadeIn(false);
+    t.Frames(60);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(Body()->GetSharedMaterial()->Name(), base);
+
+    // Hidden half-way through showing: the fade-in no longer puts the base back.
+    view->FadeOutAndHide(true);
+    view->FadeIn(false);
+    t.Frames(10);
+    view->FadeOutAndHide(false);
+    t.Frames(60);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(Body()->GetMaterial().Name(), "RainforestTeleport (Instance)");
 }
 
 TEST_F(StaticEntityViewFadeTest, ALockedViewStaysTappableOnlyWhenAllowed) {

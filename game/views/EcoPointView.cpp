@@ -123,12 +123,12 @@ void EcoPointView::TellSetDressings(bool instant) {
     if (!owner) return;
     engine::Random& random = GetRuntime().RandomStream("eco point");
     const engine::Vector3 origin = GetSceneObject().WorldPosition();
-    for (SetDressingComponent* dressing : owner->SetDressings) {
+    for (const engine::Handle<SetDressingComponent>& target : owner->SetDressings) {
+        const SetDressingComponent* dressing = target.Get();
         if (!dressing) continue;
         const float offset = random.Range(-setDressingDelayRandomOffset, setDressingDelayRandomOffset);
         const float distance = glm::distance(dressing->GetSceneObject().WorldPosition(), origin);
         const float delay = SetDressingDelay(distance, dressing->HasDelay(), instant, offset);
-        const engine::Handle<SetDressingComponent> target(dressing);
         engine::RoutineHandle handle = RoutineHost::Delay(delay, [this, target, instant] {
             if (SetDressingComponent* still = target.Get()) still->SetState(currentState == State::Done, instant);
         });

@@ -7,6 +7,11 @@
 
 namespace canopy {
 
+void ForestFertilityEnablerComponent::Awake() {
+    LinkForest();
+    Refresh();
+}
+
 std::optional<bool> ForestFertilityEnablerComponent::WantsActive() const {
     const ForestView* view = forestView.Get();
     if (!view || !view->Forest()) return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // Scenery that shows only while its area is green: active exactly while the
-// forest of the ForestView above it is green, once the game is initialized
-// (or at its first frame when the forests are linked already).
+// forest of the ForestView above it is green, once the game is initialized.
+// One made after the linking (a fertile tile's visual) takes its look when
+// created, so it never shows for a frame in the wrong state.
 
 #include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
@@ -16,6 +17,7 @@ public:
     ForestView* GetForestView() const { return forestView.Get(); }
 
 protected:
+    void Awake() override;
     std::optional<bool> WantsActive() const override;
     engine::ScopedConnection ListenForChanges() override;
 

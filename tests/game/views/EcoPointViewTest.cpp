@@ -132,4 +132,18 @@ TEST(EcoPointViewTest, ADestroyedViewsDelaysNeverFire) {
     EXPECT_TRUE(t.IsDry(0));
 }
 
+TEST(EcoPointViewTest, LinkedToAnEntityUsedInAnEarlierRunItIsGreenAtOnce) {
+    EcoAreaFixture t;
+    ASSERT_TRUE(t.StartWith({{40.0f}}));
+    const std::shared_ptr<canopy::Entity> entity = t.view->GetEntity()->shared_from_this();
+    t.view->GetStaticEntity()->IsUsed = true;
+    t.view->LinkModel(entity);
+    EXPECT_EQ(t.view->CurrentState(), State::Done);
+    EXPECT_TRUE(t.Object("Area1/EcoPoint/Done")->ActiveSelf());
+    EXPECT_FALSE(t.Object("Area1/EcoPoint/Passive")->ActiveSelf());
+    EXPECT_TRUE(t.forest()->IsGreen());
+    EXPECT_TRUE(t.IsGreen(0)) << "40 units away, and still at once";
+    EXPECT_EQ(t.view->PendingDressingDelays(), 0u);
+}
+
 }  // namespace

@@ -66,4 +66,24 @@ TEST(EcoStateTest, PlaysAreaOneGreenFromFertileGroundToTheIdleState) {
     EXPECT_EQ(EcoPointView::FirstPending(), nullptr);
 }
 
+TEST(EcoStateTest, TwoPendingEcoPointsPlayOneAfterTheOtherInViewOrder) {
+    eco_testing::EcoAreaFixture t;
+    ASSERT_TRUE(t.StartWith({}, "", true));
+    ASSERT_EQ(EcoPointView::Views().size(), 2u);
+    EcoPointView* first = EcoPointView::Views()[0];
+    EcoPointView* second = EcoPointView::Views()[1];
+    first->PendingGreenification = second->PendingGreenification = true;
+    canopy::GameFSM* fsm = canopy::GameFSM::Instance();
+
+    canopy::StateHelper::SwitchToPendingStatesIfNeeded();
+    ASSERT_TRUE(IsIn<canopy::EcoState>(fsm));
+    EXPECT_FALSE(first->PendingGreenification);
+    EXPECT_TRUE(second->PendingGreenification) << "waits for the first sequence";
+    t.Seconds(3.6f);
+    EXPECT_TRUE(IsIn<canopy::EcoState>(fsm)) << "the idle state's check found the second at once";
+    EXPECT_FALSE(second->PendingGreenification);
+    t.Seconds(3.6f);
+    EXPECT_TRUE(IsIn<canopy::DefaultState>(fsm));
+}
+
 }  // namespace

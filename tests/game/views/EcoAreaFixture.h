@@ -44,8 +44,10 @@ struct EcoAreaFixture : save_testing::SaveFixture {
         return children;
     }
 
-    // The area scene; the eco point needs no key unless one is given.
-    static nlohmann::json AreaScene(const std::vector<Dressing>& dressings, const std::string& requiredKey = "") {
+    // The area scene; the eco point needs no key unless one is given. A
+    // second eco point, "EcoPoint2", stands beside the first when asked for.
+    static nlohmann::json AreaScene(const std::vector<Dressing>& dressings, const std::string& requiredKey = "",
+                                    bool secondPoint = false) {
         using nlohmann::json;
         json tiles = json::array();
         for (int y = 0; y < 2; ++y)
@@ -72,6 +74,10 @@ struct EcoAreaFixture : save_testing::SaveFixture {
              {"components", {point}},
              {"children", Children({"Focus", "Passive", "Active", "Done"})}},
             {{"name", "Bridge"}, {"components", {{{"$type", "EcoBridgeComponent"}, {"ecoPoints", {"Area1/EcoPoint"}}}}}}};
+        if (secondPoint)
+            children.push_back({{"name", "EcoPoint2"},
+                                {"position", {3.0, 0.0, -2.0}},
+                                {"components", {{{"$type", "EcoPointView"}, {"guid", "eco-view-2"}, {"type", ECO_POINT_TYPE}}}}});
         for (std::size_t i = 0; i < dressings.size(); ++i) {
             const std::string name = "Dressing" + std::to_string(i);
             children.push_back({{"name", name},
@@ -87,10 +93,10 @@ struct EcoAreaFixture : save_testing::SaveFixture {
     }
 
     // Starts the game with the area scene.
-    bool StartWith(const std::vector<Dressing>& dressings, const std::string& requiredKey = "") {
+    bool StartWith(const std::vector<Dressing>& dressings, const std::string& requiredKey = "", bool secondPoint = false) {
         AddStartupScenes(true);
         AddScene("World", {{{"name", "WorldRoot"}, {"components", {{{"$type", "WorldView"}}}}}});
-        AddScene("Area1", AreaScene(dressings, requiredKey));
+        AddScene("Area1", AreaScene(dressings, requiredKey, secondPoint));
         if (!StartGame()) return false;
         view = runtime->FindObjectOfType<canopy::EcoPointView>();
         area = runtime->FindObjectOfType<canopy::AreaComponent>();

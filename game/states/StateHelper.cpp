@@ -14,6 +14,7 @@
 #include "game/services/DebugOptions.h"
 #include "game/services/Localization.h"
 #include "game/states/DefaultState.h"
+#include "game/states/EcoState.h"
 #include "game/states/GameFSM.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/LevelUpState.h"
@@ -22,6 +23,7 @@
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/UIEffectsScreen.h"
 #include "game/views/camera/CameraView.h"
+#include "game/views/EcoPointView.h"
 #include "game/views/TreeEntityView.h"
 #include "game/world/Character.h"
 #include "game/world/Job.h"
@@ -160,11 +162,17 @@ bool StateHelper::HandleTreeClicked(TreeEntityView& view) {
 }
 
 std::vector<StateHelper::PendingStep> StateHelper::PendingSteps() {
-    // The eco point and raid states come with their features;
-    // their steps keep their places in the order and hold never until then.
+    // The raid states come with their feature; their steps keep their
+    // places in the order and hold never until then.
     const auto notYet = [] { return false; };
     return {
-        {"EcoState", notYet},
+        {"EcoState",
+         [] {
+             EcoPointView* pending = EcoPointView::FirstPending();
+             if (!pending) return false;
+             if (GameFSM* fsm = GameFSM::Instance()) fsm->GotoState<EcoState>(pending);
+             return true;
+         }},
         {"DialogState",
          [] {
              if (!DialogState::HasQueuedDialogs()) return false;

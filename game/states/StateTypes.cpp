@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/economy/ItemType.h"
 #include "game/states/DefaultState.h"
+#include "game/states/EcoState.h"
 #include "game/states/GameFSM.h"
 #include "game/states/FindItemProducerState.h"
 #include "game/states/LevelUpState.h"
@@ -22,6 +23,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<GameFSM>("GameFSM");
     components.Register<DefaultState>("DefaultState");
     components.Register<LevelUpState>("LevelUpState");
+    components.Register<EcoState>("EcoState");
     components.Register<QuestState>("QuestState");
     components.Register<QuestUnlockedState>("QuestUnlockedState");
     components.Register<FindItemProducerState>("FindItemProducerState");

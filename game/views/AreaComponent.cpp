@@ -9,9 +9,22 @@
 
 namespace canopy {
 
+namespace {
+
+template <class T> std::vector<engine::Handle<T>> HandlesOf(const std::vector<T*>& components) {
+    return {components.begin(), components.end()};
+}
+
+}  // namespace
+
 void AreaComponent::Awake() {
-    GetSceneObject().GetComponentsInChildren(SetDressings, true);
-    GetSceneObject().GetComponentsInChildren(forestViews, false);
+    // Handles, not pointers: a piece may go before the area does.
+    std::vector<SetDressingComponent*> dressings;
+    GetSceneObject().GetComponentsInChildren(dressings, true);
+    SetDressings = HandlesOf(dressings);
+    std::vector<ForestView*> views;
+    GetSceneObject().GetComponentsInChildren(views, false);
+    forestViews = HandlesOf(views);
     gameInitialized = EventBus::GameInitializedSignal.Connect(this, &AreaComponent::ListenToForests);
 }
 
@@ -20,24 +33,31 @@ void AreaComponent::OnDestroy() {
     fertilityRelays.Reset();
 }
 
+std::vector<ForestView*> AreaComponent::ForestViews() const {
+    std::vector<ForestView*> views;
+    for (const auto& handle : forestViews)
+        if (ForestView* view = handle.Get()) views.push_back(view);
+    return views;
+}
+
 void AreaComponent::ListenToForests() {
     fertilityRelays.Reset();
-    for (ForestView* view : forestViews)
-        if (view && view->Forest())
+    for (ForestView* view : ForestViews())
+        if (view->Forest())
             fertilityRelays += view->Forest()->FertilityUpdateSignal.Connect([this] { FertilityUpdatedSignal.Dispatch(); });
 }
 
 int AreaComponent::TotalTiles() const {
     int total = 0;
-    for (const ForestView* view : forestViews)
-        if (view && view->Forest() && view->Forest()->Graph) total += static_cast<int>(view->Forest()->Graph->Tiles().size());
+    for (const ForestView* view : ForestViews())
+        if (view->Forest() && view->Forest()->Graph) total += static_cast<int>(view->Forest()->Graph->Tiles().size());
     return total;
 }
 
 int AreaComponent::FertileTilesCount() const {
     int fertile = 0;
-    for (const ForestView* view : forestViews)
-        if (view && view->Forest()) fertile += view->Forest()->CountFertileTiles(false);
+    for (const ForestView* view : ForestViews())
+        if (view->Forest()) fertile += view->Forest()->CountFertileTiles(false);
     return fertile;
 }
 

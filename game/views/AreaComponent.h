@@ -9,6 +9,7 @@
 #include "engine/core/ConnectionGroup.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "game/core/Signal.h"
 
 namespace canopy {
@@ -22,11 +23,12 @@ public:
     // updated (and by the debug options).
     Signal<> FertilityUpdatedSignal;
 
-    // Every set dressing under the area, inactive ones included.
-    std::vector<SetDressingComponent*> SetDressings;
+    // Every set dressing under the area, inactive ones included; a piece
+    // destroyed since reads as null.
+    std::vector<engine::Handle<SetDressingComponent>> SetDressings;
 
-    // The active forest views under the area.
-    const std::vector<ForestView*>& ForestViews() const { return forestViews; }
+    // The active forest views gathered when created that still exist.
+    std::vector<ForestView*> ForestViews() const;
     // The tiles of every forest's graph.
     int TotalTiles() const;
     // Every fertile tile of the area's forests, accessible or not.
@@ -41,7 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<ForestView*> forestViews;
+    std::vector<engine::Handle<ForestView>> forestViews;
     engine::ScopedConnection gameInitialized;
     // The forests' fertility listeners, dropped with the component.
     engine::ConnectionGroup fertilityRelays;

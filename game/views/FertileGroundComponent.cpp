@@ -2,6 +2,9 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
+#include "game/views/FertileSliceComponent.h"
+#include "game/views/SpawnAnimationComponent.h"
 #include "game/world/Tile.h"
 
 namespace canopy {
@@ -50,6 +53,51 @@ void FertileGroundComponent::UpdateVisual(const Tile* right, const Tile* bottomR
     showFoilage = showFoilageNow;
     instant = instantNow;
     ++updates;
+    for (std::size_t edge = 0; edge < EdgeCount; ++edge) {
+        FertileSliceComponent* slice = slices[edge].Get();
+        if (!slice) continue;
+        const SliceSides sides = SidesOf(static_cast<Edge>(edge));
+        slice->UpdateVisual(fertileEdges[sides.left], fertileEdges[sides.right], fertileEdges[sides.bridge]);
+    }
+    UpdateFoilages();
+}
+
+FertileGroundComponent::SliceSides FertileGroundComponent::SidesOf(Edge slice) {
+    // The neighbours run clockwise, so the sides are the edges either side.
+    const int edge = static_cast<int>(slice);
+    return {static_cast<Edge>((edge + EdgeCount - 1) % EdgeCount), static_cast<Edge>((edge + 1) % EdgeCount), slice};
+}
+
+FertileSliceComponent* FertileGroundComponent::Slice(Edge edge) const {
+    const auto index = static_cast<std::size_t>(edge);
+    return index < EdgeCount ? slices[index].Get() : nullptr;
+}
+
+void FertileGroundComponent::UpdateFoilages() const {
+    for (const auto& handle : foilages) {
+        SpawnAnimationComponent* foilage = handle.Get();
+        if (!foilage) continue;
+        if (instant && showFoilage)
+            foilage->CompleteSpawnAnimation(true);
+        else if (instant)
+            foilage->ResetToStart();
+        else if (showFoilage)
+            foilage->PlaySpawnAnimation();
+        else
+            foilage->PlayDespawnAnimation();
+    }
+}
+
+void FertileGroundComponent::Awake() {
+    for (const auto& handle : foilages)
+        if (SpawnAnimationComponent* foilage = handle.Get()) foilage->ResetToStart();
+}
+
+void FertileGroundComponent::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    static constexpr const char* NAMES[EdgeCount] = {"rightSlice", "downRightSlice", "downLeftSlice",
+                                                     "leftSlice",  "upLeftSlice",    "upRightSlice"};
+    for (std::size_t edge = 0; edge < EdgeCount; ++edge) context.ReferenceComponent(fields, NAMES[edge], slices[edge]);
+    context.ReferenceList(fields, "foilages", foilages);
 }
 
 }  // namespace canopy

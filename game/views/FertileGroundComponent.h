@@ -1,15 +1,22 @@
 #pragma once
 // The fertile-ground visual of one tile. Its six edge slices follow the
 // fertility of the neighbouring tiles (a missing neighbour counts as not
-// fertile) and its foliage can be hidden. Until the renderer draws it, the
-// component keeps what it was told so that the display can be checked.
+// fertile) and its foliage grows or withers. It also keeps what it was told
+// so that the display can be checked.
+//
+// Authored fields: "rightSlice", "downRightSlice", "downLeftSlice",
+// "leftSlice", "upLeftSlice", "upRightSlice" (paths of objects with a
+// FertileSliceComponent), "foilages" (paths of objects with a spawn
+// animation).
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 class SceneObject;
@@ -17,6 +24,8 @@ class SceneObject;
 
 namespace canopy {
 
+class FertileSliceComponent;
+class SpawnAnimationComponent;
 class Tile;
 
 class FertileGroundComponent : public engine::Component {
@@ -33,6 +42,15 @@ public:
     // The tile's visual, or none.
     static FertileGroundComponent* Of(const Tile& tile);
 
+    // The edges whose fertility a slice reads: the neighbour before it in
+    // the clockwise order, the one after it, and the one it faces.
+    struct SliceSides {
+        Edge left;
+        Edge right;
+        Edge bridge;
+    };
+    static SliceSides SidesOf(Edge slice);
+
     void UpdateVisual(const Tile* right, const Tile* bottomRight, const Tile* bottomLeft, const Tile* left,
                       const Tile* topLeft, const Tile* topRight, bool showFoilage, bool instant);
 
@@ -46,8 +64,18 @@ public:
     // Whether the last change was to show at once rather than animated.
     bool WasInstant() const { return instant; }
     int UpdateCount() const { return updates; }
+    FertileSliceComponent* Slice(Edge edge) const;
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
+
+protected:
+    void Awake() override;
 
 private:
+    void UpdateFoilages() const;
+
+    std::array<engine::Handle<FertileSliceComponent>, EdgeCount> slices;
+    std::vector<engine::Handle<SpawnAnimationComponent>> foilages;
     std::array<bool, EdgeCount> fertileEdges{};
     bool showFoilage = true;
     bool instant = true;

@@ -4,7 +4,10 @@
 #include "game/raids/RaidChoices.h"
 #include "game/views/AreaComponent.h"
 #include "game/views/DestructableView.h"
+#include "game/views/EcoBridgeComponent.h"
+#include "game/views/EcoPointView.h"
 #include "game/views/FertileGroundComponent.h"
+#include "game/views/FertileSliceComponent.h"
 #include "game/views/ForestGroundView.h"
 #include "game/views/ForestView.h"
 #include "game/views/GridEntityView.h"
@@ -33,6 +36,7 @@
 #include "game/views/raids/RaidScenarioView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
 #include "game/views/raids/RaidView.h"
+#include "game/views/enablers/ForestFertilityEnablerComponent.h"
 #include "game/views/enablers/JobVisitedEnablerComponent.h"
 #include "game/views/enablers/LevelEnablerComponent.h"
 #include "game/views/enablers/ProgressionKeyEnablerComponent.h"
@@ -74,6 +78,10 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<SetDressingComponent>("SetDressingComponent");
     components.Register<WorldView>("WorldView");
     components.Register<FertileGroundComponent>("FertileGroundComponent");
+    components.Register<FertileSliceComponent>("FertileSliceComponent");
+    components.Register<EcoPointView>("EcoPointView");
+    components.Register<EcoBridgeComponent>("EcoBridgeComponent");
+    components.Register<ForestFertilityEnablerComponent>("ForestFertilityEnablerComponent");
     components.Register<RaidView>("RaidView");
     components.Register<RaidNodeView>("RaidNodeView");
     components.Register<RaidScenarioView>("RaidScenarioView");

@@ -66,9 +66,12 @@ const std::vector<ContentLevels::KeyField> ContentLevels::KEY_FIELDS = {
     {"RaidView", "setKeyOnCompletion", true, "unlockKey"},
     {"StaticEntityView", "requiredKey", false, ""},
     {"StaticEntityView", "activateKeyOnUse", true, "requiredKey"},
+    {"EcoPointView", "requiredKey", false, ""},
+    {"EcoPointView", "activateKeyOnUse", true, "requiredKey"},
     {"HoleEntityView", "requiredKey", false, ""},
     {"CameraBoundsView", "unlockAtKey", false, ""},
     // A fog lifts on its key or its level, whichever comes first.
+    {"FogView", "progressionKeyTrigger", false, ""},
     {"FogView", "activateKeyOnDissolve", true, ""},
     {"ProgressionKeyEnablerComponent", "enableOnKey", false, ""},
     {"ProgressionKeyEnablerComponent", "anyKeys", false, ""},

@@ -47,7 +47,7 @@ void DraggableItemWidget::BindParts() {
     draggableTransform = root.FindByPath("Draggable");
     if (!draggableTransform.Get()) draggableTransform = &root;
     image = PartOf<engine::UiImage>(root, "Draggable/Icon");
-    countText = PartOf<engine::Text>(root, "Count");
+    countText = PartOf<engine::Text>(root, "Count/Text");
     titleText = PartOf<engine::Text>(root, "Title");
     timeText = PartOf<engine::Text>(root, "Time");
     badge = root.FindByPath("Badge");

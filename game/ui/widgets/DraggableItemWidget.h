@@ -7,7 +7,7 @@
 // part snaps home and, when it was taken out, DroppedSignal tells the item
 // and the release point.
 //
-// Nodes below the tile: Draggable (with Icon), Count, Title, Time,
+// Nodes below the tile: Draggable (with Icon), Count/Text, Title, Time,
 // Costs/Tile (an ImageTextWidget template) and Badge, each optional.
 
 #include <memory>

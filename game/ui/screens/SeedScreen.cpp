@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiBinder.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/RoutineHost.h"
 #include "game/economy/ItemType.h"
 #include "game/services/Audio.h"
@@ -103,6 +105,8 @@ engine::Vector2 SeedScreen::HoleTargetScreenOffset() const {
     const engine::RectTransform* target = holeTarget.Get();
     const engine::RectTransform* screen = GetComponent<engine::RectTransform>();
     if (!target || !screen) return engine::Vector2(0.0f);
+    // The panel was just shown: its rectangles are placed from this frame on.
+    GetRuntime().Ui().LayoutNow();
     return screen->ScreenCenter() - target->ScreenCenter();
 }
 

@@ -98,7 +98,7 @@ void SeedState::OnActivate() {
         screen->Show();
         screenSignals += screen->SeedSelectedSignal.Connect(this, &SeedState::OnSeedSelected);
     }
-    if (CameraView* camera = CameraView::Instance(); camera && view) {
+    if (CameraView* camera = CameraView::Exists() ? CameraView::Instance() : nullptr; camera && view) {
         previousZoom = camera->TargetNormalizedZoom;
         const engine::Vector2 offset = screen ? screen->HoleTargetScreenOffset() : engine::Vector2(0.0f);
         camera->TweenTo(*view, 0.8f, offset, 0.0f);
@@ -186,7 +186,10 @@ void SeedState::Refuse(const TreeType& kind, const Forest* forest, const std::st
     }
     // Show the player the tree to wait for or to tap.
     const engine::Vector3 at = pioneer->WorldPosition();
-    if (CameraView* camera = CameraView::Instance()) {
+    if (CameraView::Exists()) {
+        CameraView* camera = CameraView::Instance();
+        // The move onto the hole may still run; it must not win over this one.
+        camera->KillTweens();
         camera->TweenTo(at, 0.4f);
         camera->TweenZoom(0.0f, 1.0f);
     }

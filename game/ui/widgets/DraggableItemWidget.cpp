@@ -51,7 +51,8 @@ void DraggableItemWidget::BindParts() {
     titleText = PartOf<engine::Text>(root, "Title");
     timeText = PartOf<engine::Text>(root, "Time");
     badge = root.FindByPath("Badge");
-    costContainer = std::make_unique<CostContainer>(PartOf<ImageTextWidget>(root, "Costs/Tile").Get());
+    if (ImageTextWidget* costTemplate = PartOf<ImageTextWidget>(root, "Costs/Tile").Get())
+        costContainer = std::make_unique<CostContainer>(costTemplate);
     parentScrollRect = root.Parent() ? root.Parent()->GetComponentInParent<engine::ScrollView>(true) : nullptr;
 }
 

@@ -94,11 +94,21 @@ std::string ReadCommand(const std::string& word, const std::string& argument, In
     }
     if (word == "drag") {
         command.kind = Kind::Drag;
-        const auto values = numbers(5);
-        if (!values || !seconds((*values)[4])) return "drag needs two screen points and seconds: '" + Quoted(argument) + "'";
-        command.point = {(*values)[0], (*values)[1]};
-        command.to = {(*values)[2], (*values)[3]};
-        command.seconds = (*values)[4];
+        if (const auto values = numbers(5); values && seconds((*values)[4])) {
+            command.point = {(*values)[0], (*values)[1]};
+            command.to = {(*values)[2], (*values)[3]};
+            command.seconds = (*values)[4];
+            return {};
+        }
+        // Or from the centre of one shown object to the centre of another.
+        std::istringstream words(argument);
+        std::string from, to, time, rest;
+        const auto timeValue = (words >> from >> to >> time) && !(words >> rest) ? ReadSeconds(time) : std::nullopt;
+        if (!timeValue || ReadNumbers(from, 1) || ReadNumbers(to, 1))
+            return "drag needs two screen points and seconds, or two objects and seconds: '" + Quoted(argument) + "'";
+        command.argument = from;
+        command.toObject = to;
+        command.seconds = *timeValue;
         return {};
     }
     if (word == "pinch") {
@@ -196,7 +206,9 @@ void InputScript::Begin(const Command& command) {
         case Kind::WaitGame: waitingForGame = gameReady && !gameReady(); return;
         case Kind::TapAt: input->TapAt(command.point); return;
         case Kind::Hold: input->LongTapAt(command.point, command.seconds); return;
-        case Kind::Drag: input->Drag(command.point, command.to, command.seconds); return;
+        case Kind::Drag:
+            if (command.toObject.empty()) return input->Drag(command.point, command.to, command.seconds);
+            return BeginObjectDrag(command);
         case Kind::Pinch: input->Pinch(command.point, command.fromDistance, command.toDistance, command.seconds); return;
         case Kind::Tap:
         case Kind::Press: break;
@@ -211,6 +223,26 @@ void InputScript::Begin(const Command& command) {
         return Fail(command, "'" + command.argument + "' is not on screen");
     }
     input->Tap(command.argument);
+}
+
+std::optional<Vector2> InputScript::ShownPointOf(const Command& command, const std::string& name) {
+    SceneObject* object = input->FindObject(name);
+    if (!object) {
+        Fail(command, "no object '" + name + "' in the loaded scenes");
+        return std::nullopt;
+    }
+    std::optional<Vector2> point = locator ? locator(*object) : std::nullopt;
+    if (!point && object->ActiveInHierarchy() && input->HasProjector()) point = input->ScreenPointOf(*object);
+    if (!point) Fail(command, "'" + name + "' is not on screen");
+    return point;
+}
+
+void InputScript::BeginObjectDrag(const Command& command) {
+    const std::optional<Vector2> from = ShownPointOf(command, command.argument);
+    if (!from) return;
+    const std::optional<Vector2> to = ShownPointOf(command, command.toObject);
+    if (!to) return;
+    input->Drag(*from, *to, command.seconds);
 }
 
 void InputScript::AfterFrame() {

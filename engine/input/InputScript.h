@@ -7,6 +7,8 @@
 //   press JobStartScreen/Panel/StartButton   a shown UI element
 //   hold 270 480 2.5                      a finger held still at a point, seconds
 //   drag 270 300 120 300 0.5              a finger from one point to another, seconds
+//   drag Seeds/Content/PioneerSeed SeedScreen/DropArea 0.8
+//                                         from the centre of one shown object to another's
 //   pinch 270 480 100 300 0.5             two fingers about a point, from one
 //                                         distance apart to another, seconds
 //   wait 6.5                              game seconds
@@ -43,6 +45,7 @@ public:
     struct Command {
         Kind kind = Kind::Wait;
         std::string argument;  // the object or the file
+        std::string toObject;  // a drag's second object
         float seconds = 0.0f;
         float steps = 0.0f;     // wheel
         Vector2 point{0.0f};    // wheel, taps and holds at a point, drags and pinches
@@ -86,6 +89,10 @@ public:
 private:
     void Begin(const Command& command);
     void Fail(const Command& command, const std::string& what);
+    void BeginObjectDrag(const Command& command);
+    // Where a named object is on screen: a UI element's centre, else a world
+    // object's point; fails the line when it is neither.
+    std::optional<Vector2> ShownPointOf(const Command& command, const std::string& name);
 
     std::string source;
     std::vector<Command> commands;

@@ -8,6 +8,7 @@
 #include "game/states/JobStartState.h"
 #include "game/states/LevelUpState.h"
 #include "game/states/QuestState.h"
+#include "game/states/SeedState.h"
 #include "game/states/StateHelper.h"
 #include "game/states/StaticEntitySelectedState.h"
 #include "game/ui/hud/ExperienceScreen.h"
@@ -265,11 +266,16 @@ void DefaultState::OnStoreEntityClicked(StoreEntityView* view) {
     if (view) Select(view);
 }
 
-void DefaultState::OnHoleClicked(HoleEntityView* /*view*/) {
+void DefaultState::OnHoleClicked(HoleEntityView* view) {
     const AssetReferences* references = AssetReferences::Instance();
-    if (!World::Exists() || !references || !Holds(*World::Instance(), references->PlantingLockedKey)) return;
-    const engine::Vector3 rig = CameraView::Exists() ? CameraView::Instance()->GetSceneObject().WorldPosition() : engine::Vector3(0.0f);
-    SpawnLabel(Localization::GetTranslation("UI/Label/FocusOnObjectiveFirst"), rig, false);
+    if (!view || !World::Exists()) return;
+    if (references && Holds(*World::Instance(), references->PlantingLockedKey)) {
+        const engine::Vector3 rig =
+            CameraView::Exists() ? CameraView::Instance()->GetSceneObject().WorldPosition() : engine::Vector3(0.0f);
+        SpawnLabel(Localization::GetTranslation("UI/Label/FocusOnObjectiveFirst"), rig, false);
+        return;
+    }
+    GetFSM()->GotoState<SeedState>(view);
 }
 
 }  // namespace canopy

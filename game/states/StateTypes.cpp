@@ -10,6 +10,7 @@
 #include "game/states/QuestRequirementLocationState.h"
 #include "game/states/QuestState.h"
 #include "game/states/QuestUnlockedState.h"
+#include "game/states/SeedState.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 
 namespace canopy {
@@ -28,6 +29,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<QuestUnlockedState>("QuestUnlockedState");
     components.Register<FindItemProducerState>("FindItemProducerState");
     components.Register<QuestRequirementLocationState>("QuestRequirementLocationState");
+    components.Register<SeedState>("SeedState");
 }
 
 }  // namespace canopy

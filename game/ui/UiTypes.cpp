@@ -12,6 +12,8 @@
 #include "game/ui/hud/InventoryItemCounter.h"
 #include "game/ui/hud/RainWidget.h"
 #include "game/ui/panels/JobProgressScreen.h"
+#include "game/ui/screens/SeedScreen.h"
+#include "game/ui/screens/SeedScreenItem.h"
 #include "game/ui/panels/GenericJobStartScreen.h"
 #include "game/ui/panels/GenericJobStartScreenCharacterItem.h"
 #include "game/ui/panels/StaticEntitySelectedScreen.h"
@@ -42,6 +44,7 @@
 #include "game/ui/tutorial/WorldTutorialScreen.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 #include "game/ui/widgets/ImageTextWidget.h"
+#include "game/ui/widgets/DraggableItemWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
 #include "game/ui/quests/QuestScreenTypes.h"
@@ -80,6 +83,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");
     components.Register<GenericJobStartScreenCharacterItem>("GenericJobStartScreenCharacterItem");
     components.Register<JobProgressScreen>("JobProgressScreen");
+    components.Register<SeedScreen>("SeedScreen");
+    components.Register<SeedScreenItem>("SeedScreenItem");
     components.Register<StaticEntitySelectedScreen>("StaticEntitySelectedScreen");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
@@ -96,6 +101,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<RewardItem>("RewardItem");
     components.Register<ItemRewardItem>("ItemRewardItem");
     components.Register<ImageTextWidget>("ImageTextWidget");
+    components.Register<DraggableItemWidget>("DraggableItemWidget");
     components.Register<LabelScreen>("LabelScreen");
     components.Register<LabelScreenItem>("LabelScreenItem");
     components.Register<AlertScreen>("AlertScreen");

@@ -124,7 +124,7 @@ protected:
     }
     void Run(InputScript& script, int frames = 120, InputScript::GameReady ready = nullptr) {
         script.Start(
-            input, nullptr,
+            input, locator,
             [this](const std::filesystem::path& file) {
                 shots.push_back(file.string());
                 return file.string() != "unwritable.png";
@@ -144,6 +144,7 @@ protected:
     engine::SceneObject* rock = nullptr;
     std::vector<std::string> tapped;
     std::vector<std::string> shots;
+    InputScript::ScreenLocator locator;
 };
 
 TEST_F(InputScriptRunTest, TapsReachTheNamedObjectAndScreenshotsAreTaken) {
@@ -188,6 +189,45 @@ TEST_F(InputScriptRunTest, DragsPinchesHoldsAndTapsAtPointsReachTheRecognizer) {
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), engine::GestureKind::PinchEnd), 1);
     EXPECT_EQ(kinds.back(), engine::GestureKind::LongTap);
     EXPECT_EQ(taps, std::vector<engine::Vector2>{engine::Vector2(30, 40)});
+}
+
+TEST_F(InputScriptRunTest, ADragMayRunFromTheCentreOfOneShownObjectToAnother) {
+    engine::SceneObject::Create("Tile");
+    engine::SceneObject::Create("Hidden");
+    locator = [](engine::SceneObject& object) -> std::optional<engine::Vector2> {
+        if (object.Name() == "Tile") return engine::Vector2(40, 60);
+        if (object.Name() == "Rock") return engine::Vector2(40, 400);
+        return std::nullopt;
+    };
+    std::vector<engine::Gesture> drags;
+    for (auto kind : {engine::GestureKind::DragStart, engine::GestureKind::DragEnd})
+        gestures.Subscribe(kind, [&drags](const engine::Gesture& g) { drags.push_back(g); });
+    std::string error;
+    auto script = InputScript::Parse("drag Tile Rock 0.3\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    Run(*script);
+    EXPECT_FALSE(script->Failed()) << script->Error();
+    ASSERT_EQ(drags.size(), 2u);
+    EXPECT_EQ(drags[0].startPosition, engine::Vector2(40, 60));
+    EXPECT_EQ(drags[1].position, engine::Vector2(40, 400));
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"drag Tile Boulder 0.3\n", "s line 1: no object 'Boulder'"},
+        {"drag Hidden Rock 0.3\n", "s line 1: 'Hidden' is not on screen"},
+        {"drag Tile Rock soon\n", nullptr},
+    };
+    for (const auto& [text, message] : failures) {
+        drags.clear();
+        auto failing = InputScript::Parse(text, "s", error);
+        if (!message) {
+            EXPECT_FALSE(failing) << text;
+            continue;
+        }
+        ASSERT_TRUE(failing) << error;
+        Run(*failing);
+        EXPECT_EQ(failing->Error().rfind(message, 0), 0u) << failing->Error();
+        EXPECT_TRUE(drags.empty()) << text;
+    }
 }
 
 TEST_F(InputScriptRunTest, WaitGameHoldsTheLinesAfterItUntilTheGameIsReady) {

@@ -1,0 +1,102 @@
+// A draggable tile: which drags take it out of its list, and a press, drag
+// and release dropping it once at the release point.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollView.h"
+#include "game/economy/ItemType.h"
+#include "game/ui/widgets/DraggableItemWidget.h"
+#include "tests/game/ui/UiGameFixture.h"
+
+namespace {
+
+using canopy::DraggableItemWidget;
+using engine::Vector2;
+
+TEST(DraggableItemWidgetTakeOut, OnlyADragPast45PixelsMostlyAlongTheAxisTakesTheTile) {
+    struct Case {
+        Vector2 moved;
+        bool takesOut;
+    };
+    const engine::Vector3 down(0.0f, -1.0f, 0.0f);
+    const Case cases[] = {
+        {{0.0f, 46.0f}, true},   {{0.0f, -46.0f}, true}, {{0.0f, 45.0f}, false},
+        {{46.0f, 0.0f}, false},  {{80.0f, 60.0f}, false},  // 53 degrees off the axis: a dot of exactly 0.6
+        {{70.0f, 72.0f}, true},  {{-30.0f, -90.0f}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DraggableItemWidget::TakesOut(Vector2(100.0f), Vector2(100.0f) + c.moved, down), c.takesOut)
+            << c.moved.x << ", " << c.moved.y;
+}
+
+class DraggableItemWidgetTest : public ::testing::Test, protected ui_game_test::UiGameFixture {
+protected:
+    DraggableItemWidgetTest() {
+        engine::SceneObject* list = Element("List", Vector2(0.0f), Vector2(540.0f, 300.0f));
+        list->AddComponent<engine::ScrollView>()->horizontal = true;
+        list->SetActive(true);
+        engine::SceneObject* tile = Element("Tile", Vector2(100.0f), Vector2(150.0f, 200.0f), list);
+        engine::SceneObject* moving = Element("Draggable", Vector2(20.0f), Vector2(100.0f), tile);
+        Element("Icon", Vector2(0.0f), Vector2(100.0f), moving)->SetActive(true);
+        moving->SetActive(true);
+        widget = tile->AddComponent<DraggableItemWidget>();
+        widget->containerWhileDragged = canvas;
+        tile->SetActive(true);
+        t.AddResource("Items/Seed", {{"$type", "ItemType"}, {"guid", "cccccccc-0000-4000-8000-000000000404"}});
+        item = t.runtime->Assets().Load<canopy::ItemType>("Items/Seed");
+        widget->Setup({item, 20, {}, false, false});
+        drops = widget->DroppedSignal.Connect([this](const canopy::ItemType* dropped, Vector2 at) {
+            droppedItems.push_back(dropped);
+            dropPoints.push_back(at);
+        });
+        t.Frames(1);
+    }
+
+    engine::PointerEvent At(Vector2 position) {
+        engine::PointerEvent event;
+        event.position = position;
+        event.pressPosition = Vector2(175.0f, 200.0f);
+        return event;
+    }
+
+    DraggableItemWidget* widget = nullptr;
+    const canopy::ItemType* item = nullptr;
+    engine::ScopedConnection drops;
+    std::vector<const canopy::ItemType*> droppedItems;
+    std::vector<Vector2> dropPoints;
+};
+
+TEST_F(DraggableItemWidgetTest, ATileTakenOutFollowsTheFingerAndDropsOnceWhereItWasReleased) {
+    widget->OnPointerDown(At({175.0f, 200.0f}));
+    widget->OnBeginDrag(At({175.0f, 215.0f}));
+    widget->OnDrag(At({175.0f, 230.0f}));
+    EXPECT_FALSE(widget->IsDraggingSeed()) << "30 pixels only scroll the list";
+    widget->OnDrag(At({175.0f, 300.0f}));
+    ASSERT_TRUE(widget->IsDraggingSeed());
+    EXPECT_EQ(widget->DraggableTransform()->Parent(), canvas);
+    widget->OnDrag(At({200.0f, 500.0f}));
+    widget->OnPointerUp(At({200.0f, 520.0f}));
+    widget->OnEndDrag(At({200.0f, 520.0f}));
+    EXPECT_EQ(droppedItems, std::vector<const canopy::ItemType*>{item});
+    EXPECT_EQ(dropPoints, std::vector<Vector2>{Vector2(200.0f, 520.0f)});
+    EXPECT_EQ(widget->DraggableTransform()->Parent(), &widget->GetSceneObject());
+    EXPECT_EQ(widget->DraggableTransform()->localScale, engine::Vector3(1.0f));
+}
+
+TEST_F(DraggableItemWidgetTest, ASidewaysDragOrAPressAloneDropsNothing) {
+    widget->OnPointerDown(At({175.0f, 200.0f}));
+    widget->OnBeginDrag(At({190.0f, 200.0f}));
+    widget->OnDrag(At({300.0f, 210.0f}));
+    widget->OnPointerUp(At({300.0f, 210.0f}));
+    widget->OnEndDrag(At({300.0f, 210.0f}));
+    widget->OnPointerDown(At({175.0f, 200.0f}));
+    widget->OnPointerUp(At({175.0f, 200.0f}));
+    EXPECT_TRUE(droppedItems.empty());
+    EXPECT_EQ(widget->DraggableTransform()->Parent(), &widget->GetSceneObject());
+}
+
+}  // namespace

@@ -56,9 +56,7 @@ void WaterState::OnDeactivate() {
 
 void WaterState::OnTap(const engine::Gesture& gesture) {
     // A tap that picked nothing changes nothing; a tree's own tap comes by its signal.
-    engine::SceneObject* picked = gesture.PickedObject();
-    if (!picked || TreeViewAt(picked) || !IsActiveState()) return;
-    GetFSM()->GotoState<DefaultState>();
+    if (LeavesOn(gesture.PickedObject()) && IsActiveState()) GetFSM()->GotoState<DefaultState>();
 }
 
 void WaterState::OnTreeClicked(TreeEntityView* view) {

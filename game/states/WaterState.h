@@ -28,6 +28,8 @@ public:
     static void WaterTree(TreeEntity& tree);
     // The tree view on the object or one of its parents.
     static TreeEntityView* TreeViewAt(engine::SceneObject* object);
+    // A tap on the object leaves the mode: something was picked, and it is no tree.
+    static bool LeavesOn(engine::SceneObject* picked) { return picked && !TreeViewAt(picked); }
 
 protected:
     void OnActivate() override;

@@ -1,9 +1,12 @@
 #include "game/ui/panels/RetireTreeScreen.h"
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBinder.h"
 #include "game/economy/ItemReward.h"
+#include "game/economy/RewardCollection.h"
 #include "game/economy/ItemType.h"
 #include "game/services/Localization.h"
 #include "game/ui/widgets/AnimatedButton.h"
@@ -31,11 +34,14 @@ void RetireTreeScreen::Setup(const TreeType& type, engine::SceneObject* target) 
     frame.Follow(target);
     engine::SceneObject* counter = counterContainer.Get();
     if (counter) counter->SetActive(false);
-    const ItemReward* fruit = type.GrowFruitJobType ? type.GrowFruitJobType->GetFirstItemReward() : nullptr;
-    if (!fruit || !fruit->GetItemType()) return;
+    // A fruit job pays what it grows, so its rewards are read as it makes them.
+    const std::vector<ItemReward> rewards =
+        type.GrowFruitJobType ? type.GrowFruitJobType->CreateRewards().ItemRewards() : std::vector<ItemReward>();
+    const ItemType* fruit = rewards.empty() ? nullptr : rewards.front().GetItemType();
+    if (!fruit) return;
     if (engine::Text* text = counterTextField.Get())
         text->SetText(Localization::GetTranslation("UI/Screen/RetireTree/Count", "max", type.MaxHarvests, "fruit",
-                                                   Localization::GetTranslation(fruit->GetItemType()->Title)));
+                                                   Localization::GetTranslation(fruit->Title)));
     if (counter) counter->SetActive(true);
 }
 

@@ -8,9 +8,11 @@
 // the optional Panel/GrowFruitButton with Panel/GrowFruitButton/Icon.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/Signal.h"
 #include "game/ui/panels/TreePanelFrame.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -39,8 +41,8 @@ public:
         frame.SetTitle(tree.Type);
         // Without a fruit to grow the icon keeps what it showed.
         const GrowFruitJobType* fruitJob = tree.Type ? tree.Type->GrowFruitJobType : nullptr;
-        if (fruitIcon.Get() && fruitJob && fruitJob->ItemToGrow)
-            ItemIconStyle::ShowGlyphOn(fruitIcon.Get(), fruitJob->ItemToGrow->Sprite);
+        if (fruitJob && fruitJob->ItemToGrow) fruitSprite = fruitJob->ItemToGrow->Sprite;
+        ShowFruitIcon();
     }
 
     TreeEntity* Tree() const { return treeEntity.lock().get(); }
@@ -60,7 +62,7 @@ protected:
         // The grow-fruit button and its icon may be left out.
         engine::SceneObject& root = this->GetSceneObject();
         if (engine::SceneObject* node = root.FindByPath("Panel/GrowFruitButton")) growFruitButton = node->GetComponent<AnimatedButton>();
-        fruitIcon = root.FindByPath("Panel/GrowFruitButton/Icon");
+        if (engine::SceneObject* node = root.FindByPath("Panel/GrowFruitButton/Icon")) fruitIcon = node->GetComponent<engine::UiImage>();
     }
     void Awake() override {
         AbstractScreen<T>::Awake();
@@ -77,16 +79,23 @@ protected:
     void OnShow() override {
         frame.SetActive(true);
         frame.Place(this->GetSceneObject());
+        ShowFruitIcon();
     }
     void OnHide() override { frame.SetActive(false); }
 
 private:
+    // The icon's letter sits on an object that is active only while shown.
+    void ShowFruitIcon() {
+        if (this->IsShowing() && !fruitSprite.empty()) ItemIconStyle::Apply(fruitIcon.Get(), fruitSprite);
+    }
+
     TreePanelFrame frame;
     engine::Handle<AnimatedButton> removeButton;
     engine::Handle<AnimatedButton> growFruitButton;
-    engine::Handle<engine::SceneObject> fruitIcon;
+    engine::Handle<engine::UiImage> fruitIcon;
     engine::ConnectionGroup buttonClicks;
     std::weak_ptr<TreeEntity> treeEntity;
+    std::string fruitSprite;
 };
 
 }  // namespace canopy

@@ -24,6 +24,7 @@
 #include "game/ui/panels/WaterTreeScreen.h"
 #include "game/ui/screens/UpgradeScreen.h"
 #include "game/ui/screens/WaterScreen.h"
+#include "game/ui/widgets/AnimatedButton.h"
 #include "game/world/GrowFruitJobType.h"
 #include "game/world/TreeEntity.h"
 #include "game/world/TreeType.h"
@@ -114,8 +115,10 @@ TEST_F(TreeAndWaterScreensTest, MissingItemsAreListedInCostOrderAndOfferedWhileT
     EXPECT_TRUE(popup->IsShowing()) << "the missing items are offered";
 
     popup->Hide();
-    screen->CloseSignal.Dispatch();
-    EXPECT_EQ(closed, 0) << "only the popup's own close runs the action";
+    canvas->FindByPath("UpgradeScreen/Background")->GetComponent<canopy::AnimatedButton>()->OnClick.Dispatch();
+    EXPECT_EQ(closed, 1) << "the background closes";
+    EXPECT_EQ(bought, 0) << "and never buys";
+    EXPECT_FALSE(screen->IsShowing());
 }
 
 TEST_F(TreeAndWaterScreensTest, TheWaterPanelShowsTheCansFillAsTextAndBar) {

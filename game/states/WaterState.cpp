@@ -43,11 +43,14 @@ void WaterState::OnActivate() {
     activeConnections += EventBus::TreeClickedSignal.Connect(this, &WaterState::OnTreeClicked);
 }
 
+void WaterState::StopTapListener() {
+    if (tapListener == 0) return;
+    if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->Gestures().Unsubscribe(tapListener);
+    tapListener = 0;
+}
+
 void WaterState::OnDeactivate() {
-    if (tapListener != 0) {
-        if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->Gestures().Unsubscribe(tapListener);
-        tapListener = 0;
-    }
+    StopTapListener();
     if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) inventory->Hide();
     if (WorldIconScreen* icons = WorldIconScreen::Existing()) icons->Hide();
     if (WaterScreen* screen = WaterScreen::Existing()) screen->Hide();

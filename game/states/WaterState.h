@@ -35,8 +35,11 @@ protected:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnActiveUpdate() override {}
+    // A machine that ends while watering must not leave the tap listener behind.
+    void OnDestroy() override { StopTapListener(); }
 
 private:
+    void StopTapListener();
     void OnTap(const engine::Gesture& gesture);
     void OnTreeClicked(TreeEntityView* view);
     void OnWaterIconClicked(TreeEntity* tree);

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"

@@ -31,6 +31,11 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Screen/JobStart/NoCost",
         "UI/Screen/JobStart/Experience",
         "UI/Screen/JobProgress/SpeedUp",
+        // the tree panels, the water can and its upgrade
+        "UI/Screen/RetireTree/Count",
+        "UI/Screen/Upgrade/Description/WaterCan",
+        "UI/Screen/Upgrade/Description/Inventory",
+        "UI/Screen/BuyWithHardCurrency/Description/Upgrade",
         // the resource finder when an entity type names no message of its own
         "ResourceFinder/DefaultMessage",
         // the HUD, its tooltip and the level-up screen

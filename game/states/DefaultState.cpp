@@ -2,15 +2,21 @@
 
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
+#include "game/economy/Order.h"
 #include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
+#include "game/states/FruitTreeState.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/JobStartState.h"
 #include "game/states/LevelUpState.h"
+#include "game/states/PioneerTreeState.h"
 #include "game/states/QuestState.h"
+#include "game/states/RetireTreeState.h"
 #include "game/states/SeedState.h"
 #include "game/states/StateHelper.h"
 #include "game/states/StaticEntitySelectedState.h"
+#include "game/states/WaterState.h"
+#include "game/states/WaterTreeState.h"
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
@@ -31,6 +37,8 @@
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
 #include "game/world/StaticEntityType.h"
+#include "game/world/TreeEntity.h"
+#include "game/world/TreeType.h"
 #include "game/world/World.h"
 
 namespace canopy {
@@ -50,6 +58,13 @@ void SpawnLabel(const std::string& text, const engine::Vector3& position, bool n
 }
 
 bool Holds(const World& world, const ProgressionKey& key) { return !key.IsEmpty() && world.Progression.HasKey(key); }
+
+Order* FirstOrderOn(const Entity* entity) {
+    if (!World::Exists() || !entity) return nullptr;
+    for (const auto& order : World::Instance()->OrderManager.ActiveOrders)
+        if (order && order->GetEntity() == entity) return order.get();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -73,6 +88,14 @@ DefaultState::JobEntityRoute DefaultState::RouteJobEntityTap(const JobEntityTap&
     if (tap.hasCurrentJob) return JobEntityRoute::CurrentJob;
     if (tap.hasJobAvailable) return JobEntityRoute::JobStart;
     return JobEntityRoute::Nothing;
+}
+
+DefaultState::TreeRoute DefaultState::RouteTreeTap(const TreeTap& tap) {
+    if (tap.readyForRetirement) return TreeRoute::RetirePanel;
+    if (tap.hasOrder) return TreeRoute::Order;
+    if (!tap.fullyGrown) return TreeRoute::Nothing;
+    if (!tap.storesWater) return tap.pioneer ? TreeRoute::PioneerPanel : TreeRoute::FruitPanel;
+    return TreeRoute::WaterPanel;
 }
 
 void DefaultState::Select(EntityView* selectable) {
@@ -118,9 +141,10 @@ void DefaultState::ShowScreens() {
     if (HUDScreen* hud = HUDScreen::Existing()) {
         hud->Show();
         for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
-                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal, &hud->WaterClickedSignal})
+                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal})
             activeConnections += signal->Connect(this, &DefaultState::OnMenuClicked);
         activeConnections += hud->QuestClickedSignal.Connect(this, &DefaultState::OnQuestClicked);
+        activeConnections += hud->WaterClickedSignal.Connect(this, &DefaultState::OnWaterClicked);
     }
     if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
         inventory->Show();
@@ -148,11 +172,36 @@ void DefaultState::OnCameraDragged() { Deselect(); }
 
 void DefaultState::OnQuestClicked() { GetFSM()->GotoState<QuestState>(); }
 
+void DefaultState::OnWaterClicked() { GetFSM()->GotoState<WaterState>(); }
+
+DefaultState::TreeTap DefaultState::FactsOf(const TreeEntityView& view) const {
+    TreeTap tap;
+    const TreeEntity* tree = view.Tree();
+    if (!tree) return tap;
+    const AssetReferences* references = AssetReferences::Instance();
+    tap.readyForRetirement = tree->IsReadyForRetirement();
+    tap.hasOrder = FirstOrderOn(tree) != nullptr;
+    tap.fullyGrown = tree->IsFullyGrown;
+    tap.storesWater = tree->Type && tree->Type->WaterMax > 0;
+    tap.pioneer = references && tree->Type && tree->Type == references->PioneerTreeType;
+    return tap;
+}
+
 void DefaultState::OnTreeClicked(TreeEntityView* view) {
     if (!view) return;
     Select(view);
-    // The tree panels, orders and retirement come with their own states.
-    StateHelper::HandleTreeClicked(*view);
+    if (StateHelper::HandleTreeClicked(*view)) return;
+    TreeEntity* tree = view->Tree();
+    if (!tree) return;
+    switch (RouteTreeTap(FactsOf(*view))) {
+        case TreeRoute::RetirePanel: GetFSM()->GotoState<RetireTreeState>(tree); break;
+        // Heard by the order state once it is there.
+        case TreeRoute::Order: EventBus::OrderClickedSignal.Dispatch(FirstOrderOn(tree)); break;
+        case TreeRoute::Nothing: break;
+        case TreeRoute::PioneerPanel: GetFSM()->GotoState<PioneerTreeState>(tree); break;
+        case TreeRoute::FruitPanel: GetFSM()->GotoState<FruitTreeState>(tree); break;
+        case TreeRoute::WaterPanel: GetFSM()->GotoState<WaterTreeState>(tree); break;
+    }
 }
 
 void DefaultState::OnDestructableClicked(DestructableView* view) {

@@ -65,6 +65,17 @@ public:
     enum class JobEntityRoute { NotAvailableYetLabel, CurrentJob, JobStart, Nothing };
     static JobEntityRoute RouteJobEntityTap(const JobEntityTap& tap);
 
+    // What a tap on a tree leads to once its job and water were not the answer.
+    struct TreeTap {
+        bool readyForRetirement = false;
+        bool hasOrder = false;
+        bool fullyGrown = false;
+        bool storesWater = false;
+        bool pioneer = false;
+    };
+    enum class TreeRoute { RetirePanel, Order, Nothing, PioneerPanel, FruitPanel, WaterPanel };
+    static TreeRoute RouteTreeTap(const TreeTap& tap);
+
     // The selected view; null once it is gone.
     EntityView* CurrentSelectable() const { return currentSelectable.Get(); }
     void Select(EntityView* selectable);
@@ -94,9 +105,11 @@ private:
     void HandleCurrentJob(JobEntityView& view);
     JobEntityTap FactsOf(const JobEntityView& view) const;
     StaticEntityTap FactsOf(const StaticEntityView& view) const;
+    TreeTap FactsOf(const TreeEntityView& view) const;
     // The HUD's other menus come with their own states.
     void OnMenuClicked() {}
     void OnQuestClicked();
+    void OnWaterClicked();
 
     // A handle, not a pointer: a selected view may be destroyed while
     // selected, and a later Deselect must not reach it.

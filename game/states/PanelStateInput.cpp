@@ -6,12 +6,13 @@
 
 namespace canopy {
 
-void PanelStateInput::Listen(std::function<void()> onWorldTap, std::function<void()> onCameraDragged) {
+void PanelStateInput::Listen(std::function<void()> onWorldTap, std::function<void()> onCameraDragged,
+                             engine::GestureKind tapKind) {
     Stop();
     worldTap = std::move(onWorldTap);
     cameraDragged = std::move(onCameraDragged);
     if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) {
-        tapListener = runtime->Gestures().Subscribe(engine::GestureKind::SimpleTap, [this](const engine::Gesture& gesture) {
+        tapListener = runtime->Gestures().Subscribe(tapKind, [this](const engine::Gesture& gesture) {
             // The panel's own buttons must keep working.
             if (!gesture.overUI && worldTap) worldTap();
         });

@@ -21,7 +21,10 @@ public:
     PanelStateInput& operator=(const PanelStateInput&) = delete;
     ~PanelStateInput() { Stop(); }
 
-    void Listen(std::function<void()> onWorldTap, std::function<void()> onCameraDragged);
+    // The world tap is a simple tap unless another kind is given (the tree
+    // panels close at the first touch down).
+    void Listen(std::function<void()> onWorldTap, std::function<void()> onCameraDragged,
+                engine::GestureKind tapKind = engine::GestureKind::SimpleTap);
     // Stops listening and releases the camera.
     void Stop();
     // The camera rig can no longer see the point (false without a rig).

@@ -6,6 +6,11 @@
 #include "game/states/EcoState.h"
 #include "game/states/GameFSM.h"
 #include "game/states/FindItemProducerState.h"
+#include "game/states/FruitTreeState.h"
+#include "game/states/PioneerTreeState.h"
+#include "game/states/RetireTreeState.h"
+#include "game/states/WaterState.h"
+#include "game/states/WaterTreeState.h"
 #include "game/states/LevelUpState.h"
 #include "game/states/QuestRequirementLocationState.h"
 #include "game/states/QuestState.h"
@@ -30,6 +35,11 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<FindItemProducerState>("FindItemProducerState");
     components.Register<QuestRequirementLocationState>("QuestRequirementLocationState");
     components.Register<SeedState>("SeedState");
+    components.Register<WaterTreeState>("WaterTreeState");
+    components.Register<FruitTreeState>("FruitTreeState");
+    components.Register<PioneerTreeState>("PioneerTreeState");
+    components.Register<RetireTreeState>("RetireTreeState");
+    components.Register<WaterState>("WaterState");
 }
 
 }  // namespace canopy

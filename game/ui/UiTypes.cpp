@@ -17,6 +17,12 @@
 #include "game/ui/panels/GenericJobStartScreen.h"
 #include "game/ui/panels/GenericJobStartScreenCharacterItem.h"
 #include "game/ui/panels/StaticEntitySelectedScreen.h"
+#include "game/ui/panels/FruitTreeScreen.h"
+#include "game/ui/panels/PioneerTreeScreen.h"
+#include "game/ui/panels/RetireTreeScreen.h"
+#include "game/ui/panels/WaterTreeScreen.h"
+#include "game/ui/screens/UpgradeScreen.h"
+#include "game/ui/screens/WaterScreen.h"
 #include "game/ui/screens/AlertScreen.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/CollectableScreen.h"
@@ -86,6 +92,12 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<SeedScreen>("SeedScreen");
     components.Register<SeedScreenItem>("SeedScreenItem");
     components.Register<StaticEntitySelectedScreen>("StaticEntitySelectedScreen");
+    components.Register<WaterTreeScreen>("WaterTreeScreen");
+    components.Register<FruitTreeScreen>("FruitTreeScreen");
+    components.Register<PioneerTreeScreen>("PioneerTreeScreen");
+    components.Register<RetireTreeScreen>("RetireTreeScreen");
+    components.Register<UpgradeScreen>("UpgradeScreen");
+    components.Register<WaterScreen>("WaterScreen");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,8 @@
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
 #include "game/services/Audio.h"
+#include "game/states/DefaultState.h"
+#include "game/states/GameFSM.h"
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/WaterWorldIcon.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
@@ -132,8 +135,7 @@ void TreeEntityView::UpdateWaterVisibility(bool instant) {
     const TreeEntity* tree = Tree();
     const bool hasWater = tree && tree->Water > 0;
     ShowProductAnimation(waters, hasWater, showWatersRoutine, instant);
-    if (waterIconRoutine) StopRoutine(waterIconRoutine);
-    waterIconRoutine = {};
+    CancelWaterIconDelay();
     if (instant || !hasWater)
         UpdateWaterIcon(hasWater);
     else
@@ -142,7 +144,14 @@ void TreeEntityView::UpdateWaterVisibility(bool instant) {
 
 engine::Routine TreeEntityView::ShowWaterIconLater() {
     co_await engine::WaitForSecondsRealtime{1.0f};
-    UpdateWaterIcon(true);
+    // The water may have been harvested, or the tree retired, meanwhile.
+    const TreeEntity* tree = Tree();
+    UpdateWaterIcon(tree && tree->Water > 0);
+}
+
+void TreeEntityView::CancelWaterIconDelay() {
+    if (waterIconRoutine) StopRoutine(waterIconRoutine);
+    waterIconRoutine = {};
 }
 
 GenericWorldIcon* TreeEntityView::CreateTreeIcon(const std::string& sprite, int kind, engine::ScopedConnection& click) {
@@ -238,9 +247,17 @@ void TreeEntityView::HandlePendingGrowRewardCollect() {
     if (!growDone) return;
     engine::SceneObject* effect = GetRuntime().Templates().Instantiate(growthPendingVfxTemplate, &GetSceneObject());
     if (!effect) return;
-    effect->localPosition = engine::Vector3(0.0f, 1.2f, 0.0f);
+    effect->localPosition = engine::Vector3(0.0f, PendingEffectHeight(), 0.0f);
     growthPendingVfx = effect;
     if (TreeVisualComponent* visual = treeVisual.Get()) visual->SetState(TreeVisualComponent::State::Highlight);
+}
+
+float TreeEntityView::PendingEffectHeight() const {
+    const TreeVisualComponent* visual = treeVisual.Get();
+    const auto* capsule = visual ? visual->GetSceneObject().GetComponentInChildren<engine::CapsuleCollider>(false) : nullptr;
+    // Over the top of the tree's capsule; a visual without one keeps a fixed height.
+    if (!capsule) return DEFAULT_PENDING_EFFECT_HEIGHT;
+    return visual->GetSceneObject().localPosition.y + capsule->center.y + capsule->height * 0.5f;
 }
 
 void TreeEntityView::OnUpdate() {
@@ -262,8 +279,10 @@ void TreeEntityView::OnUpdate() {
 
 void TreeEntityView::OnClicked() {
     TreeEntity* tree = Tree();
-    // The state machine has only its idle state so far: every tap is made in it.
-    if (tree && tree->Type && !tree->Type->SoundpathTreeClicked.empty())
+    // The tap sounds only where it opens something: in the idle state.
+    const GameFSM* fsm = GameFSM::Instance();
+    const bool idle = fsm && dynamic_cast<const DefaultState*>(fsm->CurrentState());
+    if (idle && tree && tree->Type && !tree->Type->SoundpathTreeClicked.empty())
         Audio::PlayOneShot(tree->Type->SoundpathTreeClicked, WorldPosition());
     EventBus::TreeClickedSignal.Dispatch(this);
 }
@@ -271,11 +290,13 @@ void TreeEntityView::OnClicked() {
 void TreeEntityView::OnDisposed() {
     GridEntityView::OnDisposed();
     treeChanges.Reset();
+    CancelWaterIconDelay();
     RemoveIcons();
 }
 
 void TreeEntityView::OnDestroy() {
     treeChanges.Reset();
+    CancelWaterIconDelay();
     RemoveIcons();
     GridEntityView::OnDestroy();
 }

@@ -32,6 +32,7 @@ class TreeVisualComponent;
 
 class TreeEntityView : public GridEntityView {
 public:
+    static constexpr float DEFAULT_PENDING_EFFECT_HEIGHT = 1.2f;
     enum class FruitState { None = 0, Growing = 1, Done = 2 };
 
     TreeEntity* Tree() const;
@@ -57,6 +58,7 @@ public:
     void UpdateReadyForRetirementVisibility();
     void UpdateCanbeWateredVisibility();
     GenericWorldIcon* HarvestWaterIcon() const { return harvestWaterIcon.Get(); }
+    bool IsWaterIconPending() const { return waterIconRoutine.IsRunning(); }
     GenericWorldIcon* ReadyForRetirementIcon() const { return readyForRetirementIcon.Get(); }
     WaterWorldIcon* WateringWorldIcon() const { return wateringWorldIcon.Get(); }
     // Shows or hides the products one after another, 0.1 s apart, in the slot's routine.
@@ -79,6 +81,9 @@ private:
     void OnFullyGrown() { GrowToLastStage(); }
     void OnWaterChanged() { UpdateWaterVisibility(false); }
     engine::Routine ShowWaterIconLater();
+    // Drops the pending water icon, so it never comes for water gone or a view gone.
+    void CancelWaterIconDelay();
+    float PendingEffectHeight() const;
     GenericWorldIcon* CreateTreeIcon(const std::string& sprite, int kind, engine::ScopedConnection& click);
     void RemoveIcons();
     void GatherProducts();

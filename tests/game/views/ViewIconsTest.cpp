@@ -85,6 +85,36 @@ TEST_F(TreeIconsTest, WaterToCollectShowsItsIconASecondLaterAndItGoesWithTheWate
     EXPECT_TRUE(screen->AllIcons().empty());
 }
 
+TEST_F(TreeIconsTest, WaterGoneWithinTheSecondGivesNoIconHoweverItWent) {
+    struct Case {
+        const char* name;
+        bool announced;
+    };
+    view->LinkModel(tree);
+    for (const Case c : {Case{"harvested", true}, Case{"gone_unannounced", false}}) {
+        tree->Water = 5;
+        tree->WaterChangedSignal.Dispatch();
+        f.Seconds(0.5f);
+        tree->Water = 0;
+        if (c.announced) tree->WaterChangedSignal.Dispatch();
+        f.Seconds(0.7f);
+        EXPECT_EQ(view->HarvestWaterIcon(), nullptr) << c.name;
+        EXPECT_FALSE(view->IsWaterIconPending()) << c.name;
+        EXPECT_TRUE(screen->AllIcons().empty()) << c.name;
+    }
+}
+
+TEST_F(TreeIconsTest, ADisposedViewGetsNoWaterIconLater) {
+    view->LinkModel(tree);
+    tree->Water = 5;
+    tree->WaterChangedSignal.Dispatch();
+    ASSERT_TRUE(view->IsWaterIconPending());
+    tree->Dispose();
+    EXPECT_FALSE(view->IsWaterIconPending()) << "the delay goes with the view";
+    f.Seconds(1.2f);
+    EXPECT_TRUE(screen->AllIcons().empty());
+}
+
 TEST_F(TreeIconsTest, AnUsedUpTreeGetsItsRetirementMarkerAndLosesItsWaterIcon) {
     type.MaxHarvests = 2;
     tree->HarvestsLeft = 1;

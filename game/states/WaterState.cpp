@@ -58,8 +58,8 @@ void WaterState::OnDeactivate() {
 }
 
 void WaterState::OnTap(const engine::Gesture& gesture) {
-    // A tap that picked nothing changes nothing; a tree's own tap comes by its signal.
-    if (LeavesOn(gesture.PickedObject()) && IsActiveState()) GetFSM()->GotoState<DefaultState>();
+    // A tree's own tap comes by its signal.
+    if (LeavesOn(gesture.PickedObject(), gesture.overUI) && IsActiveState()) GetFSM()->GotoState<DefaultState>();
 }
 
 void WaterState::OnTreeClicked(TreeEntityView* view) {

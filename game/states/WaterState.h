@@ -28,8 +28,10 @@ public:
     static void WaterTree(TreeEntity& tree);
     // The tree view on the object or one of its parents.
     static TreeEntityView* TreeViewAt(engine::SceneObject* object);
-    // A tap on the object leaves the mode: something was picked, and it is no tree.
-    static bool LeavesOn(engine::SceneObject* picked) { return picked && !TreeViewAt(picked); }
+    // A tap beside the trees leaves the mode. The ground is never picked (the
+    // picker skips the floors), so a tap on the world that picked nothing is a
+    // tap on the ground too; a tap over the interface stays.
+    static bool LeavesOn(engine::SceneObject* picked, bool overUI) { return !overUI && !TreeViewAt(picked); }
 
 protected:
     void OnActivate() override;

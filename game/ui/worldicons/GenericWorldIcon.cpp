@@ -48,6 +48,7 @@ void GenericWorldIcon::Bind() {
 
 void GenericWorldIcon::OnSetup(const Icon& record) {
     Bind();
+    WorldPointPlacement::NameAfterTarget(GetSceneObject(), "GenericIcon", record.Target.Get());
     sprite = record.Sprite;
     if (engine::UiImage* picture = image.Get()) {
         picture->color = record.Color;

@@ -54,6 +54,7 @@ void JobStatusWorldIcon::Bind() {
 
 void JobStatusWorldIcon::OnSetup(JobEntityView* const& view) {
     Bind();
+    WorldPointPlacement::NameAfterTarget(GetSceneObject(), "JobStatusIcon", view ? &view->GetSceneObject() : nullptr);
     targetJob.reset();
     UpdateStatus();
     const JobEntity* entity = view ? view->GetJobEntity() : nullptr;

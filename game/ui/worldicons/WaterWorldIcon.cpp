@@ -35,6 +35,7 @@ void WaterWorldIcon::OnSetup(TreeEntity* const& tree) {
     const JobEntityView* view = tree ? EntityView::FindView(tree) : nullptr;
     const engine::SceneObject* target = view ? view->JobTarget() : nullptr;
     worldPosition = target ? target->WorldPosition() : engine::Vector3(0.0f);
+    WorldPointPlacement::NameAfterTarget(GetSceneObject(), "WaterIcon", target);
     if (engine::Text* text = amountText.Get()) text->SetText(std::to_string(amountNeeded));
     ShowWaterGlyph();
     inventoryChanges.Reset();

@@ -49,4 +49,9 @@ bool WorldPointPlacement::Place(engine::SceneObject& element, const engine::Vect
     return true;
 }
 
+void WorldPointPlacement::NameAfterTarget(engine::SceneObject& icon, const char* kind, const engine::SceneObject* target) {
+    const engine::SceneObject* owner = target && target->Name() == "JobTarget" && target->Parent() ? target->Parent() : target;
+    icon.SetName(owner ? std::string(kind) + "_" + owner->Name() : std::string(kind));
+}
+
 }  // namespace canopy

@@ -130,9 +130,11 @@ TEST_F(TreeStatesTest, WateringModeTapsHarvestCollectOrWaterAndLeaveOnlyBesideTh
     EXPECT_EQ(growing->CurrentJob, nullptr) << "a growing tree does nothing";
     EXPECT_TRUE(In<WaterState>()) << "every tree tap keeps the mode";
 
-    EXPECT_TRUE(WaterState::LeavesOn(&t.runtime->FindObjectOfType<ForestView>()->GetSceneObject())) << "the ground leaves";
-    EXPECT_FALSE(WaterState::LeavesOn(&EntityView::FindView(thirsty.get())->GetSceneObject()));
-    EXPECT_FALSE(WaterState::LeavesOn(nullptr)) << "a tap that picked nothing changes nothing";
+    EXPECT_TRUE(WaterState::LeavesOn(&t.runtime->FindObjectOfType<ForestView>()->GetSceneObject(), false))
+        << "an object beside the trees leaves";
+    EXPECT_TRUE(WaterState::LeavesOn(nullptr, false)) << "the ground is never picked: a tap on it leaves";
+    EXPECT_FALSE(WaterState::LeavesOn(&EntityView::FindView(thirsty.get())->GetSceneObject(), false));
+    EXPECT_FALSE(WaterState::LeavesOn(nullptr, true)) << "a tap over the interface stays";
 }
 
 TEST_F(TreeStatesTest, GrowFruitFromAPanelWatersEveryTreeAndTheModeStaysAfterEachStart) {

@@ -112,7 +112,9 @@ bool Inventory::Contains(const ItemType* itemType, int amount) const {
 }
 
 bool Inventory::Contains(const std::vector<ItemReward>& rewards) const {
-    return std::all_of(rewards.begin(), rewards.end(),
+    // Summed first: a list naming one item twice needs both amounts.
+    const std::vector<ItemReward> needed = ItemReward::SumByType(rewards);
+    return std::all_of(needed.begin(), needed.end(),
                        [this](const ItemReward& reward) { return Contains(reward.itemType, reward.amount); });
 }
 

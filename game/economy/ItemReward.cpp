@@ -1,5 +1,7 @@
 #include "game/economy/ItemReward.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetReader.h"
 #include "engine/core/Log.h"
 #include "game/core/AssetReferences.h"
@@ -43,6 +45,19 @@ void ItemReward::HandleNotCollectable(engine::Vector3 worldPosition) const {
                       std::to_string(worldPosition.z) + "): " + text);
     if (const AssetReferences* references = AssetReferences::Instance())
         Audio::PlayOneShot(references->SoundpathUINegative, worldPosition);
+}
+
+std::vector<ItemReward> ItemReward::SumByType(const std::vector<ItemReward>& pairs) {
+    std::vector<ItemReward> summed;
+    for (const ItemReward& pair : pairs) {
+        auto same = std::find_if(summed.begin(), summed.end(),
+                                 [&pair](const ItemReward& kept) { return kept.itemType == pair.itemType; });
+        if (same == summed.end())
+            summed.emplace_back(pair.itemType, pair.amount, pair.Source);
+        else
+            same->amount += pair.amount;
+    }
+    return summed;
 }
 
 void ItemReward::ReadList(const nlohmann::json& data, const char* field, engine::AssetReader& reader,

@@ -51,6 +51,10 @@ public:
     // moved until the database has resolved the references.
     static void ReadList(const nlohmann::json& data, const char* field, engine::AssetReader& reader,
                          std::vector<ItemReward>& out);
+    // One pair per item type, in the order each type first appears, its
+    // amounts added up (and kept with the first pair's source): a cost that
+    // names an item twice needs both amounts at once.
+    static std::vector<ItemReward> SumByType(const std::vector<ItemReward>& pairs);
 
     // saved: Source, itemType, amount, forceGroup
     const canopy::ItemType* itemType = nullptr;

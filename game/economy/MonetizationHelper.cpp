@@ -32,7 +32,8 @@ std::vector<ItemReward> MonetizationHelper::GetMissingResources(const std::vecto
         engine::Log::Error("MonetizationHelper: no world whose inventory to check");
         return missing;
     }
-    for (const ItemReward& pair : needed) {
+    // Summed first: a list naming one item twice is short by both amounts.
+    for (const ItemReward& pair : ItemReward::SumByType(needed)) {
         const int held = world->Inventory.GetAmount(pair.itemType);
         if (held < pair.amount) missing.emplace_back(pair.itemType, pair.amount - held, ItemSource::BoughtWithHardCurrency);
     }

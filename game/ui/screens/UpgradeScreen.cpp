@@ -63,7 +63,7 @@ std::vector<ItemReward> UpgradeScreen::MissingOf(const std::vector<ItemReward>& 
     std::vector<ItemReward> missing;
     if (!World::Exists()) return missing;
     const Inventory& inventory = World::Instance()->Inventory;
-    for (const ItemReward& entry : cost) {
+    for (const ItemReward& entry : ItemReward::SumByType(cost)) {
         const int held = inventory.GetAmount(entry.GetItemType());
         if (held < entry.Amount()) missing.emplace_back(entry.GetItemType(), entry.Amount() - held, ItemSource::Upgrade);
     }

@@ -56,26 +56,37 @@ protected:
     const canopy::ItemType* nut = nullptr;
 };
 
-TEST_F(MissingResourcesTest, ListsTheDifferenceOfEachPairOnItsOwn) {
-    world->Inventory.Add(fig, 3, ItemSource::Clear);
-    auto missing = MonetizationHelper::GetMissingResources(std::vector<ItemReward>{ItemReward(fig, 5, ItemSource::Kitchen)});
-    ASSERT_EQ(missing.size(), 1u);
-    EXPECT_EQ(missing[0].itemType, fig);
-    EXPECT_EQ(missing[0].amount, 2);
-    EXPECT_EQ(missing[0].Source, ItemSource::BoughtWithHardCurrency);
-
-    world->Inventory.Add(fig, 2, ItemSource::Clear);
-    EXPECT_TRUE(MonetizationHelper::GetMissingResources(fig, 5).empty());
-
-    world->Inventory.Remove(fig, 1, ItemSource::Clear);  // 4 held
-    EXPECT_TRUE(MonetizationHelper::GetMissingResources(
-                    std::vector<ItemReward>{ItemReward(fig, 3, ItemSource::Kitchen), ItemReward(fig, 3, ItemSource::Kitchen)})
-                    .empty())
-        << "pairs are not merged, although 6 are needed in all";
-
-    missing = MonetizationHelper::GetMissingResources(nut, 2);
-    ASSERT_EQ(missing.size(), 1u);
-    EXPECT_EQ(missing[0].amount, 2) << "a type never held";
+TEST_F(MissingResourcesTest, ListsWhatIsShortOfEachItemTypeWithItsPairsSummed) {
+    world->Inventory.Add(fig, 4, ItemSource::Clear);
+    // A cost naming one item twice needs both amounts: summed by type first,
+    // in the order the types first appear.
+    struct Case {
+        const char* what;
+        std::vector<ItemReward> needed;
+        std::vector<std::pair<const canopy::ItemType*, int>> missing;
+    };
+    const std::vector<Case> cases = {
+        {"one pair, short", {ItemReward(fig, 5, ItemSource::Kitchen)}, {{fig, 1}}},
+        {"one pair, held", {ItemReward(fig, 4, ItemSource::Kitchen)}, {}},
+        {"one item twice, each alone held", {ItemReward(fig, 3, ItemSource::Kitchen), ItemReward(fig, 3, ItemSource::Kitchen)},
+         {{fig, 2}}},
+        {"one item twice, together held", {ItemReward(fig, 2, ItemSource::Kitchen), ItemReward(fig, 2, ItemSource::Kitchen)}, {}},
+        {"a type never held", {ItemReward(nut, 2, ItemSource::Kitchen)}, {{nut, 2}}},
+        {"two types, in first order", {ItemReward(nut, 1, ItemSource::Kitchen), ItemReward(fig, 3, ItemSource::Kitchen),
+                                       ItemReward(nut, 1, ItemSource::Kitchen), ItemReward(fig, 3, ItemSource::Kitchen)},
+         {{nut, 2}, {fig, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto missing = MonetizationHelper::GetMissingResources(c.needed);
+        ASSERT_EQ(missing.size(), c.missing.size());
+        for (std::size_t i = 0; i < missing.size(); ++i) {
+            EXPECT_EQ(missing[i].itemType, c.missing[i].first);
+            EXPECT_EQ(missing[i].amount, c.missing[i].second);
+            EXPECT_EQ(missing[i].Source, ItemSource::BoughtWithHardCurrency);
+        }
+        EXPECT_EQ(world->Inventory.Contains(c.needed), c.missing.empty()) << "the inventory agrees";
+    }
 }
 
 TEST_F(MissingResourcesTest, ThePriceOfBuyingWhatIsMissing) {

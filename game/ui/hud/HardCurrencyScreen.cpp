@@ -1,5 +1,6 @@
 #include "game/ui/hud/HardCurrencyScreen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -76,10 +77,9 @@ void HardCurrencyScreen::ShowAmount(int amount) {
     if (engine::Text* text = sunAmount.Get()) text->SetText(std::to_string(amount));
 }
 
-void HardCurrencyScreen::OnInventoryChanged() {
-    const int held = HeldHardCurrency();
-    if (held < ShownAmount()) ShowAmount(held);
-}
+int HardCurrencyScreen::TargetAmount() const { return std::max(0, HeldHardCurrency() - flyingAmount); }
+
+void HardCurrencyScreen::OnInventoryChanged() { ShowAmount(TargetAmount()); }
 
 void HardCurrencyScreen::OnAddSunClicked() {
     Analytics::Service().DispatchUIShopOpened("Suns in HUD");
@@ -95,20 +95,21 @@ int HardCurrencyScreen::CountStep(int difference) {
     return step < 1.0f ? 1 : static_cast<int>(step);
 }
 
-void HardCurrencyScreen::TweenReward(engine::SceneObject* icon) {
+void HardCurrencyScreen::TweenReward(engine::SceneObject* icon, int amount) {
     Show();
-    RoutineHost::Start(Flight(engine::Handle<HardCurrencyScreen>(this), engine::Handle<engine::SceneObject>(icon)));
+    flyingAmount += std::max(0, amount);
+    RoutineHost::Start(Flight(engine::Handle<HardCurrencyScreen>(this), engine::Handle<engine::SceneObject>(icon),
+                              std::max(0, amount)));
 }
 
 engine::Routine HardCurrencyScreen::Flight(engine::Handle<HardCurrencyScreen> self,
-                                           engine::Handle<engine::SceneObject> icon) {
+                                           engine::Handle<engine::SceneObject> icon, int amount) {
     engine::TweenManager& tweens = engine::Runtime::Current().Tweens();
     if (engine::SceneObject* object = icon.Get()) {
         object->localScale = engine::Vector3(1.0f);
         tweens.PunchScale(object, engine::Vector3(0.5f), 0.3f, 10, 1.0f);
     }
     co_await engine::NextFrame{};
-    const int end = HeldHardCurrency();
     engine::SceneObject* object = icon.Get();
     HardCurrencyScreen* screen = self.Get();
     if (object && screen) {
@@ -124,17 +125,19 @@ engine::Routine HardCurrencyScreen::Flight(engine::Handle<HardCurrencyScreen> se
     screen = self.Get();
     if (!screen) co_return;
     int current = screen->ShownAmount();
+    screen->flyingAmount = std::max(0, screen->flyingAmount - amount);
+    const int end = screen->TargetAmount();
     const int difference = end - current;
     if (difference > 0) {
         const int step = CountStep(difference);
         for (int i = difference / step; i > 0; --i) {
             current += step;
             if (!(screen = self.Get())) co_return;
-            screen->ShowAmount(current);
+            screen->ShowAmount(std::min(current, screen->TargetAmount()));
             co_await engine::WaitForSeconds{SUNCOUNTER_WAITTIME_INSECONDS};
         }
     }
-    if ((screen = self.Get())) screen->ShowAmount(end);
+    if ((screen = self.Get())) screen->ShowAmount(screen->TargetAmount());
 }
 
 }  // namespace canopy

@@ -1,7 +1,8 @@
 #pragma once
-// The hard-currency (Suns) counter of the HUD. Spending shows at once; a
-// gain is shown only when its pickup's icon has flown into the counter,
-// which then counts up in small steps.
+// The hard-currency (Suns) counter of the HUD. It shows what the inventory
+// holds less the Suns still flying in as pickups: spending and gains that
+// come without a flight (a purchase) show at once; a pickup's gain shows
+// when its icon has flown into the counter, which then counts up in steps.
 
 #include <functional>
 #include <string>
@@ -31,8 +32,9 @@ public:
     std::string soundpathCollectableCollected;
 
     std::string GetScreenName() const override { return "NONE"; }
-    // Flies the icon into the counter, then counts up to the inventory's amount.
-    void TweenReward(engine::SceneObject* icon);
+    // Flies the icon into the counter, holding its amount back meanwhile,
+    // then counts up to what is shown from then on.
+    void TweenReward(engine::SceneObject* icon, int amount);
     // The amount per count-up step for a rise of difference (at least 1).
     static int CountStep(int difference);
     int ShownAmount() const;
@@ -50,15 +52,20 @@ private:
     void OnAddSunClicked();
     void OnInventoryChanged();
     void ShowAmount(int amount);
+    // The inventory's Suns less those still flying in.
+    int TargetAmount() const;
     // The sun of the colour emoji font on the icon, where it can be drawn.
     void ShowSunGlyph();
     // Static: the screen may go while its flight runs on the routine host.
-    static engine::Routine Flight(engine::Handle<HardCurrencyScreen> self, engine::Handle<engine::SceneObject> icon);
+    static engine::Routine Flight(engine::Handle<HardCurrencyScreen> self, engine::Handle<engine::SceneObject> icon,
+                                  int amount);
 
     engine::Handle<AnimatedButton> addSunButton;
     engine::Handle<engine::Text> sunAmount;
     engine::Handle<engine::SceneObject> tweenTarget;
     engine::ConnectionGroup connections;
+    // Suns paid as pickups whose icons are still on their way.
+    int flyingAmount = 0;
 };
 
 }  // namespace canopy

@@ -67,7 +67,7 @@ void CollectableScreen::OnCollected(Collectable* pickup) {
         if (InventoryCountScreen* screen = InventoryCountScreen::Instance())
             return screen->TweenReward(*item, icon, reward->Amount());
     } else if (hardCurrency) {
-        if (HardCurrencyScreen* screen = HardCurrencyScreen::Instance()) return screen->TweenReward(icon);
+        if (HardCurrencyScreen* screen = HardCurrencyScreen::Instance()) return screen->TweenReward(icon, reward->Amount());
     }
     // Nothing receives it: no icon is left behind.
     engine::SceneObject::Destroy(icon);

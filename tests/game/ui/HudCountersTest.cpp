@@ -72,10 +72,12 @@ TEST_F(HudCountersTest, ASunGainIsShownOnlyWhenItsIconArrivesThenCountsUpInSteps
     EXPECT_EQ(screen->ShownAmount(), 100);
     EXPECT_FALSE(screen->IsShowing()) << "hidden when created";
 
+    // A pickup's flight is announced before its Suns are paid, as a
+    // collected pickup does.
+    engine::SceneObject* icon = Icon();
+    screen->TweenReward(icon, 250);
     f.world->Inventory.Add(Sun(), 250, canopy::ItemSource::Unknown);
     EXPECT_EQ(screen->ShownAmount(), 100) << "a gain waits for its flight";
-    engine::SceneObject* icon = Icon();
-    screen->TweenReward(icon);
     EXPECT_TRUE(screen->IsShowing()) << "a flight shows the counter";
     f.Seconds(1.5f);
     EXPECT_EQ(screen->ShownAmount(), 100) << "still flying";
@@ -95,6 +97,14 @@ TEST_F(HudCountersTest, ASunGainIsShownOnlyWhenItsIconArrivesThenCountsUpInSteps
 
     f.world->Inventory.Remove(Sun(), 50, canopy::ItemSource::Unknown);
     EXPECT_EQ(screen->ShownAmount(), 300) << "spending shows at once";
+
+    f.world->Inventory.Add(Sun(), 20, canopy::ItemSource::Unknown);
+    EXPECT_EQ(screen->ShownAmount(), 320) << "a gain without a flight (a purchase) shows at once";
+    screen->TweenReward(Icon(), 5);
+    f.world->Inventory.Add(Sun(), 5, canopy::ItemSource::Unknown);
+    f.world->Inventory.Add(Sun(), 10, canopy::ItemSource::Unknown);
+    EXPECT_EQ(screen->ShownAmount(), 330) << "beside a flight, only the flying Suns wait";
+    EXPECT_TRUE(f.FramesUntil([&] { return screen->ShownAmount() == 335; }, 600)) << "and land with it";
 }
 
 TEST_F(HudCountersTest, TheAddButtonReportsTheShopOpeningFromTheHud) {

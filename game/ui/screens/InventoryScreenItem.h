@@ -1,6 +1,6 @@
 #pragma once
 // One tile of the backpack: the item's icon, the owned count and a delete
-// button that asks to throw part of the stack away.
+// button that asks to throw some of the stack away.
 //
 // Nodes below the tile: Icon (with a Glyph text), Amount, DeleteButton.
 

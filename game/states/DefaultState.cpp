@@ -6,6 +6,7 @@
 #include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
 #include "game/states/FruitTreeState.h"
+#include "game/states/InventoryState.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/JobStartState.h"
 #include "game/states/LevelUpState.h"
@@ -148,7 +149,7 @@ void DefaultState::ShowScreens() {
     }
     if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
         inventory->Show();
-        activeConnections += inventory->InventoryClickedSignal.Connect(this, &DefaultState::OnMenuClicked);
+        activeConnections += inventory->InventoryClickedSignal.Connect(this, &DefaultState::OnInventoryClicked);
     }
     ShowScreen<HardCurrencyScreen>();
     ShowScreen<ExperienceScreen>();
@@ -173,6 +174,8 @@ void DefaultState::OnCameraDragged() { Deselect(); }
 void DefaultState::OnQuestClicked() { GetFSM()->GotoState<QuestState>(); }
 
 void DefaultState::OnWaterClicked() { GetFSM()->GotoState<WaterState>(); }
+
+void DefaultState::OnInventoryClicked() { GetFSM()->GotoState<InventoryState>(); }
 
 DefaultState::TreeTap DefaultState::FactsOf(const TreeEntityView& view) const {
     TreeTap tap;

@@ -110,6 +110,7 @@ private:
     void OnMenuClicked() {}
     void OnQuestClicked();
     void OnWaterClicked();
+    void OnInventoryClicked();
 
     // A handle, not a pointer: a selected view may be destroyed while
     // selected, and a later Deselect must not reach it.

@@ -7,6 +7,7 @@
 #include "game/states/GameFSM.h"
 #include "game/states/FindItemProducerState.h"
 #include "game/states/FruitTreeState.h"
+#include "game/states/InventoryState.h"
 #include "game/states/PioneerTreeState.h"
 #include "game/states/RetireTreeState.h"
 #include "game/states/WaterState.h"
@@ -40,6 +41,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<PioneerTreeState>("PioneerTreeState");
     components.Register<RetireTreeState>("RetireTreeState");
     components.Register<WaterState>("WaterState");
+    components.Register<InventoryState>("InventoryState");
 }
 
 }  // namespace canopy

@@ -6,6 +6,7 @@
 #include "game/core/EventBus.h"
 #include "game/states/AbstractFSM.h"
 #include "game/states/DefaultState.h"
+#include "game/states/InventoryState.h"
 #include "game/states/StateHelper.h"
 #include "game/ui/hud/InventoryButtonScreen.h"
 #include "game/ui/screens/WaterScreen.h"
@@ -32,8 +33,10 @@ void WaterState::OnActivate() {
     if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull())
         tapListener = runtime->Gestures().Subscribe(engine::GestureKind::SimpleTap,
                                                     [this](const engine::Gesture& gesture) { OnTap(gesture); });
-    // The inventory comes with its own state; the button shows meanwhile.
-    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) inventory->Show();
+    if (InventoryButtonScreen* inventory = InventoryButtonScreen::Existing()) {
+        inventory->Show();
+        activeConnections += inventory->InventoryClickedSignal.Connect(this, &WaterState::OnInventoryClicked);
+    }
     if (WorldIconScreen* icons = WorldIconScreen::Existing()) {
         icons->Show();
         icons->UpdateIconVisibilty(static_cast<WorldIconType>(WORLD_ICON_MASK));
@@ -66,6 +69,10 @@ void WaterState::OnTreeClicked(TreeEntityView* view) {
     TreeEntity* tree = view ? view->Tree() : nullptr;
     if (!tree || StateHelper::HandleTreeClicked(*view)) return;
     if (tree->CanBeWatered()) WaterTree(*tree);
+}
+
+void WaterState::OnInventoryClicked() {
+    if (IsActiveState()) GetFSM()->GotoState<InventoryState>();
 }
 
 void WaterState::OnWaterIconClicked(TreeEntity* tree) {

@@ -3,7 +3,8 @@
 // watering and fruit-job icons show, with the water can's panel. Tapping a
 // tree that can be watered, or its watering icon, starts its grow-fruit job
 // and the mode stays for the next tree; a tree with a job or water is
-// handled as in the idle state; a tap beside the trees leaves the mode.
+// handled as in the idle state; a tap beside the trees leaves the mode, and
+// the Backpack button opens the backpack.
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/input/GestureRecognizer.h"
@@ -45,6 +46,7 @@ private:
     void OnTap(const engine::Gesture& gesture);
     void OnTreeClicked(TreeEntityView* view);
     void OnWaterIconClicked(TreeEntity* tree);
+    void OnInventoryClicked();
 
     engine::GestureRecognizer::ListenerId tapListener = 0;
     engine::ConnectionGroup activeConnections;

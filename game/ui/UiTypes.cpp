@@ -53,6 +53,8 @@
 #include "game/ui/widgets/DraggableItemWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/screens/InventoryScreen.h"
+#include "game/ui/screens/InventoryScreenItem.h"
 #include "game/ui/quests/QuestScreenTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
@@ -98,6 +100,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<RetireTreeScreen>("RetireTreeScreen");
     components.Register<UpgradeScreen>("UpgradeScreen");
     components.Register<WaterScreen>("WaterScreen");
+    components.Register<InventoryScreen>("InventoryScreen");
+    components.Register<InventoryScreenItem>("InventoryScreenItem");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

@@ -16,7 +16,9 @@ WorldFixture::WorldFixture() {
     AddResource("Entities/Hole", {{"$type", "HoleEntityType"}, {"guid", HOLE_TYPE}});
     AddResource("InventorySettings", {{"$type", "InventorySettings"},
                                       {"guid", "cccccccc-0000-4000-8000-000000000006"},
-                                      {"Inventories", {{{"Type", "Backpack"}, {"BaseSize", 100}},
+                                      // The backpack grows by 10 for 5 wood.
+                                      {"Inventories", {{{"Type", "Backpack"}, {"BaseSize", 100}, {"SizePerSlotUpgrade", 10},
+                                                        {"SlotUpgrades", {{{"ItemsNeeded", {{{"itemType", WOOD}, {"amount", 5}}}}}}}},
                                                        {{"Type", "Water"}, {"BaseSize", 10}},
                                                        {{"Type", "None"}, {"BaseSize", 0}}}}});
     AddResource("AssetReferences", {{"$type", "AssetReferences"},

@@ -1,0 +1,174 @@
+// The backpack's state: a drop kept to what is held, the backpack upgrade
+// through the upgrade popup, and the way in from the HUD's Backpack button
+// (idle or watering) and out by the close button.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "game/economy/Inventory.h"
+#include "game/services/Localization.h"
+#include "game/states/DefaultState.h"
+#include "game/states/InventoryState.h"
+#include "game/states/StatesFixture.h"
+#include "game/states/WaterState.h"
+#include "game/ui/hud/InventoryButtonScreen.h"
+#include "game/ui/screens/InventoryScreen.h"
+#include "game/ui/screens/UpgradeScreen.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "tests/game/ui/HudFixture.h"
+
+namespace {
+
+using namespace canopy;
+using hud_test::Button;
+using hud_test::Image;
+using hud_test::Label;
+using hud_test::Node;
+using nlohmann::json;
+
+constexpr Inventory::InventoryType BACKPACK = Inventory::InventoryType::Backpack;
+
+class InventoryStateTest : public ::testing::Test, protected states_test::StatesFixture {
+protected:
+    InventoryStateTest() {
+        content_.Write("Texts/Languages.json", json::array({{{"name", "English"}, {"code", "en"}}}));
+        content_.Write("Texts/English.json", {{"UI/Screen/Inventory/Capacity/Status", "{current}/{max}"}});
+        Localization::Reset();
+        runtime->Rendering().SetRenderer(std::make_unique<engine::NullRenderer>(engine::Vector2Int(540, 960)));
+        canvas = engine::SceneObject::CreateIn(runtime->Scenes().CreateScene("Screens"), "Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        json tile = Node("Item", {Image(), {{"$type", "InventoryScreenItem"}}},
+                         {Node("Icon", {Image()}, {Label("Glyph")}), Label("Amount"), Button("DeleteButton")});
+        screen = Make<InventoryScreen>(
+            "InventoryScreen",
+            {Button("Background"), Node("Panel", json::array(), {Button("CloseButton"), Label("Capacity"), Button("UpgradeButton"),
+                                                                 Node("Items", json::array(), {tile})})});
+        upgrade = Make<UpgradeScreen>(
+            "UpgradeScreen", {Button("Background"), Button("CloseButton"),
+                              Node("Panel", json::array(), {Label("Description"), Node("Costs", json::array()), Button("BuyButton")})});
+        inventoryButton = Make<InventoryButtonScreen>("InventoryButtonScreen", {Button("InventoryButton", {Label("Label")})});
+    }
+
+    template <class T> T* Make(const std::string& name, json children) {
+        runtime->Templates().Add("Tests/" + name, Node(name, {{{"$type", name}}}, std::move(children)));
+        T* made = runtime->Templates().Instantiate("Tests/" + name, canvas)->GetComponent<T>();
+        Frames(1);
+        return made;
+    }
+    void Press(const std::string& path) {
+        engine::SceneObject* object = canvas->FindByPath(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<AnimatedButton>()->OnClick.Dispatch();
+        Frames(1);
+    }
+    void Hold(const char* guid, int amount) { world->Inventory.Add(Item(guid), amount, ItemSource::Clear); }
+    void Open() {
+        fsm->GotoState<InventoryState>();
+        Frames(1);
+    }
+    template <class T> bool In() const { return dynamic_cast<T*>(fsm->CurrentState()) != nullptr; }
+
+    engine::SceneObject* canvas = nullptr;
+    InventoryScreen* screen = nullptr;
+    UpgradeScreen* upgrade = nullptr;
+    InventoryButtonScreen* inventoryButton = nullptr;
+};
+
+TEST_F(InventoryStateTest, ADropIsKeptToWhatIsHeld) {
+    struct Case {
+        int requested;
+        int held;
+        int dropped;
+    };
+    for (const Case c : {Case{3, 5, 3}, Case{5, 5, 5}, Case{9, 5, 5}, Case{0, 5, 1}, Case{-4, 5, 1}, Case{2, 0, 0},
+                         Case{-1, 0, 0}})
+        EXPECT_EQ(InventoryState::ClampedDeleteAmount(c.requested, c.held), c.dropped)
+            << c.requested << " of " << c.held;
+}
+
+TEST_F(InventoryStateTest, TheScreensDropsNeverAddAndReportOnlyWhatWasHeld) {
+    Hold(STONE, 5);
+    Open();
+    ASSERT_TRUE(screen->IsShowing());
+    ASSERT_EQ(screen->Tiles().size(), 1u);
+    EXPECT_EQ(screen->CapacityText(), "5/100");
+
+    screen->OnDeleteClickedSignal.Dispatch(Item(STONE), -4);
+    EXPECT_EQ(Held(STONE), 4) << "a negative request drops one, never adds";
+    screen->OnDeleteClickedSignal.Dispatch(Item(WOOD), 3);
+    ASSERT_EQ(analytics->spends.size(), 1u) << "nothing held, nothing reported";
+    EXPECT_EQ(analytics->spends[0].amount, 1);
+    EXPECT_EQ(analytics->spends[0].source, ItemSource::Delete);
+
+    Press("InventoryScreen/Panel/Items/Stone/DeleteButton");
+    EXPECT_EQ(Held(STONE), 2) << "a tile drops half its stack";
+    EXPECT_EQ(screen->Tiles()[0]->AmountText(), "2");
+    screen->OnDeleteClickedSignal.Dispatch(Item(STONE), 99);
+    EXPECT_EQ(Held(STONE), 0);
+    EXPECT_EQ(analytics->spends.back().amount, 2) << "the report names what there was";
+    EXPECT_TRUE(screen->Tiles().empty()) << "an empty stack has no tile";
+    EXPECT_EQ(screen->CapacityText(), "0/100");
+}
+
+TEST_F(InventoryStateTest, TheBackpackUpgradeSpendsItsCostOrListsWhatIsMissing) {
+    struct Case {
+        const char* name;
+        int wood;
+        int woodLeft;
+        int capacity;
+        const char* reported;
+    };
+    for (const Case c : {Case{"held", 5, 0, 110, "inventoryExpansionBought"},
+                         Case{"missing", 2, 2, 100, "inventoryExpansionNotBoughtInsufficientResources"}}) {
+        world->Inventory = Inventory();
+        world->Inventory.SetSlotUpgradeIndex(BACKPACK, 0);
+        analytics->events.clear();
+        popup->Hide();
+        Hold(WOOD, c.wood);
+        Open();
+        Press("InventoryScreen/Panel/UpgradeButton");
+        ASSERT_TRUE(upgrade->IsShowing()) << c.name;
+        EXPECT_EQ(upgrade->GetScreenName(), "UPGRADE_InventoryUpgrade");
+        Press("UpgradeScreen/Panel/BuyButton");
+        EXPECT_EQ(Held(WOOD), c.woodLeft) << c.name;
+        EXPECT_EQ(world->Inventory.GetMaxSize(BACKPACK), c.capacity) << c.name;
+        EXPECT_TRUE(Recorded(c.reported)) << c.name;
+        EXPECT_EQ(screen->CapacityText(), std::to_string(c.woodLeft) + "/" + std::to_string(c.capacity))
+            << c.name << ": the screen follows";
+        EXPECT_EQ(popup->IsShowing(), c.woodLeft > 0) << c.name << ": the missing wood is offered";
+        if (c.woodLeft > 0) {
+            ASSERT_EQ(popup->ResourcesNeeded().size(), 1u);
+            EXPECT_EQ(popup->ResourcesNeeded()[0].GetItemType(), Item(WOOD));
+            EXPECT_EQ(popup->ResourcesNeeded()[0].Amount(), 3);
+        }
+        fsm->GotoState<DefaultState>();
+        Frames(1);
+    }
+}
+
+TEST_F(InventoryStateTest, TheBackpackButtonOpensItWhileIdleOrWateringAndCloseLeaves) {
+    struct Case {
+        const char* name;
+        void (*enter)(GameFSM&);
+    };
+    for (const Case c : {Case{"idle", [](GameFSM& m) { m.GotoState<DefaultState>(); }},
+                         Case{"watering", [](GameFSM& m) { m.GotoState<WaterState>(); }}}) {
+        c.enter(*fsm);
+        Frames(1);
+        ASSERT_TRUE(inventoryButton->IsShowing()) << c.name;
+        Press("InventoryButtonScreen/InventoryButton");
+        EXPECT_TRUE(In<InventoryState>()) << c.name;
+        EXPECT_TRUE(screen->IsShowing()) << c.name;
+        Press("InventoryScreen/Panel/UpgradeButton");
+        Press("InventoryScreen/Panel/CloseButton");
+        EXPECT_TRUE(In<DefaultState>()) << c.name;
+        EXPECT_FALSE(screen->IsShowing()) << c.name;
+        EXPECT_FALSE(upgrade->IsShowing()) << c.name << ": the upgrade popup goes with the backpack";
+    }
+}
+
+}  // namespace

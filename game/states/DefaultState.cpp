@@ -12,6 +12,7 @@
 #include "game/states/LevelUpState.h"
 #include "game/states/PioneerTreeState.h"
 #include "game/states/QuestState.h"
+#include "game/states/ResourceConverterState.h"
 #include "game/states/RetireTreeState.h"
 #include "game/states/SeedState.h"
 #include "game/states/StateHelper.h"
@@ -298,7 +299,11 @@ void DefaultState::OnStaticEntityClicked(StaticEntityView* view) {
             SpawnLabel(Localization::GetTranslation("UI/Label/UnlocksAtLevel", "level", tap.stageRequiredLevel), position,
                        true);
             break;
-        // The converter and store states come with those buildings' screens.
+        case StaticEntityRoute::ResourceConverter:
+            if (auto* converter = dynamic_cast<ResourceConverterEntityView*>(view))
+                GetFSM()->GotoState<ResourceConverterState>(converter);
+            break;
+        // The store's state comes with its screen.
         default: break;
     }
 }
@@ -311,7 +316,9 @@ void DefaultState::OnResourceConverterClicked(ResourceConverterEntityView* view)
         GetFSM()->GotoState<DefaultState>();
         SpawnLabel(reason, view->GetSceneObject().WorldPosition(), true);
         Deselect();
+        return;
     }
+    GetFSM()->GotoState<ResourceConverterState>(view);
 }
 
 void DefaultState::OnStoreEntityClicked(StoreEntityView* view) {

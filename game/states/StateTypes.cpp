@@ -16,6 +16,7 @@
 #include "game/states/QuestRequirementLocationState.h"
 #include "game/states/QuestState.h"
 #include "game/states/QuestUnlockedState.h"
+#include "game/states/ResourceConverterState.h"
 #include "game/states/SeedState.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 
@@ -36,6 +37,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<FindItemProducerState>("FindItemProducerState");
     components.Register<QuestRequirementLocationState>("QuestRequirementLocationState");
     components.Register<SeedState>("SeedState");
+    components.Register<ResourceConverterState>("ResourceConverterState");
     components.Register<WaterTreeState>("WaterTreeState");
     components.Register<FruitTreeState>("FruitTreeState");
     components.Register<PioneerTreeState>("PioneerTreeState");

@@ -12,6 +12,8 @@
 #include "game/ui/hud/InventoryItemCounter.h"
 #include "game/ui/hud/RainWidget.h"
 #include "game/ui/panels/JobProgressScreen.h"
+#include "game/ui/screens/ResourceConverterScreen.h"
+#include "game/ui/screens/ResourceConverterSlotItem.h"
 #include "game/ui/screens/SeedScreen.h"
 #include "game/ui/screens/SeedScreenItem.h"
 #include "game/ui/panels/GenericJobStartScreen.h"
@@ -91,6 +93,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");
     components.Register<GenericJobStartScreenCharacterItem>("GenericJobStartScreenCharacterItem");
     components.Register<JobProgressScreen>("JobProgressScreen");
+    components.Register<ResourceConverterScreen>("ResourceConverterScreen");
+    components.Register<ResourceConverterSlotItem>("ResourceConverterSlotItem");
     components.Register<SeedScreen>("SeedScreen");
     components.Register<SeedScreenItem>("SeedScreenItem");
     components.Register<StaticEntitySelectedScreen>("StaticEntitySelectedScreen");

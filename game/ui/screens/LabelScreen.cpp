@@ -16,8 +16,11 @@ float LiftClear(engine::Vector4 rect, const std::vector<engine::Vector4>& others
         for (const engine::Vector4& other : others) {
             const bool acrossX = rect.x < other.x + other.z && other.x < rect.x + rect.z;
             const bool acrossY = rect.y + lift < other.y + other.w && other.y < rect.y + lift + rect.w;
-            if (!acrossX || !acrossY) continue;
-            lift = other.y + other.w - rect.y;
+            // Rounding can leave the risen rectangle a hair inside the other:
+            // only a rise that gains counts, else the walk never ends.
+            const float needed = other.y + other.w - rect.y;
+            if (!acrossX || !acrossY || needed <= lift) continue;
+            lift = needed;
             moved = true;
         }
     }

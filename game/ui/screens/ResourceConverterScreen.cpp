@@ -99,9 +99,10 @@ void ResourceConverterScreen::Refresh() {
 
 void ResourceConverterScreen::UpdateAvailableItems() {
     if (!resourceConverterContainer || !entity) return;
-    // Owned counts are read at set-up: start afresh so they follow the backpack.
-    resourceConverterContainer->UpdateContainer({}, false);
     resourceConverterContainer->UpdateContainer(AvailableRecipes(*entity), false);
+    // Owned counts are read at set-up; a tile in the finger's hold is left alone.
+    for (DraggableItemWidget* tile : resourceConverterContainer->Items())
+        if (!tile->IsDraggingSeed()) tile->Setup(tile->ShownData());
 }
 
 void ResourceConverterScreen::UpdateSlots() {

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "game/economy/Inventory.h"
-#include "game/economy/InventorySettings.h"
-#include "game/services/Analytics.h"
 #include "game/services/ItemSource.h"
-#include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
 #include "game/states/DefaultState.h"
 #include "game/ui/screens/InventoryScreen.h"
@@ -27,17 +24,6 @@ void SetDragging(bool on) {
 
 Inventory* TheInventory() { return World::Exists() ? &World::Instance()->Inventory : nullptr; }
 
-int SlotsPerUpgrade() {
-    const InventorySettings* settings = InventorySettings::Instance();
-    const InventorySettings::InventoryTypeData* data = settings ? settings->GetDataForType(BACKPACK) : nullptr;
-    return data ? data->SizePerSlotUpgrade : 0;
-}
-
-int NextCapacity() {
-    const Inventory* inventory = TheInventory();
-    return inventory ? inventory->GetNextUpgradeInventoryMaxSize(BACKPACK) : 0;
-}
-
 void RefreshScreen() {
     if (InventoryScreen* screen = InventoryScreen::Existing()) screen->Refresh();
 }
@@ -56,25 +42,8 @@ int InventoryState::Delete(Inventory& inventory, const ItemType* itemType, int r
 }
 
 void InventoryState::OfferBackpackUpgrade() {
-    Inventory* inventory = TheInventory();
-    UpgradeScreen* popup = UpgradeScreen::Instance();
-    if (!inventory || !popup) return;
-    popup->Show(
-        "InventoryUpgrade",
-        Localization::GetTranslation("UI/Screen/Upgrade/Description/Inventory", "slots", SlotsPerUpgrade()),
-        inventory->GetUpgradeCost(BACKPACK),
-        [] {
-            if (Inventory* held = TheInventory()) held->UpgradeInventory(BACKPACK);
-            RefreshScreen();
-            Analytics::Service().DispatchInventoryExpansionBought();
-        },
-        [](const std::vector<ItemReward>& missing) {
-            Analytics::Service().DispatchInventoryExpansionNotBoughtInsufficientResources(NextCapacity(), missing);
-        },
-        [](const std::vector<ItemReward>& missing) {
-            Analytics::Service().DispatchInventoryExpansionMissingResourcesBought(NextCapacity(), missing);
-        },
-        nullptr);
+    if (UpgradeScreen* popup = UpgradeScreen::Instance())
+        popup->ShowPoolUpgrade(BACKPACK, "InventoryUpgrade", "UI/Screen/Upgrade/Description/Inventory", RefreshScreen);
 }
 
 void InventoryState::OnActivate() {

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ItemType.h"
+#include "game/economy/InventorySettings.h"
+#include "game/services/Analytics.h"
 #include "game/services/ItemSource.h"
 #include "game/services/Localization.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
@@ -57,6 +59,33 @@ void UpgradeScreen::Refresh() {
 const std::vector<ItemRewardItem*>& UpgradeScreen::CostTiles() const {
     static const std::vector<ItemRewardItem*> none;
     return costContainer ? costContainer->Items() : none;
+}
+
+void UpgradeScreen::ShowPoolUpgrade(Inventory::InventoryType pool, const std::string& analyticsTitle,
+                                    const std::string& descriptionTerm, Action afterBuy) {
+    if (!World::Exists()) return;
+    const InventorySettings* settings = InventorySettings::Instance();
+    const InventorySettings::InventoryTypeData* data = settings ? settings->GetDataForType(pool) : nullptr;
+    const int slots = data ? data->SizePerSlotUpgrade : 0;
+    // The capacity one more upgrade gives, read when each report is made.
+    const auto nextCapacity = [pool] {
+        return World::Exists() ? World::Instance()->Inventory.GetNextUpgradeInventoryMaxSize(pool) : 0;
+    };
+    Show(
+        analyticsTitle, Localization::GetTranslation(descriptionTerm, "slots", slots),
+        World::Instance()->Inventory.GetUpgradeCost(pool),
+        [pool, afterBuy = std::move(afterBuy)] {
+            if (World::Exists()) World::Instance()->Inventory.UpgradeInventory(pool);
+            if (afterBuy) afterBuy();
+            Analytics::Service().DispatchInventoryExpansionBought();
+        },
+        [nextCapacity](const std::vector<ItemReward>& missing) {
+            Analytics::Service().DispatchInventoryExpansionNotBoughtInsufficientResources(nextCapacity(), missing);
+        },
+        [nextCapacity](const std::vector<ItemReward>& missing) {
+            Analytics::Service().DispatchInventoryExpansionMissingResourcesBought(nextCapacity(), missing);
+        },
+        nullptr);
 }
 
 std::vector<ItemReward> UpgradeScreen::MissingOf(const std::vector<ItemReward>& cost) {

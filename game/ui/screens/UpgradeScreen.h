@@ -16,6 +16,7 @@
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
+#include "game/economy/Inventory.h"
 #include "game/economy/ItemReward.h"
 #include "game/ui/screens/AbstractPopup.h"
 #include "game/ui/widgets/ItemRewardItem.h"
@@ -35,6 +36,11 @@ public:
 
     void Show(const std::string& analyticsTitle, const std::string& description, const std::vector<ItemReward>& cost,
               Action buyAction, MissingAction missingAction, MissingAction boughtMissingAction, Action closeAction);
+    // The popup for one more upgrade of an inventory pool (the backpack, the
+    // water can): its cost, the description term with "slots", the upgrade and
+    // its three reports; afterBuy runs once the upgrade is bought.
+    void ShowPoolUpgrade(Inventory::InventoryType pool, const std::string& analyticsTitle,
+                         const std::string& descriptionTerm, Action afterBuy = nullptr);
     void Refresh() override;
     void CleanUp();
     // The buy button's press.

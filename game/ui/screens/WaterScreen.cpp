@@ -6,9 +6,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/Inventory.h"
-#include "game/economy/InventorySettings.h"
-#include "game/services/Analytics.h"
-#include "game/services/Localization.h"
 #include "game/ui/screens/UpgradeScreen.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/world/World.h"
@@ -20,17 +17,6 @@ namespace {
 constexpr Inventory::InventoryType WATER = Inventory::InventoryType::Water;
 
 Inventory* TheInventory() { return World::Exists() ? &World::Instance()->Inventory : nullptr; }
-
-int SlotsPerUpgrade() {
-    const InventorySettings* settings = InventorySettings::Instance();
-    const InventorySettings::InventoryTypeData* data = settings ? settings->GetDataForType(WATER) : nullptr;
-    return data ? data->SizePerSlotUpgrade : 0;
-}
-
-int NextCapacity() {
-    const Inventory* inventory = TheInventory();
-    return inventory ? inventory->GetNextUpgradeInventoryMaxSize(WATER) : 0;
-}
 
 }  // namespace
 
@@ -65,23 +51,8 @@ void WaterScreen::Refresh() {
 }
 
 void WaterScreen::OnUpgradeClicked() {
-    Inventory* inventory = TheInventory();
-    UpgradeScreen* popup = UpgradeScreen::Instance();
-    if (!inventory || !popup) return;
-    popup->Show(
-        "WaterCanFull", Localization::GetTranslation("UI/Screen/Upgrade/Description/WaterCan", "slots", SlotsPerUpgrade()),
-        inventory->GetUpgradeCost(WATER),
-        [] {
-            if (Inventory* held = TheInventory()) held->UpgradeInventory(WATER);
-            Analytics::Service().DispatchInventoryExpansionBought();
-        },
-        [](const std::vector<ItemReward>& missing) {
-            Analytics::Service().DispatchInventoryExpansionNotBoughtInsufficientResources(NextCapacity(), missing);
-        },
-        [](const std::vector<ItemReward>& missing) {
-            Analytics::Service().DispatchInventoryExpansionMissingResourcesBought(NextCapacity(), missing);
-        },
-        nullptr);
+    if (UpgradeScreen* popup = UpgradeScreen::Instance())
+        popup->ShowPoolUpgrade(WATER, "WaterCanFull", "UI/Screen/Upgrade/Description/WaterCan");
 }
 
 }  // namespace canopy

@@ -8,6 +8,7 @@
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryButtonScreen.h"
+#include "game/ui/hud/InventorySizeWidget.h"
 #include "game/ui/hud/InventoryCountScreen.h"
 #include "game/ui/hud/InventoryItemCounter.h"
 #include "game/ui/hud/RainWidget.h"
@@ -55,6 +56,7 @@
 #include "game/ui/widgets/DraggableItemWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
+#include "game/ui/screens/InventoryDeleteWidget.h"
 #include "game/ui/screens/InventoryScreen.h"
 #include "game/ui/screens/InventoryScreenItem.h"
 #include "game/ui/quests/QuestScreenTypes.h"
@@ -104,6 +106,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<RetireTreeScreen>("RetireTreeScreen");
     components.Register<UpgradeScreen>("UpgradeScreen");
     components.Register<WaterScreen>("WaterScreen");
+    components.Register<InventoryDeleteWidget>("InventoryDeleteWidget");
+    components.Register<InventorySizeWidget>("InventorySizeWidget");
     components.Register<InventoryScreen>("InventoryScreen");
     components.Register<InventoryScreenItem>("InventoryScreenItem");
     components.Register<ScreenTemplate>("ScreenTemplate");

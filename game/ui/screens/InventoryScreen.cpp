@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/AssetReferences.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/ItemType.h"
 #include "game/services/Localization.h"
@@ -16,14 +17,31 @@ namespace canopy {
 namespace {
 
 constexpr Inventory::InventoryType BACKPACK = Inventory::InventoryType::Backpack;
+constexpr std::array<const char*, 4> TAB_NODES = {"Panel/Tabs/All", "Panel/Tabs/Meals", "Panel/Tabs/Organics",
+                                                  "Panel/Tabs/Tools"};
+
+bool InTab(const ItemType& type, InventoryScreen::Tab tab) {
+    using Category = ItemType::ItemCategory;
+    switch (tab) {
+        case InventoryScreen::Tab::All: return true;
+        case InventoryScreen::Tab::MealsAndDrinks: return type.Category == Category::MealsAndDrinks;
+        case InventoryScreen::Tab::Organics: return type.Category == Category::Organic;
+        case InventoryScreen::Tab::ToolsAndProducts: return type.Category == Category::ToolsAndProducts;
+    }
+    return false;
+}
+
+void SetCount(const engine::Handle<engine::Text>& handle, int amount) {
+    if (engine::Text* text = handle.Get()) text->SetText(std::to_string(amount));
+}
 
 }  // namespace
 
-std::vector<InventoryScreenItemData> InventoryScreen::TilesOf(const Inventory& inventory) {
+std::vector<InventoryScreenItemData> InventoryScreen::TilesOf(const Inventory& inventory, Tab tab) {
     std::vector<InventoryScreenItemData> tiles;
     for (const ItemType* type : inventory.DistinctItems()) {
         const int owned = inventory.GetAmount(type);
-        if (type && type->CountsTowardsMaxInventory && owned > 0) tiles.push_back({type, owned});
+        if (type && type->CountsTowardsMaxInventory && InTab(*type, tab) && owned > 0) tiles.push_back({type, owned});
     }
     std::stable_sort(tiles.begin(), tiles.end(),
                      [](const InventoryScreenItemData& a, const InventoryScreenItemData& b) { return a.Amount > b.Amount; });
@@ -35,7 +53,11 @@ void InventoryScreen::BindNodes(engine::UiBinder& bind) {
     closeButton = bind.Get<AnimatedButton>("Panel/CloseButton");
     upgradeButton = bind.Get<AnimatedButton>("Panel/UpgradeButton");
     capacityText = bind.Get<engine::Text>("Panel/Capacity");
+    coinsAmountText = bind.Get<engine::Text>("Panel/Coins");
+    hardCurrencyAmountText = bind.Get<engine::Text>("Panel/HardCurrency");
+    for (std::size_t i = 0; i < tabs.size(); ++i) tabs[i] = bind.Get<TabComponent>(TAB_NODES[i]);
     itemTemplate = bind.Get<InventoryScreenItem>("Panel/Items/Item");
+    deleteWidget = bind.Get<InventoryDeleteWidget>("Panel/Items/DeleteWidget");
 }
 
 void InventoryScreen::Awake() {
@@ -46,6 +68,12 @@ void InventoryScreen::Awake() {
         if (AnimatedButton* button = handle.Get()) buttonClicks += button->OnClick.Connect(this, &InventoryScreen::OnClose);
     if (AnimatedButton* button = upgradeButton.Get())
         buttonClicks += button->OnClick.Connect(this, &InventoryScreen::OnUpgradeClicked);
+    for (const engine::Handle<TabComponent>& handle : tabs)
+        if (TabComponent* tab = handle.Get()) buttonClicks += tab->TabClickedSignal.Connect(this, &InventoryScreen::OnTabClicked);
+    if (InventoryDeleteWidget* widget = deleteWidget.Get()) {
+        buttonClicks += widget->DeleteClickedSignal.Connect(this, &InventoryScreen::OnDeleteClicked);
+        widget->Hide();
+    }
 }
 
 void InventoryScreen::OnDestroy() {
@@ -56,11 +84,12 @@ void InventoryScreen::OnDestroy() {
 void InventoryScreen::OnItemAdded(InventoryScreenItem* item) {
     // Named after the item, so scripts and tests find the tile.
     if (const ItemType* type = item->Data.ItemType) item->GetSceneObject().SetName(type->Name());
-    item->DeleteClickedSignal.AddListener(this, &InventoryScreen::OnTileDeleteClicked);
+    item->ClickedSignal.AddListener(this, &InventoryScreen::OnItemClicked);
 }
 
 void InventoryScreen::OnShow() {
     GetSceneObject().SetActive(true);
+    currentTab = Tab::All;
     Refresh();
 }
 
@@ -72,9 +101,28 @@ void InventoryScreen::Refresh() {
     if (engine::Text* text = capacityText.Get())
         text->SetText(Localization::GetTranslation("UI/Screen/Inventory/Capacity/Status", "current",
                                                    inventory.GetSpaceOccupied(BACKPACK), "max", inventory.GetMaxSize(BACKPACK)));
-    // Made anew, so the screen order follows the counts.
-    itemContainer->UpdateContainer(TilesOf(inventory), true);
-    PlaceTiles();
+    if (const AssetReferences* references = AssetReferences::Instance()) {
+        SetCount(coinsAmountText, inventory.GetAmount(references->CoinItemType));
+        SetCount(hardCurrencyAmountText, inventory.GetAmount(references->HardCurrencyItemType));
+    }
+    SwitchTab(currentTab);
+}
+
+void InventoryScreen::SwitchTab(Tab tab) {
+    if (InventoryDeleteWidget* widget = deleteWidget.Get()) widget->Hide();
+    currentTab = tab;
+    if (const auto& world = World::Instance(); world && itemContainer) {
+        // Made anew, so the screen order follows the counts.
+        itemContainer->UpdateContainer(TilesOf(world->Inventory, tab), true);
+        PlaceTiles();
+    }
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        if (TabComponent* component = tabs[i].Get()) component->SetActive(static_cast<std::size_t>(tab) == i);
+}
+
+void InventoryScreen::OnTabClicked(TabComponent* tab) {
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i].Get() == tab) SwitchTab(static_cast<Tab>(i));
 }
 
 void InventoryScreen::PlaceTiles() {
@@ -91,15 +139,25 @@ void InventoryScreen::PlaceTiles() {
     }
 }
 
-void InventoryScreen::OnTileDeleteClicked(const ItemType* itemType) {
+void InventoryScreen::OnItemClicked(InventoryScreenItem* item) {
     const auto& world = World::Instance();
-    if (!itemType || !world) return;
-    OnDeleteClickedSignal.Dispatch(itemType, DeleteAmountOf(world->Inventory.GetAmount(itemType)));
+    const ItemType* type = item ? item->Data.ItemType : nullptr;
+    InventoryDeleteWidget* widget = deleteWidget.Get();
+    if (!type || !world || !widget || !type->CountsTowardsMaxInventory) return;
+    // Some items may only be thrown away once the story allows it.
+    const ProgressionKey& key = type->DeleteFromInventoryRequirement;
+    if (!key.IsEmpty() && !world->Progression.HasKey(key)) return;
+    widget->Show(type, world->Inventory.GetAmount(type), item->GetComponent<engine::RectTransform>());
 }
 
 const std::vector<InventoryScreenItem*>& InventoryScreen::Tiles() const {
     static const std::vector<InventoryScreenItem*> none;
     return itemContainer ? itemContainer->Items() : none;
+}
+
+std::string InventoryScreen::CoinsText() const {
+    const engine::Text* text = coinsAmountText.Get();
+    return text ? text->GetText() : std::string();
 }
 
 std::string InventoryScreen::CapacityText() const {

@@ -15,9 +15,7 @@ void InventoryScreenItem::Bind() {
     engine::SceneObject& root = GetSceneObject();
     if (engine::SceneObject* node = root.FindByPath("Icon")) iconImage = node->GetComponent<engine::UiImage>();
     if (engine::SceneObject* node = root.FindByPath("Amount")) amountText = node->GetComponent<engine::Text>();
-    if (engine::SceneObject* node = root.FindByPath("DeleteButton"))
-        if (auto* button = node->GetComponent<AnimatedButton>())
-            deleteClick = button->OnClick.Connect(this, &InventoryScreenItem::OnDeleteClicked);
+    if (auto* button = root.GetComponent<AnimatedButton>()) click = button->OnClick.Connect(this, &InventoryScreenItem::OnClicked);
 }
 
 void InventoryScreenItem::OnSetup(const InventoryScreenItemData& data) {

@@ -1,8 +1,9 @@
 #pragma once
-// One tile of the backpack: the item's icon, the owned count and a delete
-// button that asks to throw some of the stack away.
+// One tile of the backpack: the item's icon and the owned count. The tile
+// is a button; a press asks the screen to offer throwing some away.
 //
-// Nodes below the tile: Icon (with a Glyph text), Amount, DeleteButton.
+// Nodes below the tile: Icon (with a Glyph text), Amount; an AnimatedButton
+// on the tile itself.
 
 #include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
@@ -28,23 +29,23 @@ struct InventoryScreenItemData {
 
 class InventoryScreenItem : public Listwright::ContainerItem<InventoryScreenItemData> {
 public:
-    Signal<const ItemType*> DeleteClickedSignal;
+    Signal<InventoryScreenItem*> ClickedSignal;
 
     void OnSetup(const InventoryScreenItemData& data) override;
     void OnDispose() override {}
     std::string AmountText() const;
 
 protected:
-    void OnDestroy() override { deleteClick.Reset(); }
+    void OnDestroy() override { click.Reset(); }
 
 private:
     void Bind();
-    void OnDeleteClicked() { DeleteClickedSignal.Dispatch(Data.ItemType); }
+    void OnClicked() { ClickedSignal.Dispatch(this); }
 
     bool bound = false;
     engine::Handle<engine::UiImage> iconImage;
     engine::Handle<engine::Text> amountText;
-    engine::ScopedConnection deleteClick;
+    engine::ScopedConnection click;
 };
 
 }  // namespace canopy

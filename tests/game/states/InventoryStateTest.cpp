@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/economy/Inventory.h"
@@ -30,6 +32,8 @@ using hud_test::Node;
 using nlohmann::json;
 
 constexpr Inventory::InventoryType BACKPACK = Inventory::InventoryType::Backpack;
+constexpr const char* FIBRE = "cccccccc-0000-4000-8000-0000000000f1";
+constexpr const char* KEY = "cccccccc-0000-4000-8000-0000000000f2";
 
 class InventoryStateTest : public ::testing::Test, protected states_test::StatesFixture {
 protected:
@@ -41,12 +45,23 @@ protected:
         canvas = engine::SceneObject::CreateIn(runtime->Scenes().CreateScene("Screens"), "Canvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
-        json tile = Node("Item", {Image(), {{"$type", "InventoryScreenItem"}}},
-                         {Node("Icon", {Image()}, {Label("Glyph")}), Label("Amount"), Button("DeleteButton")});
+        json tile = Node("Item", {Image(), {{"$type", "AnimatedButton"}}, {{"$type", "InventoryScreenItem"}}},
+                         {Node("Icon", {Image()}, {Label("Glyph")}), Label("Amount")});
+        json chooser = Node("DeleteWidget", {{{"$type", "InventoryDeleteWidget"}}},
+                            {Label("Header"), Node("Icon", {Image()}, {Label("Glyph")}), Label("Amount"),
+                             Button("AddButton"), Button("RemoveButton"), Button("DeleteButton")});
+        json tabs = json::array();
+        for (const char* name : {"All", "Meals", "Organics", "Tools"})
+            tabs.push_back(Node(name, {{{"$type", "AnimatedButton"}},
+                                       {{"$type", "TabComponent"}, {"button", std::string("Panel/Tabs/") + name},
+                                        {"offImage", std::string("Panel/Tabs/") + name + "/Off"}}},
+                                {Node("Off", {Image()})}));
         screen = Make<InventoryScreen>(
             "InventoryScreen",
-            {Button("Background"), Node("Panel", json::array(), {Button("CloseButton"), Label("Capacity"), Button("UpgradeButton"),
-                                                                 Node("Items", json::array(), {tile})})});
+            {Button("Background"),
+             Node("Panel", json::array(),
+                  {Button("CloseButton"), Label("Capacity"), Label("Coins"), Label("HardCurrency"), Node("Tabs", json::array(), tabs),
+                   Button("UpgradeButton"), Node("Items", json::array(), {tile, chooser})})});
         upgrade = Make<UpgradeScreen>(
             "UpgradeScreen", {Button("Background"), Button("CloseButton"),
                               Node("Panel", json::array(), {Label("Description"), Node("Costs", json::array()), Button("BuyButton")})});
@@ -104,14 +119,61 @@ TEST_F(InventoryStateTest, TheScreensDropsNeverAddAndReportOnlyWhatWasHeld) {
     EXPECT_EQ(analytics->spends[0].amount, 1);
     EXPECT_EQ(analytics->spends[0].source, ItemSource::Delete);
 
-    Press("InventoryScreen/Panel/Items/Stone/DeleteButton");
-    EXPECT_EQ(Held(STONE), 2) << "a tile drops half its stack";
+    Press("InventoryScreen/Panel/Items/Stone");
+    ASSERT_TRUE(screen->DeleteWidget()->IsShowing());
+    Press("InventoryScreen/Panel/Items/DeleteWidget/DeleteButton");
+    EXPECT_EQ(Held(STONE), 2) << "the chooser opens at half the stack";
+    EXPECT_FALSE(screen->DeleteWidget()->IsShowing());
     EXPECT_EQ(screen->Tiles()[0]->AmountText(), "2");
     screen->OnDeleteClickedSignal.Dispatch(Item(STONE), 99);
     EXPECT_EQ(Held(STONE), 0);
     EXPECT_EQ(analytics->spends.back().amount, 2) << "the report names what there was";
     EXPECT_TRUE(screen->Tiles().empty()) << "an empty stack has no tile";
     EXPECT_EQ(screen->CapacityText(), "0/100");
+}
+
+TEST_F(InventoryStateTest, TheChooserStaysWithinWhatIsHeldAndAsksEvenForNothing) {
+    struct Case {
+        int held;
+        int opensAt;
+        const char* presses;  // '+' and '-'
+        int asked;
+    };
+    for (const Case c : {Case{7, 4, "", 4}, Case{7, 4, "++++", 7}, Case{1, 1, "--", 0}, Case{1, 1, "-+++", 1}}) {
+        world->Inventory = Inventory();
+        Hold(STONE, c.held);
+        Open();
+        std::vector<int> asked;
+        engine::ScopedConnection heard = screen->OnDeleteClickedSignal.Connect(
+            [&asked](const ItemType*, int amount) { asked.push_back(amount); });
+        Press("InventoryScreen/Panel/Items/Stone");
+        EXPECT_EQ(screen->DeleteWidget()->SelectedAmount(), c.opensAt) << c.held;
+        for (const char* step = c.presses; *step; ++step)
+            Press(std::string("InventoryScreen/Panel/Items/DeleteWidget/") + (*step == '+' ? "AddButton" : "RemoveButton"));
+        Press("InventoryScreen/Panel/Items/DeleteWidget/DeleteButton");
+        EXPECT_EQ(asked, std::vector<int>{c.asked}) << c.held << " " << c.presses;
+        fsm->GotoState<DefaultState>();
+        Frames(1);
+    }
+}
+
+TEST_F(InventoryStateTest, TabsListTheirCategoryAndLockedItemsOfferNoChooser) {
+    Asset<ItemType>("Items/Fibre", {{"$type", "ItemType"}, {"guid", FIBRE}, {"InventoryType", "Backpack"},
+                                    {"Category", "Organic"}, {"DeleteFromInventoryRequirement", KEY}});
+    Hold(STONE, 2);
+    Hold(FIBRE, 3);
+    Open();
+    EXPECT_EQ(screen->Tiles().size(), 2u) << "every category under All";
+    Press("InventoryScreen/Panel/Tabs/Organics");
+    EXPECT_EQ(screen->CurrentTab(), InventoryScreen::Tab::Organics);
+    ASSERT_EQ(screen->Tiles().size(), 1u);
+    EXPECT_EQ(screen->Tiles()[0]->Data.ItemType, Item(FIBRE));
+    EXPECT_FALSE(canvas->FindByPath("InventoryScreen/Panel/Tabs/Organics/Off")->ActiveSelf()) << "the current tab is lit";
+    EXPECT_TRUE(canvas->FindByPath("InventoryScreen/Panel/Tabs/All/Off")->ActiveSelf());
+    Press("InventoryScreen/Panel/Items/Fibre");
+    EXPECT_FALSE(screen->DeleteWidget()->IsShowing()) << "kept until the story allows throwing it away";
+    Press("InventoryScreen/Panel/Tabs/Tools");
+    EXPECT_TRUE(screen->Tiles().empty());
 }
 
 TEST_F(InventoryStateTest, TheBackpackUpgradeSpendsItsCostOrListsWhatIsMissing) {

@@ -13,6 +13,7 @@
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryCountScreen.h"
+#include "game/ui/hud/InventorySizeWidget.h"
 #include "game/ui/hud/InventoryItemCounter.h"
 #include "game/ui/screens/CollectableScreen.h"
 #include "game/economy/ExperienceLibrary.h"
@@ -226,6 +227,34 @@ TEST_F(HudCountersTest, ACounterNeverPromisesMoreThanTheBackpackHoldsWithoutOver
         if (!counters->Counters().empty()) most = std::max(most, counters->Counters().front()->AddValue());
     }
     EXPECT_FLOAT_EQ(most, 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InventorySizeWidgetTest, ChangesCountOneUnitAtATimeAfterAPauseAndTogetherReachTheTotal) {
+    HudFixture f;
+    const auto* stone = f.Find<canopy::ItemType>(testing_support::WorldFixture::STONE);
+    const auto* water = f.Find<canopy::ItemType>(testing_support::WorldFixture::WATER);
+    f.world->Inventory.Add(stone, 2, canopy::ItemSource::Unknown);
+    auto* widget = f.Screen<canopy::InventorySizeWidget>(
+        "Size", {{{"$type", "InventorySizeWidget"}, {"inventoryType", "Backpack"}}}, {Node("Fill", {Image()}), Label("Text")});
+    f.Frames(1);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->Text(), "2/100");
+
+    f.world->Inventory.Add(stone, 5, canopy::ItemSource::Unknown);
+    f.world->Inventory.Add(water, 4, canopy::ItemSource::Unknown);
+    f.Seconds(0.2f);
+    EXPECT_EQ(widget->Occupied(), 2) << "the old value holds for a quarter second; water is another pool";
+    f.Seconds(0.12f);
+    EXPECT_GT(widget->Occupied(), 2);
+    EXPECT_LT(widget->Occupied(), 7) << "one unit every 0.05 s";
+    f.world->Inventory.Remove(stone, 3, canopy::ItemSource::Unknown);
+    f.Seconds(1.0f);
+    EXPECT_EQ(widget->Occupied(), 4) << "two routines side by side reach the right total";
+    EXPECT_EQ(widget->Text(), "4/100");
 }
 
 }  // namespace

@@ -142,9 +142,11 @@ void DefaultState::AddBusListeners() {
 void DefaultState::ShowScreens() {
     if (HUDScreen* hud = HUDScreen::Existing()) {
         hud->Show();
-        for (Signal<>* signal : {&hud->FaunaClickedSignal, &hud->NewsfeedClickedSignal, &hud->SettingsClickedSignal,
-                                 &hud->DecorationsClickedSignal, &hud->AchievementsClickedSignal})
+        for (Signal<>* signal : {&hud->NewsfeedClickedSignal, &hud->DecorationsClickedSignal})
             activeConnections += signal->Connect(this, &DefaultState::OnMenuClicked);
+        activeConnections += hud->FaunaClickedSignal.Connect(this, &DefaultState::OnFaunaClicked);
+        activeConnections += hud->SettingsClickedSignal.Connect(this, &DefaultState::OnSettingsClicked);
+        activeConnections += hud->AchievementsClickedSignal.Connect(this, &DefaultState::OnAchievementsClicked);
         activeConnections += hud->QuestClickedSignal.Connect(this, &DefaultState::OnQuestClicked);
         activeConnections += hud->WaterClickedSignal.Connect(this, &DefaultState::OnWaterClicked);
     }
@@ -177,6 +179,13 @@ void DefaultState::OnQuestClicked() { GetFSM()->GotoState<QuestState>(); }
 void DefaultState::OnWaterClicked() { GetFSM()->GotoState<WaterState>(); }
 
 void DefaultState::OnInventoryClicked() { GetFSM()->GotoState<InventoryState>(); }
+
+// The menus' states come with their screens.
+void DefaultState::OnFaunaClicked() {}
+
+void DefaultState::OnSettingsClicked() {}
+
+void DefaultState::OnAchievementsClicked() {}
 
 DefaultState::TreeTap DefaultState::FactsOf(const TreeEntityView& view) const {
     TreeTap tap;

@@ -111,6 +111,9 @@ private:
     void OnQuestClicked();
     void OnWaterClicked();
     void OnInventoryClicked();
+    void OnFaunaClicked();
+    void OnSettingsClicked();
+    void OnAchievementsClicked();
 
     // A handle, not a pointer: a selected view may be destroyed while
     // selected, and a later Deselect must not reach it.

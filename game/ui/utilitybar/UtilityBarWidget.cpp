@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/core/EventBus.h"
 #include "game/core/IListExtension.h"
 #include "game/economy/Order.h"
 #include "game/economy/OrdererEntity.h"
@@ -82,9 +83,15 @@ void UtilityBarWidget::Awake() {
         }
     }
     if (auto* button = worldOrderButton.Get()) button->GetSceneObject().SetActive(false);
+    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &UtilityBarWidget::OnGameInitialized);
+}
+
+void UtilityBarWidget::OnGameInitialized() {
+    if (const std::shared_ptr<World>& world = World::Instance()) Initialize(*world);
 }
 
 void UtilityBarWidget::OnDestroy() {
+    gameInitialized.Reset();
     clicks.Reset();
     characterContainer.reset();
     jobContainer.reset();
@@ -103,7 +110,9 @@ void UtilityBarWidget::FindOrderer(const World& world, const char* viewGuid, con
                                     [&](const auto& entity) { return entity && entity->ViewGuid == viewGuid; });
     auto entity = found == entities.end() ? nullptr : std::dynamic_pointer_cast<OrdererEntity>(*found);
     if (!entity) {
-        engine::Log::Warning(std::string("Utility bar: the world has no ") + name + " orderer, its button stays hidden");
+        if (!orderer.missingLogged)
+            engine::Log::Warning(std::string("Utility bar: the world has no ") + name + " orderer, its button stays hidden");
+        orderer.missingLogged = true;
         return;
     }
     orderer.entity = entity;

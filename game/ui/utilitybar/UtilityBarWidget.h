@@ -65,11 +65,14 @@ private:
         engine::Handle<UtilityBarWidgetOrdererItem> button;
         std::weak_ptr<OrdererEntity> entity;
         int orderIndex = 0;
+        bool missingLogged = false;
     };
 
-    // Once, at the first frame with a world: the orderers and their buttons.
+    // At the first frame with a world, and again once the game is linked
+    // (which may add static entities a save lacked): the orderers.
     void Initialize(const World& world);
     static void FindOrderer(const World& world, const char* viewGuid, const char* name, Orderer& orderer);
+    void OnGameInitialized();
     void UpdateCharacters(const World& world);
     void UpdateJobs(const World& world, const std::vector<JobEntity*>& entities,
                     const std::unordered_set<const JobEntity*>& live);
@@ -100,6 +103,7 @@ private:
     int worldOrderIndex = 0;
     bool initialized = false;
     engine::ConnectionGroup clicks;
+    engine::ScopedConnection gameInitialized;
 };
 
 }  // namespace canopy

@@ -16,9 +16,11 @@
 #include "game/economy/Order.h"
 #include "game/economy/OrderItem.h"
 #include "game/economy/OrdererEntity.h"
+#include "game/raids/Raid.h"
 #include "game/ui/utilitybar/UtilityBarWidget.h"
 #include "game/views/JobEntityView.h"
 #include "game/views/OrdererEntityView.h"
+#include "game/views/raids/RaidView.h"
 #include "game/world/Character.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
@@ -238,6 +240,24 @@ TEST_F(UtilityBarTest, ACharacterHasAButtonWhileItHasAJobWithTheMarkOfItsProgres
     f.world->RemoveCharacter(character.get());
     f.Frames(1);
     EXPECT_TRUE(bar->Characters()->Items().empty()) << "a character that left the world takes its button along";
+}
+
+TEST_F(UtilityBarTest, AnUnlockedRaidHasAButtonUntilItIsCompleted) {
+    auto raid = std::make_shared<canopy::Raid>();
+    f.world->Raids.push_back(raid);
+    engine::SceneObject* object = engine::SceneObject::CreateIn(*world, "Raid");
+    object->localPosition = engine::Vector3(9.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(object->AddComponent<canopy::RaidView>()->TryLinkModel(raid));
+    Bar();
+    f.Frames(1);
+    ASSERT_EQ(bar->Raids()->Items().size(), 1u);
+    EXPECT_FALSE(bar->Raids()->Items()[0]->IsCountdownShown()) << "not started";
+    Press(bar->Raids()->Items()[0]);
+    EXPECT_EQ(targets, (std::vector<float>{9.0f}));
+
+    raid->ActiveIndex = 0;  // a raid without nodes is completed once started
+    f.Frames(2);
+    EXPECT_TRUE(bar->Raids()->Items().empty());
 }
 
 TEST_F(UtilityBarTest, APressArrivingAfterItsListEmptiedIsIgnored) {

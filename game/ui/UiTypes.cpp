@@ -37,6 +37,7 @@
 #include "game/ui/screens/ScreenTemplate.h"
 #include "game/ui/screens/UIEffectsScreen.h"
 #include "game/ui/screens/UIEffectsScreenItem.h"
+#include "game/ui/utilitybar/UtilityBarWidget.h"
 #include "game/ui/widgets/LocalizedText.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/AnimatedFiller.h"
@@ -122,6 +123,12 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<CollectableScreen>("CollectableScreen");
     components.Register<InventoryCountScreen>("InventoryCountScreen");
     components.Register<InventoryItemCounter>("InventoryItemCounter");
+    components.Register<UtilityBarWidget>("UtilityBarWidget");
+    components.Register<UtilityBarWidgetCharacterItem>("UtilityBarWidgetCharacterItem");
+    components.Register<UtilityBarWidgetJobItem>("UtilityBarWidgetJobItem");
+    components.Register<UtilityBarWidgetRaidItem>("UtilityBarWidgetRaidItem");
+    components.Register<UtilityBarWidgetOrdererItem>("UtilityBarWidgetOrdererItem");
+    components.Register<UtilityBarWidgetWorldOrderItem>("UtilityBarWidgetWorldOrderItem");
     components.Register<RewardItem>("RewardItem");
     components.Register<ItemRewardItem>("ItemRewardItem");
     components.Register<ImageTextWidget>("ImageTextWidget");

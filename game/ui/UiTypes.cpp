@@ -57,6 +57,8 @@
 #include "game/ui/widgets/ItemRewardItem.h"
 #include "game/ui/screens/InventoryScreen.h"
 #include "game/ui/screens/InventoryScreenItem.h"
+#include "game/ui/screens/StoreScreen.h"
+#include "game/ui/screens/StoreScreenItem.h"
 #include "game/ui/quests/QuestScreenTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
@@ -106,6 +108,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<WaterScreen>("WaterScreen");
     components.Register<InventoryScreen>("InventoryScreen");
     components.Register<InventoryScreenItem>("InventoryScreenItem");
+    components.Register<StoreScreen>("StoreScreen");
+    components.Register<StoreScreenItem>("StoreScreenItem");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

@@ -17,6 +17,7 @@
 #include "game/states/SeedState.h"
 #include "game/states/StateHelper.h"
 #include "game/states/StaticEntitySelectedState.h"
+#include "game/states/StoreState.h"
 #include "game/states/WaterState.h"
 #include "game/states/WaterTreeState.h"
 #include "game/ui/hud/ExperienceScreen.h"
@@ -312,7 +313,9 @@ void DefaultState::OnStaticEntityClicked(StaticEntityView* view) {
             if (auto* converter = dynamic_cast<ResourceConverterEntityView*>(view))
                 GetFSM()->GotoState<ResourceConverterState>(converter);
             break;
-        // The store's state comes with its screen.
+        case StaticEntityRoute::Store:
+            if (auto* store = dynamic_cast<StoreEntityView*>(view)) GetFSM()->GotoState<StoreState>(store);
+            break;
         default: break;
     }
 }
@@ -331,7 +334,9 @@ void DefaultState::OnResourceConverterClicked(ResourceConverterEntityView* view)
 }
 
 void DefaultState::OnStoreEntityClicked(StoreEntityView* view) {
-    if (view) Select(view);
+    if (!view) return;
+    Select(view);
+    GetFSM()->GotoState<StoreState>(view);
 }
 
 void DefaultState::OnHoleClicked(HoleEntityView* view) {

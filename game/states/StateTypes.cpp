@@ -17,6 +17,7 @@
 #include "game/states/QuestState.h"
 #include "game/states/QuestUnlockedState.h"
 #include "game/states/ResourceConverterState.h"
+#include "game/states/StoreState.h"
 #include "game/states/SeedState.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 
@@ -44,6 +45,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<RetireTreeState>("RetireTreeState");
     components.Register<WaterState>("WaterState");
     components.Register<InventoryState>("InventoryState");
+    components.Register<StoreState>("StoreState");
 }
 
 }  // namespace canopy

@@ -60,6 +60,8 @@
 #include "game/ui/screens/InventoryDeleteWidget.h"
 #include "game/ui/screens/InventoryScreen.h"
 #include "game/ui/screens/InventoryScreenItem.h"
+#include "game/ui/screens/StoreScreen.h"
+#include "game/ui/screens/StoreScreenItem.h"
 #include "game/ui/quests/QuestScreenTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
@@ -111,6 +113,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<InventorySizeWidget>("InventorySizeWidget");
     components.Register<InventoryScreen>("InventoryScreen");
     components.Register<InventoryScreenItem>("InventoryScreenItem");
+    components.Register<StoreScreen>("StoreScreen");
+    components.Register<StoreScreenItem>("StoreScreenItem");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

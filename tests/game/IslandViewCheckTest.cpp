@@ -220,7 +220,7 @@ TEST_F(IslandView, TheDefaultViewShowsEveryBuildingAndIconOnScreenAndUnderNoHudE
             EXPECT_FALSE(r.Overlaps(element)) << what << " " << r.Text() << " lies under the HUD at " << element.Text();
     };
     const auto buildings = BuildingRects();
-    EXPECT_EQ(buildings.size(), 4u) << "three buildings and the eco point";
+    EXPECT_EQ(buildings.size(), 5u) << "four buildings (the market stall too) and the eco point";
     for (const auto& [name, r] : buildings) check(name, r);
     const std::vector<Rect> icons = IconRects();
     EXPECT_FALSE(icons.empty());

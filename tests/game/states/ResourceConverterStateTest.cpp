@@ -41,10 +41,7 @@ TEST(ResourceConverterSpeedUp, ThePriceGrowsSlowerThanTheTimeLeft) {
     for (const Case& c : cases) EXPECT_EQ(ResourceConverterState::SpeedUpPrice(c.seconds), c.price) << c.seconds << " s";
 }
 
-json Node(const std::string& name, json components = json::array(), json children = json::array()) {
-    components.insert(components.begin(), json{{"$type", "RectTransform"}});
-    return {{"name", name}, {"components", components}, {"children", children}};
-}
+using states_test::Node;
 
 constexpr const char* BREAD = "cccccccc-0000-4000-8000-000000000501";
 constexpr const char* LOCKED_CAKE = "cccccccc-0000-4000-8000-000000000502";
@@ -72,14 +69,9 @@ protected:
         view = object->AddComponent<canopy::ResourceConverterEntityView>();
         view->LinkModel(kitchen);
 
-        engine::SceneObject* canvas = engine::SceneObject::CreateIn(*runtime->Scenes().GetScene("Game"), "UI");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
+        engine::SceneObject* canvas = MakeCanvas();
         screen = Screen<canopy::ResourceConverterScreen>("Tests/Converter", Panel(), canvas);
-        labels = Screen<canopy::LabelScreen>(
-            "Tests/Labels",
-            Node("Labels", {{{"$type", "LabelScreen"}}}, {Node("Label", {{{"$type", "LabelScreenItem"}}}, {Node("Text", {{{"$type", "Text"}}})})}),
-            canvas);
+        labels = MakeLabels(canvas);
         Frames(1);
     }
 
@@ -100,12 +92,6 @@ protected:
                           Node("Panel", json::array(), {Node("Title", {{{"$type", "Text"}}}), Node("Slots", json::array(), {slot, buy}), recipes})});
         root["components"][0] = {{"$type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
         return root;
-    }
-
-    template <class T> T* Screen(const std::string& path, const json& tree, engine::SceneObject* canvas) {
-        runtime->Templates().Add(path, tree);
-        engine::SceneObject* object = runtime->Templates().Instantiate(path, canvas);
-        return object ? object->GetComponent<T>() : nullptr;
     }
 
     canopy::AbstractState* Current() const { return fsm->CurrentState(); }

@@ -9,10 +9,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/states/GameFSM.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
+#include "game/ui/screens/LabelScreen.h"
 #include "game/views/DestructableView.h"
 #include "game/world/Forest.h"
 #include "game/world/GridEntity.h"
@@ -22,6 +26,13 @@
 #include "support/WorldFixture.h"
 
 namespace states_test {
+
+// A node of a test panel's template: a RectTransform before its components.
+inline nlohmann::json Node(const std::string& name, nlohmann::json components = nlohmann::json::array(),
+                           nlohmann::json children = nlohmann::json::array()) {
+    components.insert(components.begin(), nlohmann::json{{"$type", "RectTransform"}});
+    return {{"name", name}, {"components", components}, {"children", children}};
+}
 
 // An entity of the area that offers one job type while it has none running.
 class OfferingEntity : public canopy::GridEntity {
@@ -63,6 +74,28 @@ struct StatesFixture : testing_support::WorldFixture {
         auto* view = engine::SceneObject::CreateIn(scene, "Rock")->AddComponent<canopy::DestructableView>();
         view->LinkModel(entity);
         return view;
+    }
+
+    // The canvas "UI" of the game scene, for the panels under test.
+    engine::SceneObject* MakeCanvas() {
+        engine::SceneObject* canvas = engine::SceneObject::CreateIn(*runtime->Scenes().GetScene("Game"), "UI");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        return canvas;
+    }
+    // The screen T of a template tree, made under the canvas.
+    template <class T> T* Screen(const std::string& path, const nlohmann::json& tree, engine::SceneObject* canvas) {
+        runtime->Templates().Add(path, tree);
+        engine::SceneObject* object = runtime->Templates().Instantiate(path, canvas);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    // The floating labels, one text per label.
+    canopy::LabelScreen* MakeLabels(engine::SceneObject* canvas) {
+        return Screen<canopy::LabelScreen>(
+            "Tests/Labels",
+            Node("Labels", {{{"$type", "LabelScreen"}}},
+                 {Node("Label", {{{"$type", "LabelScreenItem"}}}, {Node("Text", {{{"$type", "Text"}}})})}),
+            canvas);
     }
 
     const canopy::ItemType* Item(const char* guid) { return Find<canopy::ItemType>(guid); }

@@ -32,6 +32,9 @@
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/LabelScreenItem.h"
 #include "game/ui/screens/LevelUpScreen.h"
+#include "game/ui/screens/OrderScreen.h"
+#include "game/ui/screens/OrderScreenItem.h"
+#include "game/ui/screens/UnlockFactScreen.h"
 #include "game/ui/screens/PendingScreen.h"
 #include "game/ui/screens/ScreenTemplate.h"
 #include "game/ui/screens/UIEffectsScreen.h"
@@ -106,6 +109,9 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<WaterScreen>("WaterScreen");
     components.Register<InventoryScreen>("InventoryScreen");
     components.Register<InventoryScreenItem>("InventoryScreenItem");
+    components.Register<OrderScreen>("OrderScreen");
+    components.Register<OrderScreenItem>("OrderScreenItem");
+    components.Register<UnlockFactScreen>("UnlockFactScreen");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

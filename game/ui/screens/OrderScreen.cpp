@@ -40,6 +40,7 @@ void OrderScreen::BindNodes(engine::UiBinder& bind) {
     descriptionImage = bind.Get<engine::UiImage>("Panel/Portrait");
     descriptionText = bind.Get<engine::Text>("Panel/Description");
     itemTemplate = bind.Get<OrderScreenItem>("Panel/Items/Content/Item");
+    experienceImage = bind.Get<engine::UiImage>("Panel/Rewards/Experience/Icon");
     experienceAmount = bind.Get<engine::Text>("Panel/Rewards/Experience/Amount");
     itemRewardContainer = bind.Node("Panel/Rewards/Item");
     itemRewardImage = bind.Get<engine::UiImage>("Panel/Rewards/Item/Icon");
@@ -100,6 +101,7 @@ void OrderScreen::RefreshRewards() {
     }
     const auto& experience = currentOrder ? currentOrder->ExperienceReward : nullptr;
     SetText(experienceAmount, std::to_string(experience ? experience->Amount() : 0));
+    ItemIconStyle::Apply(experienceImage.Get(), experience ? experience->Sprite() : std::string());
 }
 
 void OrderScreen::RefreshDescription() {

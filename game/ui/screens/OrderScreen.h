@@ -7,7 +7,7 @@
 // Nodes: Background and Panel/CloseButton (both close), Panel/Portrait
 // (with Glyph), Panel/Description, Panel/Items/Content with the hidden row
 // Panel/Items/Content/Item (an OrderScreenItem; rows are named after their
-// item), Panel/Rewards/Experience/Amount, and Panel/Rewards/Item (shown only
+// item), Panel/Rewards/Experience with Icon and Amount, and Panel/Rewards/Item (shown only
 // for an item reward) with Icon and Amount.
 
 #include <memory>
@@ -79,6 +79,7 @@ private:
     engine::Handle<OrderScreenItem> itemTemplate;
     engine::Handle<engine::UiImage> descriptionImage;
     engine::Handle<engine::Text> descriptionText;
+    engine::Handle<engine::UiImage> experienceImage;
     engine::Handle<engine::Text> experienceAmount;
     engine::Handle<engine::SceneObject> itemRewardContainer;
     engine::Handle<engine::UiImage> itemRewardImage;

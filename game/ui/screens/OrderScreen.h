@@ -7,8 +7,8 @@
 // Nodes: Background and Panel/CloseButton (both close), Panel/Portrait
 // (with Glyph), Panel/Description, Panel/Items/Content with the hidden row
 // Panel/Items/Content/Item (an OrderScreenItem; rows are named after their
-// item), Panel/Rewards/Experience with Icon and Amount, and Panel/Rewards/Item (shown only
-// for an item reward) with Icon and Amount.
+// item), Panel/Rewards/Experience and Panel/Rewards/Item (shown only for an
+// item reward), each with Icon and Amount.
 
 #include <memory>
 #include <string>

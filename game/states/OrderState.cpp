@@ -145,14 +145,15 @@ engine::Routine OrderState::Completion(engine::Handle<OrderState> state, std::sh
     }
     if (PlacedOrder(order.get()) != order) {
         engine::Log::Warning("OrderState: the completed order was taken off before it was paid");
-        if (OrderState* waiting = state.Get()) waiting->GetFSM()->GotoState<DefaultState>();
+        if (OrderState* waiting = state.Get(); waiting && waiting->IsActiveState()) waiting->GetFSM()->GotoState<DefaultState>();
         co_return;
     }
     Close(state.Get(), *order);
 }
 
 void OrderState::Close(OrderState* state, Order& order) {
-    AbstractFSM* fsm = state ? state->GetFSM() : nullptr;
+    // The order is paid whatever happened meanwhile; only a waiting state moves on.
+    AbstractFSM* fsm = state && state->IsActiveState() ? state->GetFSM() : nullptr;
     Entity* entity = order.GetEntity();
     if (auto* orderer = dynamic_cast<OrdererEntity*>(entity)) {
         const auto* view = dynamic_cast<const OrdererEntityView*>(EntityView::FindView(orderer));

@@ -17,6 +17,7 @@
 #include "game/goals/FactablesCollectionData.h"
 #include "game/services/Localization.h"
 #include "game/states/DefaultState.h"
+#include "game/states/LevelUpState.h"
 #include "game/states/OrderState.h"
 #include "game/states/UnlockFactState.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
@@ -153,6 +154,19 @@ TEST_F(OrderStateTest, ACloseIsIgnoredWhileTheCompletionWaitsAndTakenOtherwise) 
         EXPECT_EQ(Paid(), c.completing) << c.name;
         hut->orderSlots.clear();
     }
+}
+
+TEST_F(OrderStateTest, AnOrderLeftDuringTheWaitIsStillPaidWithoutPullingThePlayerBack) {
+    Hold(WOOD, 1);
+    Order* order = HutOrder({{WOOD, 1}});
+    Open(order);
+    Click(std::string(ROWS) + "Wood/Deliver");
+    fsm->GotoState<LevelUpState>();
+    Seconds(0.6f);
+    EXPECT_TRUE(In<LevelUpState>());
+    EXPECT_EQ(collected.size(), 2u);
+    EXPECT_EQ(hut->GetSlotIndex(order), -1);
+    EXPECT_FALSE(AnimatedWidget::IsAnimating());
 }
 
 TEST_F(OrderStateTest, AnAnimalOrderEndsInTheFactRevealWithTheCarriersViewAndItsPickupsAtTheLookAtPoint) {

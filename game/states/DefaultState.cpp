@@ -10,6 +10,7 @@
 #include "game/states/JobProgressState.h"
 #include "game/states/JobStartState.h"
 #include "game/states/LevelUpState.h"
+#include "game/states/OrderState.h"
 #include "game/states/PioneerTreeState.h"
 #include "game/states/QuestState.h"
 #include "game/states/ResourceConverterState.h"
@@ -138,6 +139,7 @@ void DefaultState::AddBusListeners() {
     activeConnections += EventBus::HoleEntityClickedSignal.Connect(this, &DefaultState::OnHoleClicked);
     activeConnections += EventBus::ResourceConverterClickedSignal.Connect(this, &DefaultState::OnResourceConverterClicked);
     activeConnections += EventBus::StoreEntityClickedSignal.Connect(this, &DefaultState::OnStoreEntityClicked);
+    activeConnections += EventBus::OrderClickedSignal.Connect(this, &DefaultState::OnOrderClicked);
 }
 
 void DefaultState::ShowScreens() {
@@ -209,7 +211,7 @@ void DefaultState::OnTreeClicked(TreeEntityView* view) {
     if (!tree) return;
     switch (RouteTreeTap(FactsOf(*view))) {
         case TreeRoute::RetirePanel: GetFSM()->GotoState<RetireTreeState>(tree); break;
-        // Heard by the order state once it is there.
+        // Heard below, like the taps on customers and order icons.
         case TreeRoute::Order: EventBus::OrderClickedSignal.Dispatch(FirstOrderOn(tree)); break;
         case TreeRoute::Nothing: break;
         case TreeRoute::PioneerPanel: GetFSM()->GotoState<PioneerTreeState>(tree); break;
@@ -337,6 +339,10 @@ void DefaultState::OnStoreEntityClicked(StoreEntityView* view) {
     if (!view) return;
     Select(view);
     GetFSM()->GotoState<StoreState>(view);
+}
+
+void DefaultState::OnOrderClicked(Order* order) {
+    if (order) GetFSM()->GotoState<OrderState>(order);
 }
 
 void DefaultState::OnHoleClicked(HoleEntityView* view) {

@@ -16,6 +16,7 @@ class DestructableView;
 class EntityView;
 class HoleEntityView;
 class JobEntityView;
+class Order;
 class RaidUnitEntityView;
 class ResourceConverterEntityView;
 class StaticEntityView;
@@ -98,6 +99,7 @@ private:
     void OnResourceConverterClicked(ResourceConverterEntityView* view);
     void OnStoreEntityClicked(StoreEntityView* view);
     void OnHoleClicked(HoleEntityView* view);
+    void OnOrderClicked(Order* order);
     void OnCameraDragged();
     // The job entity route shared by obstacles and raid opponents.
     void HandleJobEntityTap(JobEntityView& view);

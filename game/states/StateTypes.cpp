@@ -13,12 +13,14 @@
 #include "game/states/WaterState.h"
 #include "game/states/WaterTreeState.h"
 #include "game/states/LevelUpState.h"
+#include "game/states/OrderState.h"
 #include "game/states/QuestRequirementLocationState.h"
 #include "game/states/QuestState.h"
 #include "game/states/QuestUnlockedState.h"
 #include "game/states/ResourceConverterState.h"
 #include "game/states/StoreState.h"
 #include "game/states/SeedState.h"
+#include "game/states/UnlockFactState.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 
 namespace canopy {
@@ -46,6 +48,8 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<WaterState>("WaterState");
     components.Register<InventoryState>("InventoryState");
     components.Register<StoreState>("StoreState");
+    components.Register<OrderState>("OrderState");
+    components.Register<UnlockFactState>("UnlockFactState");
 }
 
 }  // namespace canopy

@@ -33,6 +33,9 @@
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/LabelScreenItem.h"
 #include "game/ui/screens/LevelUpScreen.h"
+#include "game/ui/screens/OrderScreen.h"
+#include "game/ui/screens/OrderScreenItem.h"
+#include "game/ui/screens/UnlockFactScreen.h"
 #include "game/ui/screens/PendingScreen.h"
 #include "game/ui/screens/ScreenTemplate.h"
 #include "game/ui/screens/UIEffectsScreen.h"
@@ -115,6 +118,9 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<InventoryScreenItem>("InventoryScreenItem");
     components.Register<StoreScreen>("StoreScreen");
     components.Register<StoreScreenItem>("StoreScreenItem");
+    components.Register<OrderScreen>("OrderScreen");
+    components.Register<OrderScreenItem>("OrderScreenItem");
+    components.Register<UnlockFactScreen>("UnlockFactScreen");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

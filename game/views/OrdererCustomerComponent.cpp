@@ -76,7 +76,7 @@ bool OrdererCustomerComponent::AnyRendererOutOfView() const {
 }
 
 void OrdererCustomerComponent::OnClicked() {
-    if (order) EventBus::OrderClickedSignal.Dispatch(order);
+    if (order && TakesTaps) EventBus::OrderClickedSignal.Dispatch(order);
 }
 
 void OrdererCustomerComponent::CaptureRestingPositions() {

@@ -2,8 +2,8 @@
 // The customers standing at one order slot of an orderer building: small
 // figures shown while the slot holds an order, eating for a while once it is
 // filled, and leaving only when they are partly out of view. A tap on them
-// while they hold an order opens it (OrderClickedSignal); without one it does
-// nothing. The object carries a ClickerComponent (added when missing).
+// while they hold an order and take taps opens it (OrderClickedSignal);
+// otherwise it does nothing. The object carries a ClickerComponent (added when missing).
 //
 // Authored fields: "customers" (paths of the figures), "iconTarget" (where the
 // order's icon and position point; the component's own object when unset).
@@ -34,6 +34,8 @@ public:
 
     // Whether the slot holds an order; written by the orderer view every frame.
     bool IsShowing = false;
+    // False while the building is locked or under fog; written with IsShowing.
+    bool TakesTaps = true;
 
     engine::SceneObject* IconTarget();
     void Setup(Order* slotOrder) { order = slotOrder; }

@@ -99,7 +99,10 @@ void OrdererEntityView::OnUpdate() {
     for (std::size_t i = 0; i < orderCustomers.size(); ++i) {
         engine::SceneObject* object = orderCustomers[i].Get();
         auto* customers = object ? object->GetComponent<OrdererCustomerComponent>() : nullptr;
-        if (customers) customers->IsShowing = orderer && orderer->IsSlotOccupied(static_cast<int>(i));
+        if (!customers) continue;
+        customers->IsShowing = orderer && orderer->IsSlotOccupied(static_cast<int>(i));
+        // A building the player cannot use yet takes no orders through its guests either.
+        customers->TakesTaps = allowed;
     }
 }
 

@@ -149,11 +149,16 @@ TEST_F(OrdererEntityViewTest, AnOrderStandsAtItsCustomersAndOneWithoutCustomersA
     EXPECT_EQ(view->OrderIcons().size(), 3u) << "the order beyond the groups still shows, over the building";
 }
 
-TEST_F(OrdererEntityViewTest, CustomersAndIconsOpenTheirOrderAndAnEmptySlotIgnoresTaps) {
+TEST_F(OrdererEntityViewTest, CustomersAndIconsOpenTheirOrderWhileTheBuildingIsUsableAndAnEmptySlotIgnoresTaps) {
     LinkWithSlotsZeroAndTwo();
     const auto clicker = [&](int slot) { return Group(slot)->GetSceneObject().GetComponent<canopy::ClickerComponent>(); };
     EXPECT_EQ(OrderTaps([&] { clicker(1)->ClickSignal.Dispatch(); }), 0);
     EXPECT_EQ(OrderTaps([&] { clicker(0)->ClickSignal.Dispatch(); }), 1);
+    view->IsOutOfFog = false;
+    w.Frames(1);
+    EXPECT_EQ(OrderTaps([&] { clicker(0)->ClickSignal.Dispatch(); }), 0) << "under fog";
+    view->IsOutOfFog = true;
+    w.Frames(1);
     canopy::OrderWorldIcon* icon = view->OrderIcons()[1];
     canopy::Order* opened = nullptr;
     const auto listener = canopy::EventBus::OrderClickedSignal.AddListener([&](canopy::Order* o) { opened = o; });

@@ -60,16 +60,20 @@ void OrdererEntityView::OnOrderAdded(Order* order) {
     const OrdererEntity* orderer = GetOrdererEntity();
     if (!order || !orderer) return;
     OrdererCustomerComponent* customers = CustomersAt(orderer->GetSlotIndex(order));
-    if (WorldIconScreen* overlay = WorldIconScreen::Current()) {
-        if (OrderWorldIcon* icon = overlay->CreateOrderIcon(order)) {
-            icon->SetPosition(customers ? customers->IconTarget() : JobTarget());
-            icon->SetIsVisible(IconsAllowed() && Intersects(overlay->VisibleIcons, icon->GetWorldIconType()));
-            ShownIcon shown{icon, order, {}};
-            shown.click = icon->ButtonClick.Connect([](Order* const& clicked) { EventBus::OrderClickedSignal.Dispatch(clicked); });
-            worldIcons.push_back(std::move(shown));
-        }
-    }
+    const bool listed = std::any_of(worldIcons.begin(), worldIcons.end(), [order](const ShownIcon& e) { return e.order == order; });
+    if (!listed) AddOrderIcon(order, customers ? customers->IconTarget() : JobTarget());
     if (customers) SetCustomerOrder(*customers, order);
+}
+
+void OrdererEntityView::AddOrderIcon(Order* order, engine::SceneObject* target) {
+    WorldIconScreen* overlay = WorldIconScreen::Current();
+    OrderWorldIcon* icon = overlay ? overlay->CreateOrderIcon(order) : nullptr;
+    if (!icon) return;
+    icon->SetPosition(target);
+    icon->SetIsVisible(IconsAllowed() && Intersects(overlay->VisibleIcons, icon->GetWorldIconType()));
+    ShownIcon shown{icon, order, {}};
+    shown.click = icon->ButtonClick.Connect([](Order* const& clicked) { EventBus::OrderClickedSignal.Dispatch(clicked); });
+    worldIcons.push_back(std::move(shown));
 }
 
 void OrdererEntityView::OnOrderRemoved(Order* order) {

@@ -60,6 +60,7 @@ private:
     };
 
     void OnOrderAdded(Order* order);
+    void AddOrderIcon(Order* order, engine::SceneObject* target);
     void OnOrderRemoved(Order* order);
     void OnOrderCompleted(Order* order, int slot);
     void RemoveAllOrderIcons();

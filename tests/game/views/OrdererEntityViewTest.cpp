@@ -99,6 +99,8 @@ protected:
 
 TEST_F(OrdererEntityViewTest, SlotsZeroAndTwoGetIconsOverTheirCustomersAndGroupOneStaysHidden) {
     LinkWithSlotsZeroAndTwo();
+    view->LinkModel(orderer);
+    w.Frames(1);
     const std::vector<canopy::OrderWorldIcon*> icons = view->OrderIcons();
     ASSERT_EQ(icons.size(), 2u);
     EXPECT_EQ(screen->AllIcons().size(), 2u);

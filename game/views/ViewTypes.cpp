@@ -13,6 +13,7 @@
 #include "game/views/GridEntityView.h"
 #include "game/views/GrowingFruitComponent.h"
 #include "game/views/HoleEntityView.h"
+#include "game/views/OrdererCustomerComponent.h"
 #include "game/views/OrdererEntityView.h"
 #include "game/views/PooledEffect.h"
 #include "game/views/ProductComponent.h"
@@ -89,6 +90,7 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<RaidUnitEntityView>("RaidUnitEntityView");
     components.Register<StoreEntityView>("StoreEntityView");
     components.Register<OrdererEntityView>("OrdererEntityView");
+    components.Register<OrdererCustomerComponent>("OrdererCustomerComponent");
     components.Register<ResourceConverterEntityView>("ResourceConverterEntityView");
     components.Register<PuddleEntityView>("PuddleEntityView");
     components.Register<TreeVisualComponent>("TreeVisualComponent");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -307,7 +309,10 @@ TEST_F(UtilityBarTest, AnOrdererTheWorldLacksKeepsItsButtonHiddenWithOneLogLineU
     canopy::EventBus::GameInitializedSignal.Dispatch();
     f.Frames(1);
     EXPECT_TRUE(bar->RestaurantButton()->GetSceneObject().ActiveSelf());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    const auto missing = std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+        return entry.message.find("orderer, its button stays hidden") != std::string::npos;
+    });
+    EXPECT_EQ(missing, 1) << "the missing orderer is named once";
 }
 
 }  // namespace

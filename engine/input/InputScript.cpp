@@ -60,9 +60,9 @@ std::string ReadCommand(const std::string& word, const std::string& argument, In
         command.kind = Kind::Tap;
         return argument.empty() ? "tap needs an object or a screen point" : "";
     }
-    if (word == "press" || word == "screenshot") {
-        command.kind = word == "press" ? Kind::Press : Kind::Screenshot;
-        if (argument.empty()) return word + " needs " + (word == "press" ? "an object" : "a file");
+    if (word == "press" || word == "press-if-shown" || word == "screenshot") {
+        command.kind = word == "press" ? Kind::Press : word == "screenshot" ? Kind::Screenshot : Kind::PressIfShown;
+        if (argument.empty()) return word + " needs " + (word == "screenshot" ? "a file" : "an object");
         return {};
     }
     if (word == "wait") {
@@ -210,6 +210,7 @@ void InputScript::Begin(const Command& command) {
             if (command.toObject.empty()) return input->Drag(command.point, command.to, command.seconds);
             return BeginObjectDrag(command);
         case Kind::Pinch: input->Pinch(command.point, command.fromDistance, command.toDistance, command.seconds); return;
+        case Kind::PressIfShown: return PressIfShown(command);
         case Kind::Tap:
         case Kind::Press: break;
     }
@@ -223,6 +224,11 @@ void InputScript::Begin(const Command& command) {
         return Fail(command, "'" + command.argument + "' is not on screen");
     }
     input->Tap(command.argument);
+}
+
+void InputScript::PressIfShown(const Command& command) {
+    SceneObject* object = input->FindObject(command.argument);
+    if (object && locator && locator(*object)) input->Tap(command.argument);
 }
 
 std::optional<Vector2> InputScript::ShownPointOf(const Command& command, const std::string& name) {

@@ -5,6 +5,9 @@
 //   tap Area1/ForestView/SmallRock_0_6   a scene object, by path or name
 //   tap 270 480                           a screen point (pixels from the bottom left)
 //   press JobStartScreen/Panel/StartButton   a shown UI element
+//   press-if-shown OrderScreen/Panel/Items/Content/Wood/Deliver
+//                                         the same, skipped when the element is missing or
+//                                         hidden (for what the game draws at random)
 //   hold 270 480 2.5                      a finger held still at a point, seconds
 //   drag 270 300 120 300 0.5              a finger from one point to another, seconds
 //   drag Seeds/Content/PioneerSeed SeedScreen/DropArea 0.8
@@ -41,7 +44,7 @@ public:
     // How much of a line or argument a message quotes.
     static constexpr std::size_t QUOTED_BYTES = 60;
 
-    enum class Kind { Tap, TapAt, Press, Hold, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
+    enum class Kind { Tap, TapAt, Press, PressIfShown, Hold, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
     struct Command {
         Kind kind = Kind::Wait;
         std::string argument;  // the object or the file
@@ -90,6 +93,7 @@ private:
     void Begin(const Command& command);
     void Fail(const Command& command, const std::string& what);
     void BeginObjectDrag(const Command& command);
+    void PressIfShown(const Command& command);
     // Where a named object is on screen: a UI element's centre, else a world
     // object's point; fails the line when it is neither.
     std::optional<Vector2> ShownPointOf(const Command& command, const std::string& name);

@@ -66,6 +66,8 @@ void ResourceConverterScreen::Awake() {
 }
 
 void ResourceConverterScreen::OnSlotAdded(ResourceConverterSlotItem* item) {
+    // "Slot0", "Slot1", ... in queue order, so scripts and tests find a slot.
+    if (slotConverterContainer) item->GetSceneObject().SetName("Slot" + std::to_string(slotConverterContainer->Items().size() - 1));
     item->SetConverter(entity);
     buttonConnections += item->SpeedUpClickSignal.Connect([this](std::size_t slot) { SlotSpeedUpClickedSignal.Dispatch(slot); });
 }

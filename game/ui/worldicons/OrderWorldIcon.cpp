@@ -11,6 +11,7 @@
 #include "game/economy/Order.h"
 #include "game/economy/OrderItem.h"
 #include "game/ui/widgets/ItemIconStyle.h"
+#include "game/views/EntityView.h"
 #include "game/ui/worldicons/IconGlyph.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 
@@ -75,7 +76,17 @@ void OrderWorldIcon::Update() {
 
 void OrderWorldIcon::SetPosition(engine::SceneObject* targetObject) {
     target = targetObject;
+    NameAfterCustomers(targetObject);
     WorldPointPlacement::Place(GetSceneObject(), GetTargetPosition());
+}
+
+void OrderWorldIcon::NameAfterCustomers(const engine::SceneObject* targetObject) {
+    // "OrderIcon_Restaurant_Customers0": the building and the group the icon
+    // stands over, so scripts and tests find it.
+    const engine::SceneObject* group = targetObject ? targetObject->Parent() : nullptr;
+    const engine::SceneObject* building = group;
+    while (building && !building->GetComponent<EntityView>()) building = building->Parent();
+    if (group && building) GetSceneObject().SetName("OrderIcon_" + building->Name() + "_" + group->Name());
 }
 
 engine::Vector3 OrderWorldIcon::GetTargetPosition() const {

@@ -29,6 +29,7 @@ public:
     engine::Handle<engine::SceneObject> target;
 
     void SetPosition(engine::SceneObject* targetObject);
+    void NameAfterCustomers(const engine::SceneObject* targetObject);
     void SetIsVisible(bool visible) { GetSceneObject().SetActive(visible); }
     // The index of the shown bubble; -1 when none is.
     int ShownBubble() const;

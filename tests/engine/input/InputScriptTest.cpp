@@ -274,3 +274,23 @@ TEST_F(InputScriptRunTest, AMissingObjectOrAHiddenElementOrAFailedShotStopsTheSc
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputScriptRunTest, PressIfShownSkipsWhatIsMissingOrHiddenAndGoesOn) {
+    engine::SceneObject::Create("Tile");
+    engine::SceneObject::Create("Hidden");
+    locator = [](engine::SceneObject& object) -> std::optional<engine::Vector2> {
+        if (object.Name() == "Tile") return engine::Vector2(40, 60);
+        return std::nullopt;
+    };
+    std::string error;
+    auto script = InputScript::Parse("press-if-shown Boulder\npress-if-shown Hidden\npress-if-shown Tile\ntap Rock\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    Run(*script);
+    EXPECT_FALSE(script->Failed()) << script->Error();
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Tile", "Rock"}));
+    EXPECT_FALSE(InputScript::Parse("press-if-shown\n", "s", error));
+}
+
+}  // namespace

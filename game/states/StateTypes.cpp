@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/economy/ItemType.h"
+#include "game/states/AchievementState.h"
 #include "game/states/DefaultState.h"
 #include "game/states/EcoState.h"
 #include "game/states/GameFSM.h"
@@ -44,6 +45,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<RetireTreeState>("RetireTreeState");
     components.Register<WaterState>("WaterState");
     components.Register<InventoryState>("InventoryState");
+    components.Register<AchievementState>("AchievementState");
 }
 
 }  // namespace canopy

@@ -148,7 +148,7 @@ bool AchievementItem::CanCollect() const {
 
 std::string AchievementItem::TextOf(const char* node) const {
     const engine::Text* text = Part<engine::Text>(const_cast<AchievementItem*>(this)->GetSceneObject(), node);
-    return text && text->GetSceneObject().ActiveSelf() ? text->GetText() : std::string();
+    return text && text->GetSceneObject().ActiveInHierarchy() ? text->GetText() : std::string();
 }
 
 void AchievementItem::OnCollectRewardButtonClicked() {

@@ -40,7 +40,7 @@ public:
 
     Achievement* Record() const { return achievement; }
     bool CanCollect() const;
-    // A text of the row by its node name ("Title", "Tier/Text", "Progress/Text"...).
+    // A shown text of the row by its node path ("Title", "Tier/Text"...); empty when hidden.
     std::string TextOf(const char* node) const;
 
 protected:

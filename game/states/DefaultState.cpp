@@ -5,6 +5,7 @@
 #include "game/economy/Order.h"
 #include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
+#include "game/states/AchievementState.h"
 #include "game/states/FruitTreeState.h"
 #include "game/states/InventoryState.h"
 #include "game/states/JobProgressState.h"
@@ -188,7 +189,7 @@ void DefaultState::OnFaunaClicked() {}
 
 void DefaultState::OnSettingsClicked() {}
 
-void DefaultState::OnAchievementsClicked() {}
+void DefaultState::OnAchievementsClicked() { GetFSM()->GotoState<AchievementState>(); }
 
 DefaultState::TreeTap DefaultState::FactsOf(const TreeEntityView& view) const {
     TreeTap tap;

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/economy/ItemType.h"
+#include "game/states/AchievementState.h"
 #include "game/states/DefaultState.h"
 #include "game/states/EcoState.h"
 #include "game/states/GameFSM.h"
@@ -50,6 +51,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<StoreState>("StoreState");
     components.Register<OrderState>("OrderState");
     components.Register<UnlockFactState>("UnlockFactState");
+    components.Register<AchievementState>("AchievementState");
 }
 
 }  // namespace canopy

@@ -13,6 +13,8 @@
 #include "game/ui/hud/InventoryItemCounter.h"
 #include "game/ui/hud/RainWidget.h"
 #include "game/ui/panels/JobProgressScreen.h"
+#include "game/ui/screens/AchievementItem.h"
+#include "game/ui/screens/AchievementsScreen.h"
 #include "game/ui/screens/ResourceConverterScreen.h"
 #include "game/ui/screens/ResourceConverterSlotItem.h"
 #include "game/ui/screens/SeedScreen.h"
@@ -121,6 +123,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<OrderScreen>("OrderScreen");
     components.Register<OrderScreenItem>("OrderScreenItem");
     components.Register<UnlockFactScreen>("UnlockFactScreen");
+    components.Register<AchievementsScreen>("AchievementsScreen");
+    components.Register<AchievementItem>("AchievementItem");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +74,7 @@ protected:
         engine::SceneObject* canvas = MakeCanvas();
         screen = Screen<canopy::ResourceConverterScreen>("Tests/Converter", Panel(), canvas);
         labels = MakeLabels(canvas);
+        MakePopupWithButtons(canvas);
         Frames(1);
     }
 
@@ -214,6 +217,25 @@ TEST_F(ResourceConverterStateTest, AnExtraSlotIsBoughtWithItsItemsUpToTheMaximum
     EXPECT_FALSE(screen->IsBuySlotShown()) << "the converter has all its slots";
     screen->BuySlotClickedSignal.Dispatch();
     EXPECT_EQ(kitchen->SlotCount(), 3);
+}
+
+TEST_F(ResourceConverterStateTest, ARefusedRecipeIsReportedWhenThePopupClosesARefusedSlotWhenItOpens) {
+    Enter();
+    screen->ResourceDroppedSignal.Dispatch(Item(BREAD));
+    ASSERT_TRUE(popup->IsShowing());
+    EXPECT_FALSE(Recorded("resourceConverterNotStartedInsufficientResources")) << "the player has not answered yet";
+    Press(popup->GetSceneObject().FindByPath("CloseButton"));
+    EXPECT_TRUE(Recorded("resourceConverterNotStartedInsufficientResources"));
+
+    analytics->events.clear();
+    screen->BuySlotClickedSignal.Dispatch();
+    ASSERT_TRUE(popup->IsShowing());
+    EXPECT_TRUE(Recorded("resourceConverterSlotNotBoughtInsufficientResources")) << "sent as the popup opens";
+    Press(popup->GetSceneObject().FindByPath("CloseButton"));
+    EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(),
+                         "resourceConverterSlotNotBoughtInsufficientResources"),
+              1)
+        << "and not again as it closes";
 }
 
 TEST_F(ResourceConverterStateTest, ATapOnTheKitchenOpensItsPanelWithTheUnlockedRecipesAndTheBackgroundLeaves) {

@@ -15,6 +15,7 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/states/GameFSM.h"
+#include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/views/DestructableView.h"
@@ -33,6 +34,11 @@ inline nlohmann::json Node(const std::string& name, nlohmann::json components = 
     components.insert(components.begin(), nlohmann::json{{"$type", "RectTransform"}});
     return {{"name", name}, {"components", components}, {"children", children}};
 }
+
+inline nlohmann::json Button(const std::string& name, nlohmann::json children = nlohmann::json::array()) {
+    return Node(name, {{{"$type", "Image"}}, {{"$type", "AnimatedButton"}}}, std::move(children));
+}
+inline nlohmann::json TextNode(const std::string& name) { return Node(name, {{{"$type", "Text"}}}); }
 
 // An entity of the area that offers one job type while it has none running.
 class OfferingEntity : public canopy::GridEntity {
@@ -88,6 +94,26 @@ struct StatesFixture : testing_support::WorldFixture {
         runtime->Templates().Add(path, tree);
         engine::SceneObject* object = runtime->Templates().Instantiate(path, canvas);
         return object ? object->GetComponent<T>() : nullptr;
+    }
+    // The buy-missing popup with close, background and buy buttons, in place
+    // of the fixture's bare one.
+    void MakePopupWithButtons(engine::SceneObject* canvas) {
+        engine::SceneObject::Destroy(&popup->GetSceneObject());
+        Frames(1);
+        popup = Screen<canopy::BuyWithHardCurrencyScreen>(
+            "Tests/Buy",
+            Node("Buy", {{{"$type", "BuyWithHardCurrencyScreen"}}},
+                 {Button("Background"), Button("CloseButton"),
+                  Node("Panel", nlohmann::json::array(), {Button("BuyButton", {TextNode("Price")})})}),
+            canvas);
+    }
+    // A finger's press on an animated button, and the frames its press
+    // animation takes.
+    void Press(engine::SceneObject* object) {
+        auto* mediator = object->GetComponent<canopy::AnimatedButtonMediator>();
+        mediator->OnPointerDown({});
+        mediator->OnPointerClick({});
+        Frames(40);
     }
     // The floating labels, one text per label.
     canopy::LabelScreen* MakeLabels(engine::SceneObject* canvas) {

@@ -46,14 +46,9 @@ TEST(StoreRestockPrice, GrowsSlowerThanTheTimeLeft) {
     for (const Case& c : cases) EXPECT_EQ(StoreState::RestockPrice(c.seconds), c.suns) << c.seconds << " s";
 }
 
+using states_test::Button;
 using states_test::Node;
-
-
-json Button(const std::string& name, json children = json::array()) {
-    return Node(name, {{{"$type", "Image"}}, {{"$type", "AnimatedButton"}}}, children);
-}
-
-json TextNode(const std::string& name) { return Node(name, {{{"$type", "Text"}}}); }
+using states_test::TextNode;
 
 constexpr const char* COIN = "cccccccc-0000-4000-8000-000000000601";
 constexpr const char* SAPLING = "cccccccc-0000-4000-8000-000000000602";
@@ -83,15 +78,7 @@ protected:
         engine::Scene& game = *runtime->Scenes().GetScene("Game");
         alert = engine::SceneObject::CreateIn(game, "AlertScreen")->AddComponent<canopy::AlertScreen>();
         engine::SceneObject* canvas = MakeCanvas();
-        // A popup with its close button in place of the fixture's bare one.
-        engine::SceneObject::Destroy(&popup->GetSceneObject());
-        Frames(1);
-        popup = Screen<canopy::BuyWithHardCurrencyScreen>(
-            "Tests/Buy",
-            Node("Buy", {{{"$type", "BuyWithHardCurrencyScreen"}}},
-                 {Button("Background"), Button("CloseButton"),
-                  Node("Panel", json::array(), {Button("BuyButton", {TextNode("Price")})})}),
-            canvas);
+        MakePopupWithButtons(canvas);
         screen = Screen<canopy::StoreScreen>("Tests/Store", Panel(), canvas);
         labels = MakeLabels(canvas);
         Frames(1);
@@ -127,12 +114,6 @@ protected:
     void SetHeld(const char* guid, int amount) {
         world->Inventory.Remove(Item(guid), Held(guid), canopy::ItemSource::Unknown);
         world->Inventory.Add(Item(guid), amount, canopy::ItemSource::Unknown);
-    }
-    void Press(engine::SceneObject* object) {
-        auto* mediator = object->GetComponent<canopy::AnimatedButtonMediator>();
-        mediator->OnPointerDown({});
-        mediator->OnPointerClick({});
-        Frames(40);
     }
     std::string LastLabel() const {
         if (labels->Labels().empty()) return std::string();

@@ -8,6 +8,9 @@
 #include "game/states/FindItemProducerState.h"
 #include "game/states/FruitTreeState.h"
 #include "game/states/InventoryState.h"
+#include "game/states/EncyclopediaState.h"
+#include "game/states/SpotAnimalState.h"
+#include "game/states/AnimalReturnedState.h"
 #include "game/states/PioneerTreeState.h"
 #include "game/states/RetireTreeState.h"
 #include "game/states/WaterState.h"
@@ -44,6 +47,9 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<RetireTreeState>("RetireTreeState");
     components.Register<WaterState>("WaterState");
     components.Register<InventoryState>("InventoryState");
+    components.Register<EncyclopediaState>("EncyclopediaState");
+    components.Register<SpotAnimalState>("SpotAnimalState");
+    components.Register<AnimalReturnedState>("AnimalReturnedState");
 }
 
 }  // namespace canopy

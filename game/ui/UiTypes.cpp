@@ -60,6 +60,7 @@
 #include "game/ui/screens/InventoryScreen.h"
 #include "game/ui/screens/InventoryScreenItem.h"
 #include "game/ui/quests/QuestScreenTypes.h"
+#include "game/ui/encyclopedia/EncyclopediaTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
 #include "game/ui/widgets/RewardItem.h"
@@ -159,6 +160,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<JobTimerWidget>("JobTimerWidget");
     runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
     RegisterQuestScreenTypes(runtime);
+    RegisterEncyclopediaTypes(runtime);
 }
 
 }  // namespace canopy

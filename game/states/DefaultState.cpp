@@ -7,6 +7,7 @@
 #include "game/states/AbstractFSM.h"
 #include "game/states/AchievementState.h"
 #include "game/states/FruitTreeState.h"
+#include "game/states/EncyclopediaState.h"
 #include "game/states/InventoryState.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/JobStartState.h"
@@ -185,7 +186,7 @@ void DefaultState::OnWaterClicked() { GetFSM()->GotoState<WaterState>(); }
 void DefaultState::OnInventoryClicked() { GetFSM()->GotoState<InventoryState>(); }
 
 // The menus' states come with their screens.
-void DefaultState::OnFaunaClicked() {}
+void DefaultState::OnFaunaClicked() { GetFSM()->GotoState<EncyclopediaState>(); }
 
 void DefaultState::OnSettingsClicked() {}
 

@@ -9,6 +9,9 @@
 #include "game/states/FindItemProducerState.h"
 #include "game/states/FruitTreeState.h"
 #include "game/states/InventoryState.h"
+#include "game/states/EncyclopediaState.h"
+#include "game/states/SpotAnimalState.h"
+#include "game/states/AnimalReturnedState.h"
 #include "game/states/PioneerTreeState.h"
 #include "game/states/RetireTreeState.h"
 #include "game/states/WaterState.h"
@@ -52,6 +55,9 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<OrderState>("OrderState");
     components.Register<UnlockFactState>("UnlockFactState");
     components.Register<AchievementState>("AchievementState");
+    components.Register<EncyclopediaState>("EncyclopediaState");
+    components.Register<SpotAnimalState>("SpotAnimalState");
+    components.Register<AnimalReturnedState>("AnimalReturnedState");
 }
 
 }  // namespace canopy

@@ -1,9 +1,12 @@
 #include "game/states/UnlockFactState.h"
 
+#include "game/creatures/AnimalType.h"
 #include "game/goals/FactablesLibrary.h"
 #include "game/services/Analytics.h"
 #include "game/states/AbstractFSM.h"
+#include "game/states/AnimalReturnedState.h"
 #include "game/states/DefaultState.h"
+#include "game/states/EncyclopediaState.h"
 #include "game/ui/screens/UnlockFactScreen.h"
 #include "game/views/EntityView.h"
 
@@ -28,8 +31,11 @@ void UnlockFactState::OnDeactivate() {
 }
 
 void UnlockFactState::OnAnimationCompleted() {
-    // The encyclopedia and the animal's return come later; until then both lead back to the idle state.
-    GetFSM()->GotoState<DefaultState>();
+    const AnimalType* animal = unlockedAnimalType;
+    if (animal && animal->AllFactsDiscovered())
+        GetFSM()->GotoState<AnimalReturnedState>(animal, entityView.Get());
+    else
+        GetFSM()->GotoState<EncyclopediaState>(animal);
 }
 
 }  // namespace canopy

@@ -68,6 +68,7 @@
 #include "game/ui/screens/StoreScreen.h"
 #include "game/ui/screens/StoreScreenItem.h"
 #include "game/ui/quests/QuestScreenTypes.h"
+#include "game/ui/encyclopedia/EncyclopediaTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
 #include "game/ui/widgets/RewardItem.h"
@@ -180,6 +181,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<JobTimerWidget>("JobTimerWidget");
     runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
     RegisterQuestScreenTypes(runtime);
+    RegisterEncyclopediaTypes(runtime);
 }
 
 }  // namespace canopy

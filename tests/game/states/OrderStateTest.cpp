@@ -19,6 +19,7 @@
 #include "game/states/DefaultState.h"
 #include "game/states/LevelUpState.h"
 #include "game/states/OrderState.h"
+#include "game/states/EncyclopediaState.h"
 #include "game/states/UnlockFactState.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/ui/widgets/AnimatedWidget.h"
@@ -46,7 +47,7 @@ class OrderStateTest : public ::testing::Test, protected order_test::OrderFixtur
 protected:
     OrderStateTest() {
         content_.Write("Texts/Languages.json", json::array({{{"name", "English"}, {"code", "en"}}}));
-        content_.Write("Texts/English.json", {{"Facts/Animals/Tapir03", "It swims well."}});
+        content_.Write("Texts/English.json", {{"Facts/Animals/Tapir03", "It swims well."}, {"Facts/Animals/Tapir04", "It can hide under water."}});
         Localization::Reset();
     }
     void Open(Order* order) {
@@ -221,13 +222,17 @@ TEST_F(OrderStateTest, AShortLineReportsTheRefusalOncePerPressBeforeThePopupAndB
     EXPECT_TRUE(In<OrderState>());
 }
 
-TEST_F(OrderStateTest, TheFactRevealShowsTheNewFactAndLeadsBackToTheIdleStateOrIsSkippedWithNoAnimalLeft) {
+TEST_F(OrderStateTest, TheFactRevealLeadsToTheEncyclopediaOrTheAnimalsReturnOrIsSkippedWithNoAnimalLeft) {
     struct Case {
         const char* name;
         int found;
         bool revealed;
+        bool toEncyclopedia;  // else the animal's return, which without a view ends idle at once
+        const char* fact;
     };
-    const Case cases[] = {{"two of four found", 2, true}, {"all four found", 4, false}};
+    const Case cases[] = {{"two of four found", 2, true, true, "It swims well."},
+                          {"three of four found", 3, true, false, "It can hide under water."},
+                          {"all four found", 4, false, false, ""}};
     const AnimalType* animal = Animal(4, 0);
     for (const Case& c : cases) {
         world->AnimalFactTracker.SetAmount(animal, c.found, false, false);
@@ -241,14 +246,17 @@ TEST_F(OrderStateTest, TheFactRevealShowsTheNewFactAndLeadsBackToTheIdleStateOrI
             EXPECT_TRUE(In<DefaultState>()) << c.name;
             continue;
         }
-        EXPECT_EQ(facts->FactText(), "It swims well.") << c.name;
+        EXPECT_EQ(facts->FactText(), c.fact) << c.name;
         EXPECT_FALSE(facts->CanContinue()) << c.name;
         Seconds(2.6f);
         EXPECT_TRUE(facts->IsFactShown()) << c.name;
         EXPECT_TRUE(facts->CanContinue()) << c.name;
         Click("UnlockFactScreen/Button");
-        EXPECT_TRUE(In<DefaultState>()) << c.name;
+        EXPECT_EQ(In<EncyclopediaState>(), c.toEncyclopedia) << c.name;
+        EXPECT_EQ(In<DefaultState>(), !c.toEncyclopedia) << c.name;
         EXPECT_FALSE(facts->IsShowing()) << c.name;
+        fsm->GotoState<DefaultState>();
+        Frames(1);
         analytics->events.clear();
     }
 }

@@ -7,6 +7,7 @@
 #include "game/states/AbstractFSM.h"
 #include "game/states/FruitTreeState.h"
 #include "game/states/InventoryState.h"
+#include "game/states/SettingsState.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/JobStartState.h"
 #include "game/states/LevelUpState.h"
@@ -183,7 +184,7 @@ void DefaultState::OnInventoryClicked() { GetFSM()->GotoState<InventoryState>();
 // The menus' states come with their screens.
 void DefaultState::OnFaunaClicked() {}
 
-void DefaultState::OnSettingsClicked() {}
+void DefaultState::OnSettingsClicked() { GetFSM()->GotoState<SettingsState>(); }
 
 void DefaultState::OnAchievementsClicked() {}
 

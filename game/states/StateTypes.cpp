@@ -8,6 +8,7 @@
 #include "game/states/FindItemProducerState.h"
 #include "game/states/FruitTreeState.h"
 #include "game/states/InventoryState.h"
+#include "game/states/SettingsState.h"
 #include "game/states/PioneerTreeState.h"
 #include "game/states/RetireTreeState.h"
 #include "game/states/WaterState.h"
@@ -44,6 +45,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<RetireTreeState>("RetireTreeState");
     components.Register<WaterState>("WaterState");
     components.Register<InventoryState>("InventoryState");
+    components.Register<SettingsState>("SettingsState");
 }
 
 }  // namespace canopy

@@ -59,6 +59,9 @@
 #include "game/ui/screens/InventoryDeleteWidget.h"
 #include "game/ui/screens/InventoryScreen.h"
 #include "game/ui/screens/InventoryScreenItem.h"
+#include "game/ui/screens/LanguageButtonItem.h"
+#include "game/ui/screens/LanguagesScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/quests/QuestScreenTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
@@ -110,6 +113,9 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<InventorySizeWidget>("InventorySizeWidget");
     components.Register<InventoryScreen>("InventoryScreen");
     components.Register<InventoryScreenItem>("InventoryScreenItem");
+    components.Register<SettingsScreen>("SettingsScreen");
+    components.Register<LanguagesScreen>("LanguagesScreen");
+    components.Register<LanguageButtonItem>("LanguageButtonItem");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

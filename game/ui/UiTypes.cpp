@@ -60,6 +60,7 @@
 #include "game/ui/screens/InventoryScreen.h"
 #include "game/ui/screens/InventoryScreenItem.h"
 #include "game/ui/screens/LanguageButtonItem.h"
+#include "game/ui/screens/LanguageDropdown.h"
 #include "game/ui/screens/LanguagesScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/quests/QuestScreenTypes.h"
@@ -116,6 +117,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<SettingsScreen>("SettingsScreen");
     components.Register<LanguagesScreen>("LanguagesScreen");
     components.Register<LanguageButtonItem>("LanguageButtonItem");
+    components.Register<LanguageDropdown>("LanguageDropdown");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

@@ -1,6 +1,7 @@
 // The settings popup: the switches start from what is stored and raise
 // nothing doing so, a switch stores its change and raises it once, and the
-// logo copies the save in debug builds only.
+// logo copies the save in debug builds only; the drop-down form of the
+// language choice.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include "game/services/Clipboard.h"
 #include "game/services/Localization.h"
 #include "game/services/Notifications.h"
+#include "game/ui/screens/LanguageDropdown.h"
 #include "game/ui/screens/SettingsScreen.h"
+#include "engine/ui/Toggle.h"
 #include "game/world/World.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -127,6 +130,36 @@ TEST_F(SettingsScreenTest, TheLogoCopiesALoadableSaveInDebugBuildsOnly) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->World->Inventory.GetAmount(Find<ItemType>(WOOD)), 7);
     EXPECT_FALSE(prefs->HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY)) << "nothing is stored";
+}
+
+TEST_F(SettingsScreenTest, TheDropdownPicksAnyOfTwelveLanguagesByItsTwoDigitIndex) {
+    json list = json::array();
+    for (int i = 1; i <= 12; ++i) list.push_back({{"name", "Language" + std::to_string(i)}, {"code", "l" + std::to_string(i)}});
+    content_.Write("Texts/Languages.json", list);
+    Localization::Reset();
+    Localization::SetLanguage("Language1");
+    LanguageDropdown* dropdown = Screen<LanguageDropdown>(
+        "Dropdown",
+        {{{"$type", "LanguageDropdown"}, {"changeLanguageButton", "Open"}, {"backgroundButton", "List/Background"},
+          {"dropdownContainer", "List"}, {"itemContainer", "List/Items"}, {"exampleOption", "List/Items/Option"}}},
+        {Button("Open"),
+         Node("List", json::array(),
+              {Button("Background"),
+               Node("Items", json::array(), {Node("Option", {Image(), {{"$type", "Toggle"}}}, {hud_test::Label("Label")})})})});
+    ASSERT_NE(dropdown, nullptr);
+    ASSERT_EQ(dropdown->Options().size(), 12u);
+    EXPECT_EQ(dropdown->CurrentToggle(), dropdown->Options()[0].Get());
+    EXPECT_EQ(dropdown->Options()[10]->GetSceneObject().Name(), "10 Language11");
+    EXPECT_EQ(LanguageDropdown::IndexOfOptionName("11 Language12"), 11);
+
+    for (const int index : {10, 11}) {
+        dropdown->Options()[static_cast<std::size_t>(index)]->SetIsOn(true);
+        EXPECT_EQ(Localization::CurrentLanguage(), "Language" + std::to_string(index + 1));
+        EXPECT_EQ(dropdown->CurrentToggle(), dropdown->Options()[static_cast<std::size_t>(index)].Get());
+        int ticked = 0;
+        for (const auto& option : dropdown->Options()) ticked += option->IsOn() ? 1 : 0;
+        EXPECT_EQ(ticked, 1);
+    }
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return operation;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneInPlaceOfAll(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    pending.push_back({true, name, operation, true, true});
+    return operation;
+}
+
 Scene& SceneManager::CreateScene(const std::string& name) {
     scenes.push_back(std::make_unique<Scene>(name, this));
     Scene& scene = *scenes.back();
@@ -59,6 +65,7 @@ void SceneManager::ProcessPending() {
     std::vector<Pending> requests;
     requests.swap(pending);
     for (const Pending& request : requests) {
+        if (request.replaceAll) DestroyAllScenes();
         if (request.load)
             Load(request);
         else
@@ -137,12 +144,20 @@ void SceneManager::DestroyScene(Scene& scene) {
     scene.roots.clear();
 }
 
-void SceneManager::UnloadAllNow() {
+void SceneManager::DestroyAllScenes() {
+    // Taken out of the list first: a hook that makes a root on demand puts
+    // it into a scene still listed, which goes in a later turn.
     while (!scenes.empty()) {
-        DestroyScene(*scenes.back());
+        std::unique_ptr<Scene> scene = std::move(scenes.back());
         scenes.pop_back();
+        if (active == scene.get()) active = scenes.empty() ? nullptr : scenes.front().get();
+        DestroyScene(*scene);
     }
     active = nullptr;
+}
+
+void SceneManager::UnloadAllNow() {
+    DestroyAllScenes();
     pending.clear();
 }
 

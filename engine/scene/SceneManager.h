@@ -59,6 +59,10 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool makeActive = false);
     // Unloads the first loaded scene of that name.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    // Restarts at a scene: at the next frame's start every loaded scene goes
+    // (requests queued before this one are carried out first), then the
+    // scene loads as the active one.
+    std::shared_ptr<AsyncOperation> LoadSceneInPlaceOfAll(const std::string& name);
 
     // An empty scene, loaded at once (the program's own first scene, tests).
     Scene& CreateScene(const std::string& name);
@@ -99,11 +103,13 @@ private:
         std::string name;
         std::shared_ptr<AsyncOperation> operation;
         bool makeActive = false;
+        bool replaceAll = false;
     };
 
     void Load(const Pending& request);
     void Unload(const Pending& request);
     void DestroyScene(Scene& scene);
+    void DestroyAllScenes();
     // The scene's JSON, read from the source on first use; null when there is none.
     std::shared_ptr<const nlohmann::json> SceneData(const std::string& name);
     std::unique_ptr<SceneObject> Build(const nlohmann::json& object, SceneReadContext& context,

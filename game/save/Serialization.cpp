@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/BuildParameters.h"
+#include "game/core/EventBus.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/save/JsonReader.h"
 #include "game/save/SaveAlert.h"
@@ -60,6 +61,10 @@ void Serialization::Block(const std::string& id) {
 void Serialization::Unblock(const std::string& id) {
     const auto found = std::find(blockingIds.begin(), blockingIds.end(), id);
     if (found != blockingIds.end()) blockingIds.erase(found);
+}
+
+void Serialization::LiftAtNextGameInitialized(const std::string& id) {
+    EventBus::GameInitializedSignal.AddListenerOnce([id] { Unblock(id); });
 }
 
 std::shared_ptr<Snapshot> Serialization::DeserializeSnapshot(const std::string& json) {

@@ -13,7 +13,11 @@
 // SAVE_REPLACED_ID first and keeps it until the game restarts, so that no
 // autosave writes the old world back over the new file. A start-up whose
 // loading failed after the world was installed blocks with HALF_LINKED_ID
-// until the game quits, so that the good save stays.
+// until the game quits, so that the good save stays. A restart within the
+// run (a progression reset, replaying the intro) blocks with RESTARTING_ID
+// before it disposes the world and lifts it once the next world is linked
+// (LiftAtNextGameInitialized), so the disposed world is never written and the
+// next one autosaves.
 
 #include <memory>
 #include <string>
@@ -33,6 +37,7 @@ public:
     static constexpr const char* DIALOG_RUNNING_ID = "Dialog is running";
     static constexpr const char* SAVE_REPLACED_ID = "SaveFile is being replaced";
     static constexpr const char* HALF_LINKED_ID = "The world is not fully linked";
+    static constexpr const char* RESTARTING_ID = "The game is restarting";
 
     // Built at the first serialization or deserialization and kept: a build
     // is a debug build or not for the whole run.
@@ -52,6 +57,8 @@ public:
     // Removes one occurrence of the id.
     static void Unblock(const std::string& id);
     static const std::vector<std::string>& BlockingIds() { return blockingIds; }
+    // Unblocks the id once, at the next GameInitializedSignal.
+    static void LiftAtNextGameInitialized(const std::string& id);
 
     template <class T> static std::string Serialize(const T& object) {
         SaveWriter writer(*settings().registry, settings().indented);

@@ -55,6 +55,9 @@ std::vector<std::string> BuildUsedByCode() {
     };
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/InventoryFull"));
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/OpenURL"));
+    // the settings' reset asks twice
+    Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/ResetProgression"));
+    Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/ResetProgressionConfirmation"));
     for (const char* save : {"UI/Screen/Alert/SaveUnreadable", "UI/Screen/Alert/SaveFromNewerVersion",
                              "UI/Screen/Alert/SaveNotPossible"})
         Append(terms, LocalizationTerms::AlertTerms(save));

@@ -18,8 +18,9 @@ void Notifications::CancelNotification(const std::string& notificationID) { pend
 
 bool Notifications::Enabled() { return engine::Runtime::Current().Prefs().GetInt(ENABLED_KEY, 0) == 1; }
 
-void Notifications::ToggleEnabled() {
-    const bool enabled = !Enabled();
+void Notifications::ToggleEnabled() { SetEnabled(!Enabled()); }
+
+void Notifications::SetEnabled(bool enabled) {
     engine::Runtime::Current().Prefs().SetInt(ENABLED_KEY, enabled ? 1 : 0);
     EventBus::ToggleNotificationsSignal.Dispatch(enabled);
 }

@@ -21,6 +21,8 @@ public:
     static bool Enabled();
     // Switches the setting and announces it on the event bus.
     static void ToggleEnabled();
+    // Stores the setting and announces it on the event bus.
+    static void SetEnabled(bool enabled);
 
     struct Scheduled {
         std::string message;

@@ -9,6 +9,7 @@
 #include "game/states/FruitTreeState.h"
 #include "game/states/EncyclopediaState.h"
 #include "game/states/InventoryState.h"
+#include "game/states/SettingsState.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/JobStartState.h"
 #include "game/states/LevelUpState.h"
@@ -188,7 +189,7 @@ void DefaultState::OnInventoryClicked() { GetFSM()->GotoState<InventoryState>();
 // The menus' states come with their screens.
 void DefaultState::OnFaunaClicked() { GetFSM()->GotoState<EncyclopediaState>(); }
 
-void DefaultState::OnSettingsClicked() {}
+void DefaultState::OnSettingsClicked() { GetFSM()->GotoState<SettingsState>(); }
 
 void DefaultState::OnAchievementsClicked() { GetFSM()->GotoState<AchievementState>(); }
 

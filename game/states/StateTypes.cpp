@@ -12,6 +12,7 @@
 #include "game/states/EncyclopediaState.h"
 #include "game/states/SpotAnimalState.h"
 #include "game/states/AnimalReturnedState.h"
+#include "game/states/SettingsState.h"
 #include "game/states/PioneerTreeState.h"
 #include "game/states/RetireTreeState.h"
 #include "game/states/WaterState.h"
@@ -58,6 +59,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<EncyclopediaState>("EncyclopediaState");
     components.Register<SpotAnimalState>("SpotAnimalState");
     components.Register<AnimalReturnedState>("AnimalReturnedState");
+    components.Register<SettingsState>("SettingsState");
 }
 
 }  // namespace canopy

@@ -67,6 +67,10 @@
 #include "game/ui/screens/InventoryScreenItem.h"
 #include "game/ui/screens/StoreScreen.h"
 #include "game/ui/screens/StoreScreenItem.h"
+#include "game/ui/screens/LanguageButtonItem.h"
+#include "game/ui/screens/LanguageDropdown.h"
+#include "game/ui/screens/LanguagesScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/quests/QuestScreenTypes.h"
 #include "game/ui/encyclopedia/EncyclopediaTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
@@ -126,6 +130,10 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<UnlockFactScreen>("UnlockFactScreen");
     components.Register<AchievementsScreen>("AchievementsScreen");
     components.Register<AchievementItem>("AchievementItem");
+    components.Register<SettingsScreen>("SettingsScreen");
+    components.Register<LanguagesScreen>("LanguagesScreen");
+    components.Register<LanguageButtonItem>("LanguageButtonItem");
+    components.Register<LanguageDropdown>("LanguageDropdown");
     components.Register<ScreenTemplate>("ScreenTemplate");
     components.Register<HUDScreen>("HUDScreen");
     components.Register<RainWidget>("RainWidget");

@@ -30,6 +30,7 @@
 #include "game/goals/Quest.h"
 #include "game/goals/QuestRequirement.h"
 #include "game/goals/QuestType.h"
+#include "game/services/Localization.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
@@ -350,6 +351,7 @@ nlohmann::json DailyQuestReport(const World& world) {
 nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engine::FrameTime& time) {
     nlohmann::json report;
     report["gameLoaded"] = gameLoaded;
+    report["language"] = Localization::CurrentLanguage();
     report["frames"] = time.FrameCount();
     report["gameSeconds"] = time.Time();
     if (!world) {

@@ -13,12 +13,16 @@ void LocalizedText::ReadFields(const nlohmann::json& fields, engine::SceneReadCo
 }
 
 void LocalizedText::Awake() {
-    auto* text = GetComponent<engine::Text>();
-    if (!text) {
+    if (!GetComponent<engine::Text>()) {
         engine::Log::Error("LocalizedText: '" + GetSceneObject().Name() + "' has no Text for " + term);
         return;
     }
-    text->text = Localization::GetTranslation(term);
+    Translate();
+    languageChanged = Localization::OnLanguageChanged().Connect(this, &LocalizedText::Translate);
+}
+
+void LocalizedText::Translate() {
+    if (auto* text = GetComponent<engine::Text>()) text->text = Localization::GetTranslation(term);
 }
 
 }  // namespace canopy

@@ -1,9 +1,11 @@
 #pragma once
 // Puts the translation of its term into the Text on its object when it is
-// created: static captions authored in a scene, such as the intro's cards.
+// created, and again whenever the language changes: static captions
+// authored in a scene, such as the intro's cards.
 
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Component.h"
 
 namespace canopy {
@@ -16,6 +18,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override { languageChanged.Reset(); }
+
+private:
+    void Translate();
+
+    engine::ScopedConnection languageChanged;
 };
 
 }  // namespace canopy

@@ -156,6 +156,27 @@ TEST_F(SceneLifecycleTest, AReloadedSceneIsReadOnceAndBuiltAfresh) {
     EXPECT_EQ(scenes.SourceReads() - before, 3u);
 }
 
+TEST_F(SceneLifecycleTest, ARestartAtASceneReplacesEveryLoadedScene) {
+    t.AddScene("Intro", {{{"name", "Clip"}, {"components", {{{"$type", "Recorder"}, {"tag", "intro"}}}}}});
+    t.AddScene("Game", {{{"name", "Hud"}, {"components", {{{"$type", "Recorder"}, {"tag", "game"}}}}}});
+    engine::SceneManager& scenes = t.runtime->Scenes();
+    scenes.CreateScene("Own");
+    scenes.LoadSceneAsync("Game");
+    t.Frames(1);
+    events.clear();
+
+    auto restart = scenes.LoadSceneInPlaceOfAll("Intro");
+    EXPECT_TRUE(scenes.IsLoaded("Game")) << "only at the next frame's start";
+    t.Frames(1);
+    EXPECT_TRUE(restart->IsDone());
+    EXPECT_TRUE(restart->Succeeded());
+    ASSERT_EQ(scenes.Scenes().size(), 1u);
+    EXPECT_EQ(scenes.ActiveScene(), scenes.GetScene("Intro"));
+    const auto at = [&](const std::string& event) { return std::find(events.begin(), events.end(), event); };
+    ASSERT_NE(at("game.OnDestroy"), events.end());
+    EXPECT_LT(at("game.OnDestroy"), at("intro.Awake")) << "the old scenes go before the new one wakes";
+}
+
 TEST_F(SceneLifecycleTest, AuthoringErrorsNameTheSource) {
     engine::MemoryLogSink sink;
     t.AddScene("Broken", {{{"name", "X"}, {"components", {{{"$type", "NoSuchThing"}}}}}});

@@ -1,0 +1,39 @@
+#include "game/services/SoundSettings.h"
+
+#include "engine/prefs/Preferences.h"
+#include "engine/runtime/Runtime.h"
+#include "game/services/Audio.h"
+
+namespace canopy {
+
+const char* SoundSettings::KeyOf(Channel channel) {
+    switch (channel) {
+        case Channel::Music: return MUSIC_KEY;
+        case Channel::SFX: return SFX_KEY;
+        case Channel::Ambience: return AMBIENCE_KEY;
+    }
+    return MUSIC_KEY;
+}
+
+const char* SoundSettings::ParameterOf(Channel channel) {
+    switch (channel) {
+        case Channel::Music: return "sd_param_global_volume_music";
+        case Channel::SFX: return "sd_param_global_volume_sfx";
+        case Channel::Ambience: return "sd_param_global_volume_ambiance";
+    }
+    return "sd_param_global_volume_music";
+}
+
+bool SoundSettings::IsOn(Channel channel) {
+    return engine::Runtime::Current().Prefs().GetInt(KeyOf(channel), 1) == 1;
+}
+
+void SoundSettings::Store(Channel channel, bool on) { engine::Runtime::Current().Prefs().SetInt(KeyOf(channel), on ? 1 : 0); }
+
+void SoundSettings::Apply(Channel channel, bool on) { Audio::SetGlobalParameter(ParameterOf(channel), on ? 1.0f : 0.0f); }
+
+void SoundSettings::ApplyStored() {
+    for (Channel channel : CHANNELS) Apply(channel, IsOn(channel));
+}
+
+}  // namespace canopy

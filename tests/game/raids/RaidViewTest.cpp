@@ -1,7 +1,7 @@
 // Raids and their scene views: linking at start-up builds, replaces and
 // drops raids; node views show their node's scenario and follow its lock;
 // a reset gives every node a fresh scenario and view; completed raids are
-// renewed on another day of the month, keeping an unpaid reward.
+// renewed on another local calendar date, keeping an unpaid reward.
 
 #include <gtest/gtest.h>
 

@@ -41,6 +41,7 @@ using states_test::Node;
 using states_test::TextNode;
 
 constexpr const char* COSTLY = "dddddddd-0000-4000-8000-000000000020";
+constexpr const char* KEY = "dddddddd-0000-4000-8000-000000000021";
 
 // The raid scene linked, the game's machine idle, the two raid panels, and a
 // raid type that costs 2 wood and pays up to 10 stone.
@@ -49,7 +50,7 @@ struct RaidFlowWorld {
         const RaidType* costly = t.Asset<RaidType>("Raids/Costly", {{"$type", "RaidType"}, {"guid", COSTLY}, {"StartDialog", "Raids/Start"},
                                        {"Requirements", {{{"itemType", t.WOOD}, {"amount", 2}}}},
                                        {"Rewards", {{{"itemType", t.STONE}, {"amount", 10}}}}});
-        t.AddRaidScene({{guids::ONE_VINE}, {guids::ONE_VINE}});
+        t.AddRaidScene({{guids::ONE_VINE}, {guids::ONE_VINE}}, guids::RAID_VIEW, {{"setKeyOnCompletion", KEY}});
         SceneObjectLinker linker(*t.world);
         linker.LinkRaids();
         raid().SetRaidType(costly);
@@ -204,11 +205,13 @@ TEST(RaidStates, TheFlowFromTheOfferToThePaidRaid) {
     }
 }
 
-TEST(RaidStates, ACompletedRaidPaysItsPoolAndExperienceOnce) {
+TEST(RaidStates, ACompletedRaidPaysItsPoolExperienceAndKeyOnce) {
     RaidFlowWorld w;
     w.Start();
     w.BeatActiveNode();
+    EXPECT_FALSE(w.t.world->Progression.HasKey(ProgressionKey(KEY)));
     w.BeatActiveNode();
+    EXPECT_TRUE(w.t.world->Progression.HasKey(ProgressionKey(KEY)));
     w.t.Frames(40);
     EXPECT_FALSE(w.raid().HasPendingReward);
     EXPECT_EQ(w.Held(w.t.STONE), 10) << "the only entry takes the whole share";
@@ -246,6 +249,18 @@ TEST(RaidStates, TheRequirementsAreTakenOnceWhenTheStartLineIsRead) {
         w.ReadDialog();
         EXPECT_EQ(w.Held(w.t.WOOD), c.woodAfter) << c.name;
     }
+}
+
+TEST(RaidStates, AShortStartWithoutAPurchaseSaysSoAndStaysOnThePanel) {
+    RaidFlowWorld w;
+    w.t.world->Inventory.Add(w.t.Get<ItemType>(w.t.WOOD), 1, ItemSource::Unknown);
+    EventBus::RaidClickedSignal.Dispatch(w.t.View());
+    RaidStartScreen::Instance()->StartClickedSignal.Dispatch();
+    w.ReadDialog();
+    EXPECT_EQ(w.Current(), typeid(RaidStartState));
+    EXPECT_TRUE(RaidStartScreen::Instance()->IsShowing());
+    EXPECT_FALSE(w.raid().IsStarted());
+    EXPECT_EQ(w.Held(w.t.WOOD), 1);
 }
 
 TEST(RaidStates, TheStartPanelShowsTheCostsOwnedOverNeededAndTheRewardsAsUnknown) {

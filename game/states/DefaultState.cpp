@@ -41,6 +41,8 @@
 #include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
 #include "game/views/raids/RaidView.h"
+#include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
 #include "game/states/RaidFailState.h"
 #include "game/states/RaidNodeStatusState.h"
 #include "game/states/RaidStartState.h"
@@ -240,7 +242,14 @@ void DefaultState::OnRaidClicked(RaidView* view) {
 }
 
 void DefaultState::OnRaidNodeClicked(RaidNodeView* view) {
-    if (AbstractFSM* machine = GetFSM(); machine && view) machine->GotoState<RaidNodeStatusState>(view);
+    AbstractFSM* machine = GetFSM();
+    if (!machine || !view) return;
+    // A failed raid's node leads to its reset whichever signal the icon sent:
+    // its countdown would only close at once and leave the raid stuck.
+    const RaidNode* node = view->Node();
+    const Raid* raid = node ? node->Raid() : nullptr;
+    if (raid && raid->HasFailed()) return machine->GotoState<RaidFailState>(view);
+    machine->GotoState<RaidNodeStatusState>(view);
 }
 
 void DefaultState::OnRaidFailedClicked(RaidNodeView* view) {

@@ -183,6 +183,13 @@ TEST(RaidStates, TheFlowFromTheOfferToThePaidRaid) {
              EventBus::RaidFailedClickedSignal.Dispatch(w.NodeView(0));
          },
          typeid(DefaultState), -1, 0, 0},
+        {"a failed node's countdown tap resets it too, so it is never stuck",
+         [](RaidFlowWorld& w) {
+             w.Start();
+             w.raid().Tick(60.0f);
+             EventBus::RaidNodeClickedSignal.Dispatch(w.NodeView(0));
+         },
+         typeid(DefaultState), -1, 0, 0},
         {"a renewed raid is offered again",
          [](RaidFlowWorld& w) {
              w.Start();

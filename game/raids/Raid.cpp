@@ -50,9 +50,10 @@ void Raid::Reset() {
 }
 
 bool Raid::IsDueForRenewal(const engine::DateTime& now) const {
-    // Only the day of the month counts: the 5th of one month and the 5th of
-    // the next are the same day here.
-    return IsCompleted() && CompletedDate.Day() != now.Day();
+    // The whole local calendar date counts: a raid done on the 5th renews on
+    // the 6th and on the 5th of the next month alike.
+    if (!IsCompleted()) return false;
+    return CompletedDate.Year() != now.Year() || CompletedDate.Month() != now.Month() || CompletedDate.Day() != now.Day();
 }
 
 RaidNode* Raid::GetNodeAtIndex(int index) const {

@@ -6,7 +6,7 @@
 // reward due until the raid-complete flow pays it. When the active node's
 // time runs out the raid has failed: it stops ticking, the running jobs of
 // that node are cancelled once, and the fail flow resets it. A completed
-// raid is renewed at a start-up on another day of the month.
+// raid is renewed at a start-up on another local calendar date.
 
 #include <memory>
 #include <string>
@@ -42,7 +42,7 @@ public:
     // from the linked views (RaidChoices). The reward due and the completion
     // date stay.
     void Reset();
-    // Completed on another day of the month than now (local dates).
+    // Completed on another local calendar date than now.
     bool IsDueForRenewal(const engine::DateTime& now) const;
 
     RaidNode* GetNodeAtIndex(int index) const;

@@ -1,7 +1,9 @@
 #pragma once
 // The raid flow's own announcements, heard by the raid goals: a raid node
-// paid and passed, and a raid paid. The raid flow states dispatch them;
-// they are static, as the goals listen before any state exists.
+// paid and passed, and a raid paid. The raid flow states dispatch them and
+// name them as their own (RaidNodeCompleteState, RaidCompleteState); they
+// live here, as the goals may not reach the states and listen before any
+// state exists.
 
 #include "game/core/Signal.h"
 

@@ -38,7 +38,14 @@
 #include "game/views/StaticEntityView.h"
 #include "game/views/StoreEntityView.h"
 #include "game/views/TreeEntityView.h"
+#include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
+#include "game/views/raids/RaidView.h"
+#include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
+#include "game/states/RaidFailState.h"
+#include "game/states/RaidNodeStatusState.h"
+#include "game/states/RaidStartState.h"
 #include "game/world/Forest.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
@@ -139,6 +146,9 @@ void DefaultState::AddBusListeners() {
     activeConnections += EventBus::DestructableClickedSignal.Connect(this, &DefaultState::OnDestructableClicked);
     activeConnections += EventBus::StaticEntityClickedSignal.Connect(this, &DefaultState::OnStaticEntityClicked);
     activeConnections += EventBus::RaidEntityClicked.Connect(this, &DefaultState::OnRaidEntityClicked);
+    activeConnections += EventBus::RaidClickedSignal.Connect(this, &DefaultState::OnRaidClicked);
+    activeConnections += EventBus::RaidNodeClickedSignal.Connect(this, &DefaultState::OnRaidNodeClicked);
+    activeConnections += EventBus::RaidFailedClickedSignal.Connect(this, &DefaultState::OnRaidFailedClicked);
     activeConnections += EventBus::HoleEntityClickedSignal.Connect(this, &DefaultState::OnHoleClicked);
     activeConnections += EventBus::ResourceConverterClickedSignal.Connect(this, &DefaultState::OnResourceConverterClicked);
     activeConnections += EventBus::StoreEntityClickedSignal.Connect(this, &DefaultState::OnStoreEntityClicked);
@@ -225,6 +235,25 @@ void DefaultState::OnTreeClicked(TreeEntityView* view) {
 
 void DefaultState::OnDestructableClicked(DestructableView* view) {
     if (view) HandleJobEntityTap(*view);
+}
+
+void DefaultState::OnRaidClicked(RaidView* view) {
+    if (AbstractFSM* machine = GetFSM(); machine && view) machine->GotoState<RaidStartState>(view);
+}
+
+void DefaultState::OnRaidNodeClicked(RaidNodeView* view) {
+    AbstractFSM* machine = GetFSM();
+    if (!machine || !view) return;
+    // A failed raid's node leads to its reset whichever signal the icon sent:
+    // its countdown would only close at once and leave the raid stuck.
+    const RaidNode* node = view->Node();
+    const Raid* raid = node ? node->Raid() : nullptr;
+    if (raid && raid->HasFailed()) return machine->GotoState<RaidFailState>(view);
+    machine->GotoState<RaidNodeStatusState>(view);
+}
+
+void DefaultState::OnRaidFailedClicked(RaidNodeView* view) {
+    if (AbstractFSM* machine = GetFSM(); machine && view) machine->GotoState<RaidFailState>(view);
 }
 
 void DefaultState::OnRaidEntityClicked(RaidUnitEntityView* view) {

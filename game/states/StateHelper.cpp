@@ -9,6 +9,8 @@
 #include "game/economy/CollectableGroup.h"
 #include "game/economy/ItemType.h"
 #include "game/economy/MonetizationHelper.h"
+#include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
 #include "game/services/DebugOptions.h"
@@ -19,6 +21,8 @@
 #include "game/states/JobProgressState.h"
 #include "game/states/LevelUpState.h"
 #include "game/states/QuestUnlockedState.h"
+#include "game/states/RaidCompleteState.h"
+#include "game/states/RaidNodeCompleteState.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/UIEffectsScreen.h"
@@ -44,6 +48,19 @@ void SpawnLabel(const std::string& term, const engine::Vector3& position) {
 
 template <class T> void Enter() {
     if (GameFSM* fsm = GameFSM::Instance()) fsm->GotoState<T>();
+}
+
+// The first raid's running node whose opponents are all beaten.
+RaidNode* FirstBeatenRaidNode(const World& world) {
+    for (const auto& raid : world.Raids)
+        if (RaidNode* active = raid->ActiveNode(); active && active->AreAllUnitsBeaten()) return active;
+    return nullptr;
+}
+
+Raid* FirstRaidWithPendingReward(const World& world) {
+    for (const auto& raid : world.Raids)
+        if (raid->HasPendingReward) return raid.get();
+    return nullptr;
 }
 
 bool AllAvailable(const std::vector<ItemReward>& items) {
@@ -162,9 +179,6 @@ bool StateHelper::HandleTreeClicked(TreeEntityView& view) {
 }
 
 std::vector<StateHelper::PendingStep> StateHelper::PendingSteps() {
-    // The raid states come with their feature; their steps keep their
-    // places in the order and hold never until then.
-    const auto notYet = [] { return false; };
     return {
         {"EcoState",
          [] {
@@ -179,8 +193,20 @@ std::vector<StateHelper::PendingStep> StateHelper::PendingSteps() {
              Enter<DialogState>();
              return true;
          }},
-        {"RaidNodeCompleteState", notYet},
-        {"RaidCompleteState", notYet},
+        {"RaidNodeCompleteState",
+         [] {
+             RaidNode* beaten = FirstBeatenRaidNode(TheWorld());
+             if (!beaten) return false;
+             if (GameFSM* fsm = GameFSM::Instance()) fsm->GotoState<RaidNodeCompleteState>(beaten);
+             return true;
+         }},
+        {"RaidCompleteState",
+         [] {
+             Raid* due = FirstRaidWithPendingReward(TheWorld());
+             if (!due) return false;
+             if (GameFSM* fsm = GameFSM::Instance()) fsm->GotoState<RaidCompleteState>(due);
+             return true;
+         }},
         {"QuestUnlockedState",
          [] {
              if (!QuestUnlockedState::FirstNewQuest(TheWorld())) return false;

@@ -22,6 +22,11 @@
 #include "game/states/QuestRequirementLocationState.h"
 #include "game/states/QuestState.h"
 #include "game/states/QuestUnlockedState.h"
+#include "game/states/RaidCompleteState.h"
+#include "game/states/RaidFailState.h"
+#include "game/states/RaidNodeCompleteState.h"
+#include "game/states/RaidNodeStatusState.h"
+#include "game/states/RaidStartState.h"
 #include "game/states/ResourceConverterState.h"
 #include "game/states/StoreState.h"
 #include "game/states/SeedState.h"
@@ -58,6 +63,11 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<AchievementState>("AchievementState");
     components.Register<EncyclopediaState>("EncyclopediaState");
     components.Register<SpotAnimalState>("SpotAnimalState");
+    components.Register<RaidStartState>("RaidStartState");
+    components.Register<RaidNodeStatusState>("RaidNodeStatusState");
+    components.Register<RaidNodeCompleteState>("RaidNodeCompleteState");
+    components.Register<RaidCompleteState>("RaidCompleteState");
+    components.Register<RaidFailState>("RaidFailState");
     components.Register<AnimalReturnedState>("AnimalReturnedState");
     components.Register<SettingsState>("SettingsState");
 }

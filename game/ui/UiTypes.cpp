@@ -13,6 +13,8 @@
 #include "game/ui/hud/InventoryItemCounter.h"
 #include "game/ui/hud/RainWidget.h"
 #include "game/ui/panels/JobProgressScreen.h"
+#include "game/ui/screens/RaidNodeStatusScreen.h"
+#include "game/ui/screens/RaidStartScreen.h"
 #include "game/ui/screens/AchievementItem.h"
 #include "game/ui/screens/AchievementsScreen.h"
 #include "game/ui/screens/ResourceConverterScreen.h"
@@ -108,6 +110,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");
     components.Register<GenericJobStartScreenCharacterItem>("GenericJobStartScreenCharacterItem");
     components.Register<JobProgressScreen>("JobProgressScreen");
+    components.Register<RaidStartScreen>("RaidStartScreen");
+    components.Register<RaidNodeStatusScreen>("RaidNodeStatusScreen");
     components.Register<ResourceConverterScreen>("ResourceConverterScreen");
     components.Register<ResourceConverterSlotItem>("ResourceConverterSlotItem");
     components.Register<SeedScreen>("SeedScreen");

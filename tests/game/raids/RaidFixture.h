@@ -89,7 +89,9 @@ struct RaidFixture : testing_support::WorldFixture {
 
     // A scene "Raid" with a raid view whose node views list the scenarios
     // given per node; loaded before the call returns.
-    void AddRaidScene(const std::vector<std::vector<const char*>>& nodes, const std::string& viewGuid = guids::RAID_VIEW) {
+    // viewFields are added to the raid view's (its keys, say).
+    void AddRaidScene(const std::vector<std::vector<const char*>>& nodes, const std::string& viewGuid = guids::RAID_VIEW,
+                      const nlohmann::json& viewFields = nlohmann::json::object()) {
         using nlohmann::json;
         json children = json::array();
         for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -102,10 +104,9 @@ struct RaidFixture : testing_support::WorldFixture {
                                                  {"scenarioContainer", "Raid/" + name + "/Container"}}}},
                                 {"children", {{{"name", "Fog"}}, {{"name", "Container"}}}}});
         }
-        AddScene("Raid", {{{"name", "Raid"},
-                           {"components", {{{"$type", "RaidView"}, {"guid", viewGuid},
-                                            {"raidTypes", {guids::GROVE, guids::THORNS}}}}},
-                           {"children", children}}});
+        json view = {{"$type", "RaidView"}, {"guid", viewGuid}, {"raidTypes", {guids::GROVE, guids::THORNS}}};
+        view.update(viewFields);
+        AddScene("Raid", {{{"name", "Raid"}, {"components", {view}}, {"children", children}}});
         runtime->Scenes().LoadSceneAsync("Raid");
         Frames(1);
     }

@@ -178,17 +178,20 @@ TEST_F(RaidTest, TheWorldListsRaidOpponentsLastAmongItsJobEntities) {
     EXPECT_EQ(entities[2], raid->Nodes()[1]->UnitEntities[0].get());
 }
 
-TEST_F(RaidTest, TheRenewalFollowsTheDayOfTheMonthOnly) {
+TEST_F(RaidTest, TheRenewalFollowsTheLocalCalendarDate) {
     auto raid = t.MakeRaid({guids::ONE_VINE});
-    const auto local = [](int month, int day) { return engine::DateTime::Local(2026, month, day, 12, 0, 0, 60); };
-    raid->CompletedDate = local(3, 3);
-    EXPECT_FALSE(raid->IsDueForRenewal(local(3, 4))) << "an unfinished raid is never renewed";
+    const auto local = [](int year, int month, int day, int hour = 12) { return engine::DateTime::Local(year, month, day, hour, 0, 0, 60); };
+    raid->CompletedDate = local(2026, 3, 5);
+    EXPECT_FALSE(raid->IsDueForRenewal(local(2026, 3, 6))) << "an unfinished raid is never renewed";
     raid->ActiveIndex = 1;
     struct Case {
         engine::DateTime now;
         bool due;
     };
-    const Case cases[] = {{local(3, 3), false}, {local(4, 3), false}, {local(3, 4), true}, {local(4, 2), true}};
+    // Same day (later that day too), next day, the same day of the next
+    // month and of the next year, another day of the next month.
+    const Case cases[] = {{local(2026, 3, 5), false}, {local(2026, 3, 5, 23), false}, {local(2026, 3, 6, 0), true},
+                          {local(2026, 4, 5), true},  {local(2027, 3, 5), true},      {local(2026, 4, 4), true}};
     for (const Case& c : cases) EXPECT_EQ(raid->IsDueForRenewal(c.now), c.due) << c.now.ToIso8601();
 }
 

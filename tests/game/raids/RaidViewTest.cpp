@@ -1,7 +1,7 @@
 // Raids and their scene views: linking at start-up builds, replaces and
 // drops raids; node views show their node's scenario and follow its lock;
 // a reset gives every node a fresh scenario and view; completed raids are
-// renewed on another day of the month, keeping an unpaid reward.
+// renewed on another local calendar date, keeping an unpaid reward.
 
 #include <gtest/gtest.h>
 
@@ -238,24 +238,25 @@ TEST_F(RaidViewTest, ANodeShowsTheSceneryThatItsRaidsCompletionTimeChooses) {
     EXPECT_EQ(shown(), chosen);
 }
 
-TEST_F(RaidViewTest, ACompletedRaidIsRenewedOnAnotherDayAndKeepsItsUnpaidReward) {
+TEST_F(RaidViewTest, ACompletedRaidIsRenewedOnAnotherDateAndKeepsItsUnpaidReward) {
     t.AddRaidScene({{guids::ONE_VINE}, {guids::ONE_VINE}});
     Link();
     Raid& raid = *t.world->Raids[0];
-    t.clock->SetUtc(engine::DateTime::Utc(2026, 3, 3, 20, 0, 0));
+    t.clock->SetUtc(engine::DateTime::Utc(2026, 3, 3, 10, 0, 0));
     for (int i = 0; i < 3; ++i) raid.Progress();
     ASSERT_TRUE(raid.HasPendingReward);
 
-    // The next start a month later on the same day of the month keeps it.
-    t.clock->SetUtc(engine::DateTime::Utc(2026, 4, 3, 8, 0, 0));
+    // A later start on the same day keeps it.
+    t.clock->SetUtc(engine::DateTime::Utc(2026, 3, 3, 11, 0, 0));
     SceneObjectLinker(*t.world).RenewCompletedRaids();
     EXPECT_TRUE(raid.IsCompleted());
 
-    t.clock->SetUtc(engine::DateTime::Utc(2026, 4, 4, 8, 0, 0));
+    // A month later, on the same day of the month, it is renewed.
+    t.clock->SetUtc(engine::DateTime::Utc(2026, 4, 3, 10, 0, 0));
     SceneObjectLinker(*t.world).RenewCompletedRaids();
     EXPECT_FALSE(raid.IsStarted());
     EXPECT_TRUE(raid.HasPendingReward);
-    EXPECT_EQ(raid.CompletedDate.ToUtc(), engine::DateTime::Utc(2026, 3, 3, 20, 0, 0));
+    EXPECT_EQ(raid.CompletedDate.ToUtc(), engine::DateTime::Utc(2026, 3, 3, 10, 0, 0));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ public:
     // Saved raids whose view is gone (or that a second raid of the same view
     // shadows) are dropped, without a word.
     void DropRaidsWithoutView();
-    // Completed raids of another day of the month start afresh.
+    // Completed raids of another local calendar date start afresh.
     void RenewCompletedRaids();
     // Saved static entities that no view shows are dropped, with a warning.
     void DropStaticEntitiesWithoutView();

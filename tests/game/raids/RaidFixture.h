@@ -88,8 +88,10 @@ struct RaidFixture : testing_support::WorldFixture {
     }
 
     // A scene "Raid" with a raid view whose node views list the scenarios
-    // given per node; loaded before the call returns.
-    void AddRaidScene(const std::vector<std::vector<const char*>>& nodes, const std::string& viewGuid = guids::RAID_VIEW) {
+    // given per node, open without an unlock key; loaded before the call
+    // returns.
+    void AddRaidScene(const std::vector<std::vector<const char*>>& nodes, const std::string& viewGuid = guids::RAID_VIEW,
+                      const std::string& unlockKey = "") {
         using nlohmann::json;
         json children = json::array();
         for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -104,7 +106,8 @@ struct RaidFixture : testing_support::WorldFixture {
         }
         AddScene("Raid", {{{"name", "Raid"},
                            {"components", {{{"$type", "RaidView"}, {"guid", viewGuid},
-                                            {"raidTypes", {guids::GROVE, guids::THORNS}}}}},
+                                            {"raidTypes", {guids::GROVE, guids::THORNS}},
+                                            {"unlockKey", {{"guid", unlockKey}}}}}},
                            {"children", children}}});
         runtime->Scenes().LoadSceneAsync("Raid");
         Frames(1);

@@ -38,6 +38,7 @@ void RaidNodeWorldIcon::ReadFields(const nlohmann::json& fields, engine::SceneRe
 void RaidNodeWorldIcon::Bind() {
     engine::SceneObject& root = GetSceneObject();
     if (inProgressVisual.Get() || doneVisual.Get()) return;
+    buttonObject = root.FindByPath("Button");
     inProgressVisual = root.FindByPath("InProgress");
     doneVisual = root.FindByPath("Done");
     fillerImage = ComponentAt<engine::UiImage>(root, "InProgress/Filler");
@@ -64,6 +65,7 @@ void RaidNodeWorldIcon::UpdateStatus() {
     const Raid* raid = node ? node->Raid() : nullptr;
     const bool active = node && node->IsActive();
     const bool failed = raid && raid->HasFailed();
+    if (engine::SceneObject* tapArea = buttonObject.Get()) tapArea->SetActive(active);
     if (engine::SceneObject* visual = doneVisual.Get()) visual->SetActive(active && failed);
     if (engine::SceneObject* visual = inProgressVisual.Get()) visual->SetActive(active && !failed);
     if (!active) return;

@@ -3,8 +3,9 @@
 // runs, the time-over look once its time ran out. Named
 // "RaidNodeIcon_<raid object>_<node object>" so a script can press it.
 //
-// Nodes: "InProgress" with "InProgress/Filler" (a filled image) and
-// "InProgress/Timer"; "Done". Field: "worldIconType" (its kind; the
+// Nodes: "Button" (taken off while the node is not the running one, so an
+// icon with nothing to show takes no taps); "InProgress" with
+// "InProgress/Filler" (a filled image) and "InProgress/Timer"; "Done". Field: "worldIconType" (its kind; the
 // template also gives it Raid, so a failed node stays reachable in the idle
 // state, whose mask holds Raid but not RaidNode).
 
@@ -52,6 +53,7 @@ private:
     void UpdateStatus();
     void NameAfterNode(const RaidNodeView* view);
 
+    engine::Handle<engine::SceneObject> buttonObject;
     engine::Handle<engine::SceneObject> inProgressVisual;
     engine::Handle<engine::SceneObject> doneVisual;
     engine::Handle<engine::UiImage> fillerImage;

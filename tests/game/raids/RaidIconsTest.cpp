@@ -1,6 +1,7 @@
 // The raid icons of the world icon overlay: a raid's icon shows only while
 // its raid is unlocked and not started; every node has its icon, which the
-// idle mask keeps reachable, failed or not, and whose tap says which; each
+// idle mask keeps reachable, failed or not, which takes taps while its node
+// runs and whose tap says whether the raid failed; each
 // node's scenario is drawn from its own node view's list.
 
 #include <gtest/gtest.h>
@@ -98,11 +99,15 @@ TEST_F(RaidIconsTest, ANodeIconTellsAFailedRaidFromARunningOneAndCountsDown) {
     const auto onRunning = EventBus::RaidNodeClickedSignal.AddListener([&](RaidNodeView* view) { running = view; });
     RaidNodeWorldIcon* icon = NodeView(0)->WorldIcon();
     ASSERT_NE(icon, nullptr);
+    const auto tappable = [&] { return icon->GetSceneObject().FindByPath("Button")->ActiveSelf(); };
+    t.Frames(1);
+    EXPECT_FALSE(tappable()) << "nothing to show before the start";
     TheRaid().Progress();
     TheRaid().Tick(25.0f);
     t.Frames(1);
     EXPECT_TRUE(icon->IsInProgressShown());
     EXPECT_NEAR(icon->Fill(), 0.25f, 0.02f);
+    EXPECT_TRUE(tappable());
     icon->ButtonClick.Invoke(icon->Data);
     EXPECT_EQ(running, NodeView(0));
     EXPECT_EQ(failed, nullptr);

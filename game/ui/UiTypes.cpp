@@ -85,6 +85,8 @@
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/JobStatusWorldIcon.h"
 #include "game/ui/worldicons/OrderWorldIcon.h"
+#include "game/ui/worldicons/RaidNodeWorldIcon.h"
+#include "game/ui/worldicons/RaidWorldIcon.h"
 #include "game/ui/worldicons/WaterWorldIcon.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 
@@ -169,6 +171,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<GenericWorldIcon>("GenericWorldIcon");
     components.Register<JobStatusWorldIcon>("JobStatusWorldIcon");
     components.Register<OrderWorldIcon>("OrderWorldIcon");
+    components.Register<RaidNodeWorldIcon>("RaidNodeWorldIcon");
+    components.Register<RaidWorldIcon>("RaidWorldIcon");
     components.Register<WaterWorldIcon>("WaterWorldIcon");
     components.Register<WorldTutorialScreen>("WorldTutorialScreen");
     components.Register<WorldTutorialArrowComponent>("WorldTutorialArrowComponent");

@@ -19,6 +19,8 @@ void WorldIconScreen::BindNodes(engine::UiBinder& bind) {
     genericWorldIconTemplate = bind.Get<GenericWorldIcon>("Icons/GenericIcon");
     jobStatusWorldIconTemplate = bind.Get<JobStatusWorldIcon>("Icons/JobStatusIcon");
     orderWorldIconTemplate = bind.Get<OrderWorldIcon>("Icons/OrderIcon");
+    raidNodeWorldIcon = bind.Get<RaidNodeWorldIcon>("Icons/RaidNodeIcon");
+    raidWorldIconTemplate = bind.Get<RaidWorldIcon>("Icons/RaidIcon");
     waterIconTemplate = bind.Get<WaterWorldIcon>("Icons/WaterIcon");
 }
 
@@ -28,6 +30,8 @@ void WorldIconScreen::Awake() {
     genericIconContainer.emplace(genericWorldIconTemplate.Get());
     jobStatusIconContainer.emplace(jobStatusWorldIconTemplate.Get());
     orderWorldIconContainer.emplace(orderWorldIconTemplate.Get());
+    raidNodeWorldIconContainer.emplace(raidNodeWorldIcon.Get());
+    raidWorldIconContainer.emplace(raidWorldIconTemplate.Get());
     waterWorldIconContainer.emplace(waterIconTemplate.Get());
     gameInitialized = EventBus::GameInitializedSignal.Connect(this, &WorldIconScreen::OnGameInitialized);
 }
@@ -80,6 +84,14 @@ OrderWorldIcon* WorldIconScreen::CreateOrderIcon(Order* order) {
     return Register(orderWorldIconContainer ? orderWorldIconContainer->CreateItem(order) : nullptr);
 }
 
+RaidNodeWorldIcon* WorldIconScreen::CreateRaidNodeIcon(RaidNodeView* view) {
+    return Register(raidNodeWorldIconContainer ? raidNodeWorldIconContainer->CreateItem(view) : nullptr);
+}
+
+RaidWorldIcon* WorldIconScreen::CreateRaidIcon(RaidView* view) {
+    return Register(raidWorldIconContainer ? raidWorldIconContainer->CreateItem(view) : nullptr);
+}
+
 WaterWorldIcon* WorldIconScreen::CreateWateringIcon(TreeEntity* tree) {
     return Register(waterWorldIconContainer ? waterWorldIconContainer->CreateItem(tree) : nullptr);
 }
@@ -94,6 +106,18 @@ void WorldIconScreen::DestroyJobStatusIcon(JobStatusWorldIcon* icon) {
     if (!icon || !jobStatusIconContainer) return;
     Unregister(icon);
     jobStatusIconContainer->DestroyItem(icon, true);
+}
+
+void WorldIconScreen::DestroyRaidNodeIcon(RaidNodeWorldIcon* icon) {
+    if (!icon || !raidNodeWorldIconContainer) return;
+    Unregister(icon);
+    raidNodeWorldIconContainer->DestroyItem(icon, true);
+}
+
+void WorldIconScreen::DestroyRaidIcon(RaidWorldIcon* icon) {
+    if (!icon || !raidWorldIconContainer) return;
+    Unregister(icon);
+    raidWorldIconContainer->DestroyItem(icon, true);
 }
 
 void WorldIconScreen::DestroyWateringIcon(WaterWorldIcon* icon) {

@@ -10,7 +10,7 @@
 // (WorldIconScale).
 //
 // Item templates: the nodes "Icons/GenericIcon", "Icons/JobStatusIcon",
-// "Icons/OrderIcon" and "Icons/WaterIcon".
+// "Icons/OrderIcon", "Icons/RaidNodeIcon", "Icons/RaidIcon" and "Icons/WaterIcon".
 
 #include <memory>
 #include <optional>
@@ -26,12 +26,16 @@
 #include "game/ui/worldicons/IWorldIcon.h"
 #include "game/ui/worldicons/JobStatusWorldIcon.h"
 #include "game/ui/worldicons/OrderWorldIcon.h"
+#include "game/ui/worldicons/RaidNodeWorldIcon.h"
+#include "game/ui/worldicons/RaidWorldIcon.h"
 #include "game/ui/worldicons/WaterWorldIcon.h"
 
 namespace canopy {
 
 class JobEntityView;
 class Order;
+class RaidNodeView;
+class RaidView;
 class TreeEntity;
 
 class WorldIconScreen : public AbstractScreen<WorldIconScreen> {
@@ -54,6 +58,10 @@ public:
     void DestroyJobStatusIcon(JobStatusWorldIcon* icon);
     OrderWorldIcon* CreateOrderIcon(Order* order);
     void DestroyOrderIcon(Order* order);
+    RaidNodeWorldIcon* CreateRaidNodeIcon(RaidNodeView* view);
+    void DestroyRaidNodeIcon(RaidNodeWorldIcon* icon);
+    RaidWorldIcon* CreateRaidIcon(RaidView* view);
+    void DestroyRaidIcon(RaidWorldIcon* icon);
     WaterWorldIcon* CreateWateringIcon(TreeEntity* tree);
     void DestroyWateringIcon(WaterWorldIcon* icon);
 
@@ -74,6 +82,10 @@ public:
             overlay->DestroyJobStatusIcon(icon);
         else if constexpr (std::is_same_v<I, WaterWorldIcon>)
             overlay->DestroyWateringIcon(icon);
+        else if constexpr (std::is_same_v<I, RaidNodeWorldIcon>)
+            overlay->DestroyRaidNodeIcon(icon);
+        else if constexpr (std::is_same_v<I, RaidWorldIcon>)
+            overlay->DestroyRaidIcon(icon);
     }
 
     std::string GetScreenName() const override { return "NONE"; }
@@ -104,10 +116,14 @@ private:
     engine::Handle<GenericWorldIcon> genericWorldIconTemplate;
     engine::Handle<JobStatusWorldIcon> jobStatusWorldIconTemplate;
     engine::Handle<OrderWorldIcon> orderWorldIconTemplate;
+    engine::Handle<RaidNodeWorldIcon> raidNodeWorldIcon;
+    engine::Handle<RaidWorldIcon> raidWorldIconTemplate;
     engine::Handle<WaterWorldIcon> waterIconTemplate;
     std::optional<AnimatedButtonContainer<GenericWorldIcon, GenericWorldIcon::Icon>> genericIconContainer;
     std::optional<AnimatedButtonContainer<JobStatusWorldIcon, JobEntityView*>> jobStatusIconContainer;
     std::optional<AnimatedButtonContainer<OrderWorldIcon, Order*>> orderWorldIconContainer;
+    std::optional<AnimatedButtonContainer<RaidNodeWorldIcon, RaidNodeView*>> raidNodeWorldIconContainer;
+    std::optional<AnimatedButtonContainer<RaidWorldIcon, RaidView*>> raidWorldIconContainer;
     std::optional<AnimatedButtonContainer<WaterWorldIcon, TreeEntity*>> waterWorldIconContainer;
 
     std::vector<IWorldIcon*> allIcons;

@@ -14,6 +14,7 @@
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/raids/RaidUnitEntity.h"
+#include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/enablers/SceneObjectEnabler.h"
 #include "game/views/raids/RaidScenarioView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
@@ -40,6 +41,7 @@ bool RaidNodeView::TryLinkModel(std::shared_ptr<RaidNode> model) {
     LinkEntitiesToViews();
     if (Raid* raid = node->Raid()) nodeChanges += raid->RaidStatusChanged.Connect(this, &RaidNodeView::OnRaidStatusChanged);
     nodeChanges += node->ScenarioResetSignal.Connect(this, &RaidNodeView::OnScenarioReset);
+    ShowWorldIcon();
     viewDictionary[node.get()] = this;
     return true;
 }
@@ -127,7 +129,24 @@ void RaidNodeView::LinkEntitiesToViews() {
         unitViews[i]->LinkModel(node->UnitEntities[i]);
 }
 
+void RaidNodeView::ShowWorldIcon() {
+    WorldIconScreen* overlay = WorldIconScreen::Current();
+    RaidNodeWorldIcon* icon = overlay ? overlay->CreateRaidNodeIcon(this) : nullptr;
+    if (!icon) return;
+    worldIcon = icon;
+    worldIconClick = icon->ButtonClick.Connect([this](RaidNodeView* const&) { OnWorldIconClicked(); });
+}
+
+void RaidNodeView::OnWorldIconClicked() {
+    const Raid* raid = node ? node->Raid() : nullptr;
+    if (raid && raid->HasFailed())
+        EventBus::RaidFailedClickedSignal.Dispatch(this);
+    else
+        EventBus::RaidNodeClickedSignal.Dispatch(this);
+}
+
 void RaidNodeView::Unlink() {
+    WorldIconScreen::ReleaseIcon(worldIcon, worldIconClick);
     if (RaidScenarioView* old = scenarioView.Get()) engine::SceneObject::Destroy(&old->GetSceneObject());
     scenarioView = nullptr;
     if (!node) return;

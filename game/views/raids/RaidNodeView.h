@@ -2,6 +2,9 @@
 // One node of a raid view: the scenarios its node picks from, the fog shown
 // while the node is locked, and the live view of the node's current
 // scenario under its container. Every view keeps a lookup from node to view.
+// A linked node has its icon on the world icon overlay; a tap on it raises
+// EventBus::RaidFailedClickedSignal when the raid has failed, otherwise
+// EventBus::RaidNodeClickedSignal.
 
 #include <map>
 #include <memory>
@@ -15,6 +18,7 @@
 namespace canopy {
 
 class RaidNode;
+class RaidNodeWorldIcon;
 class RaidScenarioType;
 class RaidScenarioView;
 
@@ -35,6 +39,7 @@ public:
     RaidNode* Node() const { return node.get(); }
     RaidScenarioView* ScenarioView() const { return scenarioView.Get(); }
     engine::SceneObject* WorldIconTarget() const;
+    RaidNodeWorldIcon* WorldIcon() const { return worldIcon.Get(); }
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
@@ -52,6 +57,8 @@ private:
     // Every seeded scenery choice of the scenario view.
     void RandomizeScenery(engine::SceneObject& scenario) const;
     void LinkEntitiesToViews();
+    void ShowWorldIcon();
+    void OnWorldIconClicked();
     void Unlink();
 
     engine::Handle<engine::SceneObject> fog;
@@ -60,6 +67,8 @@ private:
     engine::Handle<engine::SceneObject> scenarioContainer;
     std::shared_ptr<RaidNode> node;
     engine::Handle<RaidScenarioView> scenarioView;
+    engine::Handle<RaidNodeWorldIcon> worldIcon;
+    engine::ScopedConnection worldIconClick;
     engine::ScopedConnection gameInitialized;
     // The node's and its raid's changes, while linked.
     engine::ConnectionGroup nodeChanges;

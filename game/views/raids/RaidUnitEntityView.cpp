@@ -1,5 +1,7 @@
 #include "game/views/raids/RaidUnitEntityView.h"
 
+#include <vector>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +11,7 @@
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidUnitEntity.h"
 #include "game/raids/RaidUnitEntityType.h"
+#include "game/views/SpawnAnimationComponent.h"
 
 namespace canopy {
 
@@ -33,9 +36,11 @@ void RaidUnitEntityView::SetLocked(bool locked) {
     if (unit && unit->IsBeaten) Hide(true);
 }
 
-void RaidUnitEntityView::Hide(bool /*instant*/) {
-    // The despawn animation comes with the world's show and hide effects;
-    // until then the opponent only leaves when its view says so.
+void RaidUnitEntityView::Hide(bool instant) {
+    std::vector<SpawnAnimationComponent*> animations;
+    GetSceneObject().GetComponentsInChildren(animations, true);
+    for (SpawnAnimationComponent* animation : animations)
+        instant ? animation->CompleteDespawnAnimation() : animation->PlayDespawnAnimation();
     if (!disableSceneObjectOnBeaten) return;
     for (const auto& child : GetSceneObject().Children()) child->SetActive(false);
 }

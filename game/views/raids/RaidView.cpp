@@ -8,7 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/raids/Raid.h"
+#include "game/core/EventBus.h"
 #include "game/raids/RaidType.h"
+#include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "game/world/World.h"
 
@@ -78,7 +80,25 @@ void RaidView::Awake() {
     });
 }
 
-void RaidView::OnDestroy() { Unregister(); }
+void RaidView::OnDestroy() {
+    WorldIconScreen::ReleaseIcon(worldIcon, worldIconClick);
+    Unregister();
+}
+
+void RaidView::UpdateWorldIcon() {
+    if (!raid) return;
+    if (!raid->IsStarted() && !worldIcon.Get() && IsUnlocked()) {
+        WorldIconScreen* overlay = WorldIconScreen::Current();
+        RaidWorldIcon* icon = overlay ? overlay->CreateRaidIcon(this) : nullptr;
+        if (!icon) return;
+        worldIcon = icon;
+        worldIconClick = icon->ButtonClick.Connect([this](RaidView* const&) { OnWorldIconClicked(); });
+    } else if (raid->IsStarted() && worldIcon.Get()) {
+        WorldIconScreen::ReleaseIcon(worldIcon, worldIconClick);
+    }
+}
+
+void RaidView::OnWorldIconClicked() { EventBus::RaidClickedSignal.Dispatch(this); }
 
 void RaidView::Unregister() {
     if (!raid) return;

@@ -2,12 +2,15 @@
 // A raid authored in an area scene: its guid, the raid types it picks from,
 // and its node views below it, in order. At start-up the saved raid of the
 // same guid is linked to it; every view keeps a lookup from raid to view.
+// While its raid is unlocked and not started it shows the raid's icon on
+// the world icon overlay; a tap on it raises EventBus::RaidClickedSignal.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/ProgressionKey.h"
@@ -17,6 +20,7 @@ namespace canopy {
 class Raid;
 class RaidNodeView;
 class RaidType;
+class RaidWorldIcon;
 
 class RaidView : public engine::Component {
 public:
@@ -40,15 +44,20 @@ public:
     const ProgressionKey& SetKeyOnCompletion() const { return setKeyOnCompletion; }
     // The world holds the unlock key; an empty key counts as held.
     bool IsUnlocked() const;
+    RaidWorldIcon* WorldIcon() const { return worldIcon.Get(); }
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override { UpdateWorldIcon(); }
 
 private:
     void Unregister();
+    // Asks for the icon once the raid is offered, gives it back once started.
+    void UpdateWorldIcon();
+    void OnWorldIconClicked();
 
     std::string guid;
     std::vector<const RaidType*> raidTypes;
@@ -57,6 +66,8 @@ private:
     ProgressionKey setKeyOnCompletion;
     std::vector<RaidNodeView*> nodes;
     std::shared_ptr<canopy::Raid> raid;
+    engine::Handle<RaidWorldIcon> worldIcon;
+    engine::ScopedConnection worldIconClick;
 
     static inline std::map<const canopy::Raid*, RaidView*> viewDictionary;
 };

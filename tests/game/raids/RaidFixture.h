@@ -89,7 +89,8 @@ struct RaidFixture : testing_support::WorldFixture {
 
     // A scene "Raid" with a raid view whose node views list the scenarios
     // given per node; loaded before the call returns.
-    // viewFields are added to the raid view's (its keys, say).
+    // viewFields are added to the raid view's (its keys, say); without an
+    // "unlockKey" the raid is open.
     void AddRaidScene(const std::vector<std::vector<const char*>>& nodes, const std::string& viewGuid = guids::RAID_VIEW,
                       const nlohmann::json& viewFields = nlohmann::json::object()) {
         using nlohmann::json;
@@ -104,7 +105,10 @@ struct RaidFixture : testing_support::WorldFixture {
                                                  {"scenarioContainer", "Raid/" + name + "/Container"}}}},
                                 {"children", {{{"name", "Fog"}}, {{"name", "Container"}}}}});
         }
-        json view = {{"$type", "RaidView"}, {"guid", viewGuid}, {"raidTypes", {guids::GROVE, guids::THORNS}}};
+        json view = {{"$type", "RaidView"},
+                     {"guid", viewGuid},
+                     {"raidTypes", {guids::GROVE, guids::THORNS}},
+                     {"unlockKey", {{"guid", ""}}}};
         view.update(viewFields);
         AddScene("Raid", {{{"name", "Raid"}, {"components", {view}}, {"children", children}}});
         runtime->Scenes().LoadSceneAsync("Raid");

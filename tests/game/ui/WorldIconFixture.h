@@ -1,6 +1,6 @@
 #pragma once
 // A world icon overlay built from a small template of the tests' own: the
-// four item templates with the nodes the icons look for.
+// six item templates with the nodes the icons look for.
 
 #include <string>
 #include <utility>
@@ -35,7 +35,17 @@ inline canopy::WorldIconScreen* MakeWorldIconScreen(engine::Runtime& runtime, en
                     {Node("Filler", {{{"$type", "Image"}, {"fillMethod", "Horizontal"}}}),
                      Node("Timer", {{{"$type", "Text"}}})}),
                Node("Done", json::array())}),
-         Node("OrderIcon", {{{"$type", "OrderWorldIcon"}}}), Node("WaterIcon", {{{"$type", "WaterWorldIcon"}}})});
+         Node("OrderIcon", {{{"$type", "OrderWorldIcon"}}}),
+         Node("RaidNodeIcon", {{{"$type", "RaidNodeWorldIcon"}, {"worldIconType", 24}}},
+              {Node("Button", {{{"$type", "Image"}}, {{"$type", "AnimatedButton"}}}),
+               Node("InProgress", json::array(),
+                    {Node("Filler", {{{"$type", "Image"}, {"fillMethod", "Horizontal"}}}),
+                     Node("Timer", {{{"$type", "Text"}}})}),
+               Node("Done", json::array())}),
+         Node("RaidIcon", {{{"$type", "RaidWorldIcon"}}},
+              {Node("Button", {{{"$type", "Image"}}, {{"$type", "AnimatedButton"}}}), Node("WithIcon", json::array()),
+               Node("WithoutIcon", json::array())}),
+         Node("WaterIcon", {{{"$type", "WaterWorldIcon"}}})});
     runtime.Templates().Add("Tests/WorldIcons", Node("WorldIcons", {{{"$type", "WorldIconScreen"}}}, {icons}));
     auto* screen = runtime.Templates().Instantiate("Tests/WorldIcons", canvas)->GetComponent<canopy::WorldIconScreen>();
     screen->Show();

@@ -26,7 +26,7 @@ void SetDragging(bool on) {
 }
 
 template <class S> void SetShown(bool on) {
-    if (S* screen = on ? S::Instance() : S::Existing()) on ? screen->Show() : screen->Hide();
+    if (S* screen = S::Existing()) on ? screen->Show() : screen->Hide();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "game/core/EventBus.h"
 #include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
@@ -12,6 +14,7 @@
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/screens/DecorationScreen.h"
+#include "game/views/WorldView.h"
 #include "game/views/camera/CameraView.h"
 #include "game/world/Decoration.h"
 #include "game/world/DecorationType.h"
@@ -50,6 +53,18 @@ void DecorationState::OnDeactivate() {
     SetDragging(true);
 }
 
+engine::SceneObject* DecorationState::CreateView(const Decoration& decoration) {
+    if (!decoration.Type) return nullptr;
+    WorldView* worldView = WorldView::Exists() ? WorldView::Instance() : nullptr;
+    engine::SceneObject* parent = worldView ? &worldView->GetSceneObject() : nullptr;
+    // The view's own link to its record comes with the decoration views.
+    engine::SceneObject* copy = engine::Runtime::Current().Templates().Instantiate(decoration.Type->Prefab, parent);
+    if (!copy) return nullptr;
+    copy->SetWorldPosition(decoration.WorldPosition);
+    copy->SetWorldRotation(decoration.Rotation);
+    return copy;
+}
+
 engine::Vector3 DecorationState::DropPoint() {
     return CameraView::Exists() ? CameraView::Instance()->LookAtPosition() : engine::Vector3(0.0f);
 }
@@ -65,6 +80,7 @@ void DecorationState::OnBought(const DecorationType& type, engine::Vector3 posit
     // would start, so nothing paid for is lost; placement replaces this step.
     auto decoration = std::make_shared<Decoration>(&type, position, engine::IdentityRotation());
     World::Instance()->Decorations.push_back(decoration);
+    CreateView(*decoration);
     EventBus::DecorationPlacedSignal.Dispatch(decoration.get());
     Analytics::Service().DispatchDecorationBought(&type, position);
     engine::Log::Info("DecorationState: bought " + type.Name() + "; placing it by hand comes with the placement state");

@@ -6,14 +6,20 @@
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
 #include "game/states/AbstractState.h"
 
 namespace canopy {
 
+class Decoration;
 class DecorationType;
 
 class DecorationState : public AbstractState {
 public:
+    // A copy of the type's view template at the decoration's pose, under the
+    // world view; start-up makes one for every saved decoration.
+    static engine::SceneObject* CreateView(const Decoration& decoration);
+
     // What the catalogue's signals lead to; public for the tests.
     void OnDecorationClicked(const DecorationType* type);
     void OnClose();

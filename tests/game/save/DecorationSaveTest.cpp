@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "game/save/Serialization.h"
+#include "game/views/WorldView.h"
 #include "game/world/Decoration.h"
 #include "game/world/DecorationLibrary.h"
 #include "game/world/DecorationType.h"
@@ -20,7 +23,8 @@ constexpr const char* BENCH = "dddddddd-0000-4000-8000-000000000001";
 class DecorationSaveTest : public ::testing::Test {
 protected:
     DecorationSaveTest() {
-        t.AddResource("Decorations/Bench", {{"$type", "DecorationType"}, {"guid", BENCH}, {"Name", "Decorations/Bench"}});
+        t.AddResource("Decorations/Bench", {{"$type", "DecorationType"}, {"guid", BENCH}, {"Name", "Decorations/Bench"},
+                                            {"Prefab", "Views/Decorations/Bench"}});
         t.AddResource("DecorationLibrary", {{"$type", "DecorationLibrary"}, {"guid", "lib"}, {"List", {BENCH}}});
     }
 
@@ -73,6 +77,28 @@ TEST_F(DecorationSaveTest, AGuidTheLibraryLacksReadsAsNoneWithAnError) {
         EXPECT_EQ(snapshot->World->Decorations[0]->Type, nullptr);
         EXPECT_EQ(sink.Contains(engine::LogLevel::Error, "Deserializing DecorationType with guid "), c.logged);
     }
+}
+
+TEST_F(DecorationSaveTest, AfterARestartASavedDecorationStandsWhereItWasAndOneWithoutTypeIsGone) {
+    t.AddGameScenes();
+    t.runtime->Templates().Add("Views/Decorations/Bench", {{"name", "Bench"}});
+    const std::shared_ptr<World> world = t.RichWorld();
+    const engine::Vector3 spot(2.0f, 0.0f, 1.0f);
+    const engine::Quaternion turned(0.707107f, 0.0f, 0.707107f, 0.0f);
+    world->Decorations.push_back(std::make_shared<Decoration>(nullptr));
+    world->Decorations.push_back(std::make_shared<Decoration>(t.Find<DecorationType>(BENCH), spot, turned));
+    t.prefs->SetString("SaveFile", Serialization::Serialize(Snapshot(world, SnapshotMigrator::CURRENT_MIGRATION_VERSION)));
+    World::SetInstance(nullptr);
+
+    ASSERT_TRUE(t.StartGame());
+    const auto& decorations = World::Instance()->Decorations;
+    ASSERT_EQ(decorations.size(), 1u);
+    EXPECT_EQ(decorations[0]->WorldPosition, spot);
+    ASSERT_TRUE(WorldView::Exists());
+    const engine::SceneObject* view = WorldView::Instance()->GetSceneObject().FindByPath("Bench");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(glm::distance(view->WorldPosition(), spot), 0.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(view->WorldRotation(), turned)), 1.0f, 1e-5f);
 }
 
 }  // namespace

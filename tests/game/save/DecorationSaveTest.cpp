@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/core/startup/WorldReport.h"
 #include "game/save/Serialization.h"
 #include "game/views/WorldView.h"
 #include "game/world/Decoration.h"
@@ -99,6 +100,10 @@ TEST_F(DecorationSaveTest, AfterARestartASavedDecorationStandsWhereItWasAndOneWi
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(glm::distance(view->WorldPosition(), spot), 0.0f, 1e-5f);
     EXPECT_NEAR(std::abs(glm::dot(view->WorldRotation(), turned)), 1.0f, 1e-5f);
+    const nlohmann::json report = BuildWorldReport(World::Instance().get(), true, t.runtime->Time())["decorations"];
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report[0]["type"], "Bench");
+    EXPECT_EQ(report[0]["position"], nlohmann::json({2.0, 0.0, 1.0}));
 }
 
 }  // namespace

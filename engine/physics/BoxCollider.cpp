@@ -15,6 +15,16 @@ OrientedBox BoxCollider::WorldBox() const {
     return box;
 }
 
+Bounds BoxCollider::WorldBounds() const {
+    const OrientedBox box = WorldBox();
+    // Each world axis takes the reach of the box's three axes along it.
+    const glm::mat3 turn = glm::mat3_cast(box.rotation);
+    Bounds bounds;
+    bounds.center = box.center;
+    for (int axis = 0; axis < 3; ++axis) bounds.extents += glm::abs(turn[axis]) * box.halfExtents[axis];
+    return bounds;
+}
+
 std::optional<Hit> BoxCollider::Raycast(const Ray& ray, float maxDistance) const {
     const auto hit = Geometry::RayBox(ray, WorldBox(), maxDistance);
     if (!hit) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // A box collider. Authored fields: "center", "size" [x, y, z] (default 1).
 
+#include "engine/physics/Bounds.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
 
     // The box in world space (negative scales and sizes count as positive).
     OrientedBox WorldBox() const;
+    // The smallest box along the world's axes that holds the world box.
+    Bounds WorldBounds() const;
 
     std::optional<Hit> Raycast(const Ray& ray, float maxDistance) const override;
     Vector3 ClosestPoint(const Vector3& point) const override;

@@ -43,7 +43,9 @@
 #include "game/save/SaveClassBuilder.h"
 #include "game/save/SaveEnumNames.h"
 #include "game/save/Snapshot.h"
+#include "game/save/DecorationTypeConverter.h"
 #include "game/world/Character.h"
+#include "game/world/Decoration.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
 #include "game/world/Forest.h"
@@ -285,6 +287,11 @@ void SaveContracts::RegisterEntities(SaveTypeRegistry& registry) {
         .Field("Level", &Character::Level)
         .Field("WorldPosition", &Character::WorldPosition)
         .Field("Rotation", &Character::Rotation);
+
+    SaveClassBuilder<Decoration>(registry, "Canopy.Decoration")
+        .Field("Type", &Decoration::Type)
+        .Field("WorldPosition", &Decoration::WorldPosition)
+        .Field("Rotation", &Decoration::Rotation);
 }
 
 void SaveContracts::RegisterOrders(SaveTypeRegistry& registry) {
@@ -517,6 +524,7 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
         .Field("Collectables", &World::Collectables)
         .Field("AnimalFactTracker", &World::AnimalFactTracker)
         .Field("OrderManager", &World::OrderManager)
+        .Field("Decorations", &World::Decorations)
         .Field("FactableCollections", &World::FactableCollections)
         .Field("Quests", &World::Quests)
         .Field("DailyQuest", &World::DailyQuest)

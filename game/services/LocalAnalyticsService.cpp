@@ -23,6 +23,7 @@
 #include "game/economy/StoreEntity.h"
 #include "game/services/ProductReceipt.h"
 #include "game/services/StoreProduct.h"
+#include "game/world/DecorationType.h"
 #include "game/world/JobType.h"
 #include "game/world/TreeType.h"
 #include "game/world/World.h"
@@ -370,7 +371,7 @@ void LocalAnalyticsService::DispatchAnimalGathered(const AnimalType* animalType)
                             .Add("animalAmountGathered", world ? world->AnimalFactTracker.GetAmount(animalType) : 0)));
 }
 
-// The raid, its nodes, quests and decorations do not name their types yet:
+// The raid, its nodes and quests do not name their types yet:
 // these events go without those names until they do.
 namespace {
 
@@ -405,19 +406,22 @@ void LocalAnalyticsService::DispatchTreeRetired(const TreeType* treeType) {
     SendEvent(std::move(AnalyticsEvent("treeRetired").Add("treeTypeName", NameOf(treeType))));
 }
 
-void LocalAnalyticsService::DispatchDecorationBought(const DecorationType*, const engine::Vector3&) {
-    SendEvent(AnalyticsEvent("decorationBought"));
+// The position and the item source are not sent.
+void LocalAnalyticsService::DispatchDecorationBought(const DecorationType* decorationType, const engine::Vector3&) {
+    SendEvent(std::move(AnalyticsEvent("decorationBought").Add("decorationName", NameOf(decorationType))));
 }
 
-void LocalAnalyticsService::DispatchDecorationMissingResourcesBought(ItemSource, const DecorationType*,
+void LocalAnalyticsService::DispatchDecorationMissingResourcesBought(ItemSource, const DecorationType* decorationType,
                                                                      const Items& missingItems) {
-    SendEvent(std::move(
-        AnalyticsEvent("decorationMissingResourcesBought").Add("missingItems", GetItemTypesAsString(missingItems))));
+    SendEvent(std::move(AnalyticsEvent("decorationMissingResourcesBought")
+                            .Add("decorationName", NameOf(decorationType))
+                            .Add("missingItems", GetItemTypesAsString(missingItems))));
 }
 
-void LocalAnalyticsService::DispatchDecorationNotBoughtInsufficientResources(ItemSource, const DecorationType*,
+void LocalAnalyticsService::DispatchDecorationNotBoughtInsufficientResources(ItemSource, const DecorationType* decorationType,
                                                                              const Items& missingItems) {
     SendEvent(std::move(AnalyticsEvent("decorationNotBoughtInsufficientResources")
+                            .Add("decorationName", NameOf(decorationType))
                             .Add("missingItems", GetItemTypesAsString(missingItems))));
 }
 

@@ -7,6 +7,7 @@
 #include "game/states/AbstractFSM.h"
 #include "game/states/AchievementState.h"
 #include "game/states/FruitTreeState.h"
+#include "game/states/DecorationState.h"
 #include "game/states/EncyclopediaState.h"
 #include "game/states/InventoryState.h"
 #include "game/states/SettingsState.h"
@@ -158,8 +159,8 @@ void DefaultState::AddBusListeners() {
 void DefaultState::ShowScreens() {
     if (HUDScreen* hud = HUDScreen::Existing()) {
         hud->Show();
-        for (Signal<>* signal : {&hud->NewsfeedClickedSignal, &hud->DecorationsClickedSignal})
-            activeConnections += signal->Connect(this, &DefaultState::OnMenuClicked);
+        activeConnections += hud->NewsfeedClickedSignal.Connect(this, &DefaultState::OnMenuClicked);
+        activeConnections += hud->DecorationsClickedSignal.Connect(this, &DefaultState::OnDecorationsClicked);
         activeConnections += hud->FaunaClickedSignal.Connect(this, &DefaultState::OnFaunaClicked);
         activeConnections += hud->SettingsClickedSignal.Connect(this, &DefaultState::OnSettingsClicked);
         activeConnections += hud->AchievementsClickedSignal.Connect(this, &DefaultState::OnAchievementsClicked);
@@ -202,6 +203,8 @@ void DefaultState::OnFaunaClicked() { GetFSM()->GotoState<EncyclopediaState>(); 
 void DefaultState::OnSettingsClicked() { GetFSM()->GotoState<SettingsState>(); }
 
 void DefaultState::OnAchievementsClicked() { GetFSM()->GotoState<AchievementState>(); }
+
+void DefaultState::OnDecorationsClicked() { GetFSM()->GotoState<DecorationState>(); }
 
 DefaultState::TreeTap DefaultState::FactsOf(const TreeEntityView& view) const {
     TreeTap tap;

@@ -121,6 +121,7 @@ private:
     void OnFaunaClicked();
     void OnSettingsClicked();
     void OnAchievementsClicked();
+    void OnDecorationsClicked();
 
     // A handle, not a pointer: a selected view may be destroyed while
     // selected, and a later Deselect must not reach it.

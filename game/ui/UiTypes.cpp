@@ -33,6 +33,8 @@
 #include "game/ui/screens/AlertScreen.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/CollectableScreen.h"
+#include "game/ui/screens/DecorationScreen.h"
+#include "game/ui/screens/DecorationScreenItem.h"
 #include "game/ui/screens/FadeScreen.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/LabelScreenItem.h"
@@ -136,6 +138,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<UnlockFactScreen>("UnlockFactScreen");
     components.Register<AchievementsScreen>("AchievementsScreen");
     components.Register<AchievementItem>("AchievementItem");
+    components.Register<DecorationScreen>("DecorationScreen");
+    components.Register<DecorationScreenItem>("DecorationScreenItem");
     components.Register<SettingsScreen>("SettingsScreen");
     components.Register<LanguagesScreen>("LanguagesScreen");
     components.Register<LanguageButtonItem>("LanguageButtonItem");

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/world/CharacterType.h"
+#include "game/world/DecorationLibrary.h"
+#include "game/world/DecorationType.h"
 #include "game/world/DestructableJobType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/GrowFruitJobType.h"
@@ -28,6 +30,8 @@ void RegisterWorldTypes(engine::Runtime& runtime) {
     assets.Register<HoleEntityType>("HoleEntityType");
     assets.Register<StaticEntityType>("StaticEntityType");
     assets.Register<LandmarkType>("LandmarkType");
+    assets.Register<DecorationType>("DecorationType");
+    assets.Register<DecorationLibrary>("DecorationLibrary");
 }
 
 }  // namespace canopy

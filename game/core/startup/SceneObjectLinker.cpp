@@ -25,8 +25,11 @@
 #include "game/goals/Quest.h"
 #include "game/goals/QuestType.h"
 #include "game/services/Localization.h"
+#include "game/states/DecorationState.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
+#include "game/world/Decoration.h"
+#include "game/world/DecorationType.h"
 #include "game/world/EntityType.h"
 #include "game/world/Forest.h"
 #include "game/world/ForestGraph.h"
@@ -66,6 +69,7 @@ void SceneObjectLinker::Link() {
     InitializeCharacters();
     RefreshFertilityDisplays();
     InitializeQuests();
+    LinkDecorations();
 }
 
 void SceneObjectLinker::CreateMissingAchievements() {
@@ -281,6 +285,15 @@ void SceneObjectLinker::InitializeQuests() {
             std::erase(world.Quests, quest);
         else
             quest->Initialize();
+    }
+}
+
+void SceneObjectLinker::LinkDecorations() {
+    for (const std::shared_ptr<Decoration>& decoration : std::vector<std::shared_ptr<Decoration>>(world.Decorations)) {
+        if (decoration && decoration->Type)
+            DecorationState::CreateView(*decoration);
+        else
+            std::erase(world.Decorations, decoration);
     }
 }
 

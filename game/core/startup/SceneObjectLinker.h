@@ -66,6 +66,9 @@ public:
     // the save or already paid are dropped without a word; the rest start
     // listening again.
     void InitializeQuests();
+    // Decorations whose type is gone are dropped without a word; the rest
+    // get a copy of their type's view template at their saved pose.
+    void LinkDecorations();
     // A view from the character type's template, unless the type has one.
     void CreateCharacterView(const std::shared_ptr<Character>& character);
 

@@ -35,6 +35,8 @@
 #include "game/world/CharacterType.h"
 #include "game/world/DestructableType.h"
 #include "game/world/EntityType.h"
+#include "game/world/Decoration.h"
+#include "game/world/DecorationType.h"
 #include "game/world/Forest.h"
 #include "game/world/ForestGraph.h"
 #include "game/world/GridEntity.h"
@@ -96,6 +98,19 @@ nlohmann::json CharactersReport(const World& world) {
         characters.push_back({{"type", character->Type ? character->Type->Name() : "None"},
                               {"job", character->Job ? nlohmann::json(character->Job->Type->Name()) : nlohmann::json()}});
     return characters;
+}
+
+// Each placed decoration, in placement order, with its pose.
+nlohmann::json DecorationsReport(const World& world) {
+    nlohmann::json decorations = nlohmann::json::array();
+    for (const auto& decoration : world.Decorations) {
+        const engine::Vector3& at = decoration->WorldPosition;
+        const engine::Quaternion& turn = decoration->Rotation;
+        decorations.push_back({{"type", decoration->Type ? decoration->Type->Name() : "None"},
+                               {"position", {at.x, at.y, at.z}},
+                               {"rotation", {turn.x, turn.y, turn.z, turn.w}}});
+    }
+    return decorations;
 }
 
 nlohmann::json TreesReport(const World& world) {
@@ -393,6 +408,7 @@ nlohmann::json BuildWorldReport(const World* world, bool gameLoaded, const engin
     report["quests"] = QuestsReport(*world);
     report["dailyQuest"] = DailyQuestReport(*world);
     report["dialogs"] = DialogsReport();
+    report["decorations"] = DecorationsReport(*world);
     report["raining"] = world->IsRaining();
     report["secondsTillRain"] = world->GetSecondsTillRain();
     return report;

@@ -285,6 +285,60 @@ TEST_F(PhysicsWorldTest, BoxOverlapHonoursBothRotations) {
     EXPECT_TRUE(Physics().OverlapBox(Vector3(0, 0, -1), Vector3(0.9f, 1, 0.9f)).empty());
 }
 
+TEST_F(PhysicsWorldTest, ATurnedFootprintOnAFloorMeetsOnlyTheLayersItAsksFor) {
+    Box("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20), 8);
+    Box("Rock", Vector3(1.35f, 0.5f, 0), Vector3(0.5f), 10);
+    const engine::LayerMask obstacles = engine::LayerBit(10) | engine::LayerBit(16);
+    struct Row {
+        float degrees;
+        engine::LayerMask mask;
+        std::vector<std::string> expected;
+    };
+    // A footprint of half size 1 reaches 1.41 along x once turned by 45 degrees.
+    const std::vector<Row> rows = {
+        {0.0f, obstacles, {}},
+        {45.0f, obstacles, {"Rock"}},
+        {45.0f, engine::LayerBit(16), {}},
+        {0.0f, engine::ALL_LAYERS, {"Floor"}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Names(Physics().OverlapBox(Vector3(0, 0.4f, 0), Vector3(1.0f, 0.45f, 1.0f),
+                                             Turn(row.degrees, Vector3(0, 1, 0)), row.mask)),
+                  row.expected)
+            << row.degrees << " " << row.mask;
+    const auto floor = Physics().Raycast(Ray{Vector3(-3, 10, 0), Vector3(0, -1, 0)}, 999.0f, engine::LayerBit(8));
+    ASSERT_TRUE(floor.has_value());
+    EXPECT_EQ(floor->collider->Layer(), 8);
+    ExpectNear(floor->point, Vector3(-3, 0, 0));
+}
+
+TEST_F(PhysicsWorldTest, ABoxsWorldBoundsHoldItHoweverItIsTurnedAndScaled) {
+    BoxCollider* box = Box("Bench", Vector3(1, 2, 3), Vector3(2.0f, 1.0f, 0.5f));
+    box->center = Vector3(0, 0.5f, 0);
+    struct Row {
+        float degrees;
+        Vector3 scale;
+        Vector3 center;
+        Vector3 extents;
+    };
+    const float diagonal = 0.5f * (1.0f + 0.25f) * std::sqrt(0.5f);
+    const std::vector<Row> rows = {
+        {0.0f, Vector3(1.0f), Vector3(1, 2.5f, 3), Vector3(1.0f, 0.5f, 0.25f)},
+        {90.0f, Vector3(1.0f), Vector3(1, 2.5f, 3), Vector3(0.25f, 0.5f, 1.0f)},
+        {45.0f, Vector3(1.0f), Vector3(1, 2.5f, 3), Vector3(diagonal * 2.0f, 0.5f, diagonal * 2.0f)},
+        {0.0f, Vector3(-2.0f, 1.0f, 1.0f), Vector3(1, 2.5f, 3), Vector3(2.0f, 0.5f, 0.25f)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.degrees);
+        box->GetSceneObject().localRotation = Turn(row.degrees, Vector3(0, 1, 0));
+        box->GetSceneObject().localScale = row.scale;
+        const engine::Bounds bounds = box->WorldBounds();
+        ExpectNear(bounds.center, row.center);
+        ExpectNear(bounds.extents, row.extents);
+        ExpectNear(bounds.Size(), row.extents * 2.0f);
+    }
+}
+
 TEST_F(PhysicsWorldTest, ClosestPointOnEachShape) {
     BoxCollider* box = Box("Box", Vector3(0, 0, 0), Vector3(2, 2, 2));
     struct Row {

@@ -74,17 +74,9 @@ protected:
     }
 
     template <class T> T* Make(const std::string& name, json children) {
-        runtime->Templates().Add("Tests/" + name, Node(name, {{{"$type", name}}}, std::move(children)));
-        T* made = runtime->Templates().Instantiate("Tests/" + name, canvas)->GetComponent<T>();
-        Frames(1);
-        return made;
+        return MakeScreen<T>(canvas, Node(name, {{{"$type", name}}}, std::move(children)));
     }
-    void Press(const std::string& path) {
-        engine::SceneObject* object = canvas->FindByPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        object->GetComponent<AnimatedButton>()->OnClick.Dispatch();
-        Frames(1);
-    }
+    void Press(const std::string& path) { Click(canvas, path); }
     void Open() {
         fsm->GotoState<SettingsState>();
         Frames(1);

@@ -15,6 +15,7 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/states/GameFSM.h"
+#include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/LabelScreen.h"
@@ -106,6 +107,20 @@ struct StatesFixture : testing_support::WorldFixture {
                  {Button("Background"), Button("CloseButton"),
                   Node("Panel", nlohmann::json::array(), {Button("BuyButton", {TextNode("Price")})})}),
             canvas);
+    }
+    // The screen T of a template tree named after T's node, made under the
+    // canvas and given a frame to wake.
+    template <class T> T* MakeScreen(engine::SceneObject* canvas, const nlohmann::json& tree) {
+        T* made = Screen<T>("Tests/" + tree["name"].get<std::string>(), tree, canvas);
+        Frames(1);
+        return made;
+    }
+    // A click raised at once on the animated button at the path below root.
+    void Click(engine::SceneObject* root, const std::string& path) {
+        engine::SceneObject* object = root->FindByPath(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<canopy::AnimatedButton>()->OnClick.Dispatch();
+        Frames(1);
     }
     // A finger's press on an animated button, and the frames its press
     // animation takes.

@@ -60,6 +60,10 @@ std::string ReadCommand(const std::string& word, const std::string& argument, In
         command.kind = Kind::Tap;
         return argument.empty() ? "tap needs an object or a screen point" : "";
     }
+    if (word == "tap-if-shown") {
+        command.kind = Kind::TapIfShown;
+        return argument.empty() ? "tap-if-shown needs an object" : "";
+    }
     if (word == "press" || word == "press-if-shown" || word == "screenshot") {
         command.kind = word == "press" ? Kind::Press : word == "screenshot" ? Kind::Screenshot : Kind::PressIfShown;
         if (argument.empty()) return word + " needs " + (word == "screenshot" ? "a file" : "an object");
@@ -122,7 +126,7 @@ std::string ReadCommand(const std::string& word, const std::string& argument, In
         command.seconds = (*values)[4];
         return {};
     }
-    return "unknown command '" + Quoted(word) + "' (tap, press, hold, drag, pinch, wait, wheel, screenshot)";
+    return "unknown command '" + Quoted(word) + "' (tap, tap-if-shown, press, press-if-shown, hold, drag, pinch, wait, wheel, screenshot)";
 }
 
 }  // namespace
@@ -211,6 +215,7 @@ void InputScript::Begin(const Command& command) {
             return BeginObjectDrag(command);
         case Kind::Pinch: input->Pinch(command.point, command.fromDistance, command.toDistance, command.seconds); return;
         case Kind::PressIfShown: return PressIfShown(command);
+        case Kind::TapIfShown: return TapIfShown(command);
         case Kind::Tap:
         case Kind::Press: break;
     }
@@ -229,6 +234,13 @@ void InputScript::Begin(const Command& command) {
 void InputScript::PressIfShown(const Command& command) {
     SceneObject* object = input->FindObject(command.argument);
     if (object && locator && locator(*object)) input->Tap(command.argument);
+}
+
+void InputScript::TapIfShown(const Command& command) {
+    SceneObject* object = input->FindObject(command.argument);
+    if (!object || !object->ActiveInHierarchy()) return;
+    if (input->HasProjector() && !input->ScreenPointOf(*object)) return;
+    input->Tap(command.argument);
 }
 
 std::optional<Vector2> InputScript::ShownPointOf(const Command& command, const std::string& name) {

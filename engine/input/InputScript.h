@@ -4,6 +4,9 @@
 //
 //   tap Area1/ForestView/SmallRock_0_6   a scene object, by path or name
 //   tap 270 480                           a screen point (pixels from the bottom left)
+//   tap-if-shown Area1/VineGroveRaid/Node1/Scenario/CreepingVines/VineTangle1
+//                                         a scene object, skipped when it is missing,
+//                                         inactive or off screen (a raid's drawn opponents)
 //   press JobStartScreen/Panel/StartButton   a shown UI element
 //   press-if-shown OrderScreen/Panel/Items/Content/Wood/Deliver
 //                                         the same, skipped when the element is missing or
@@ -44,7 +47,7 @@ public:
     // How much of a line or argument a message quotes.
     static constexpr std::size_t QUOTED_BYTES = 60;
 
-    enum class Kind { Tap, TapAt, Press, PressIfShown, Hold, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
+    enum class Kind { Tap, TapAt, TapIfShown, Press, PressIfShown, Hold, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
     struct Command {
         Kind kind = Kind::Wait;
         std::string argument;  // the object or the file
@@ -94,6 +97,7 @@ private:
     void Fail(const Command& command, const std::string& what);
     void BeginObjectDrag(const Command& command);
     void PressIfShown(const Command& command);
+    void TapIfShown(const Command& command);
     // Where a named object is on screen: a UI element's centre, else a world
     // object's point; fails the line when it is neither.
     std::optional<Vector2> ShownPointOf(const Command& command, const std::string& name);

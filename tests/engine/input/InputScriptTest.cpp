@@ -293,4 +293,24 @@ TEST_F(InputScriptRunTest, PressIfShownSkipsWhatIsMissingOrHiddenAndGoesOn) {
     EXPECT_FALSE(InputScript::Parse("press-if-shown\n", "s", error));
 }
 
+TEST_F(InputScriptRunTest, TapIfShownSkipsWhatIsMissingInactiveOrOffScreenAndGoesOn) {
+    engine::SceneObject::Create("Inactive")->SetActive(false);
+    std::string error;
+    auto script = InputScript::Parse("tap-if-shown Boulder\ntap-if-shown Inactive\ntap-if-shown Rock\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    Run(*script);
+    EXPECT_FALSE(script->Failed()) << script->Error();
+    EXPECT_EQ(tapped, std::vector<std::string>{"Rock"});
+
+    tapped.clear();
+    input.SetProjector([](const engine::Vector3&) -> std::optional<engine::Vector2> { return std::nullopt; });
+    auto offScreen = InputScript::Parse("tap-if-shown Rock\nwait 0.1\n", "s", error);
+    ASSERT_TRUE(offScreen) << error;
+    Run(*offScreen);
+    EXPECT_TRUE(offScreen->IsDone());
+    EXPECT_FALSE(offScreen->Failed()) << offScreen->Error();
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_FALSE(InputScript::Parse("tap-if-shown\n", "s", error));
+}
+
 }  // namespace

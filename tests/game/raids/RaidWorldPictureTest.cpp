@@ -2,8 +2,8 @@
 // person to look at: taken when CANOPY_RAID_PICTURE names its file (skipped
 // otherwise, as it starts the whole game), and a second one, "-started"
 // before its extension, once the raid runs its first node. A fresh world is given what the
-// story gives before the first raid (Misty Ridge's fog lifted, the river
-// bridge's raid key), and the view goes over the grove in the idle state.
+// story gives before the first raid (the ranger hut's raid key), and the view
+// goes over the grove at the clearing's south edge in the idle state.
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,12 @@
 #include "game/ui/worldicons/RaidWorldIcon.h"
 #include "game/raids/Raid.h"
 #include "game/views/camera/CameraView.h"
-#include "game/views/fog/FogView.h"
 #include "game/views/raids/RaidView.h"
 #include "game/world/World.h"
 #include "support/PictureGame.h"
 
 namespace {
 
-constexpr const char* AREA3_FOG_LIFTED = "d54f18ce-95c9-4018-95db-ded38c4be33d";
 constexpr const char* RAIDS_UNLOCKED = "1ffa8d8c-652b-4813-bf37-4901df327a1f";
 
 TEST(RaidWorldPicture, TheFirstRaidsIconOverTheGroveOnceItIsOpen) {
@@ -35,10 +33,7 @@ TEST(RaidWorldPicture, TheFirstRaidsIconOverTheGroveOnceItIsOpen) {
     ASSERT_TRUE(game.Started()) << game.error;
 
     canopy::World& world = *canopy::World::Instance();
-    world.Progression.SetKey(canopy::ProgressionKey(AREA3_FOG_LIFTED));
     world.Progression.SetKey(canopy::ProgressionKey(RAIDS_UNLOCKED));
-    for (canopy::FogView* fog : game.Runtime().FindObjectsOfType<canopy::FogView>())
-        if (fog->GetSceneObject().Parent() && fog->GetSceneObject().Parent()->Name() == "Area3") fog->Dissolve(true);
     canopy::GameFSM::Instance()->GotoState<canopy::DefaultState>();
     canopy::RaidView* grove = nullptr;
     for (canopy::RaidView* view : game.Runtime().FindObjectsOfType<canopy::RaidView>())

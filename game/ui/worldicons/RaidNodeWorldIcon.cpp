@@ -9,6 +9,7 @@
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/services/Localization.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidView.h"
@@ -33,6 +34,11 @@ void RaidNodeWorldIcon::ReadFields(const nlohmann::json& fields, engine::SceneRe
     int kind = static_cast<int>(worldIconType);
     context.Read(fields, "worldIconType", kind);
     worldIconType = static_cast<WorldIconType>(kind);
+    context.Records(fields, "characterImages", "list of character images", "character image", characterImages,
+                    [&context](const nlohmann::json& entry, const std::string&, CharacterImage& picture) {
+                        context.Read(entry, "image", picture.image);
+                        context.Read(entry, "sprite", picture.sprite);
+                    });
 }
 
 void RaidNodeWorldIcon::Bind() {
@@ -43,6 +49,13 @@ void RaidNodeWorldIcon::Bind() {
     doneVisual = root.FindByPath("Done");
     fillerImage = ComponentAt<engine::UiImage>(root, "InProgress/Filler");
     timerText = ComponentAt<engine::Text>(root, "InProgress/Timer");
+    ShowCharacters();
+}
+
+// Once, when the icon is first bound: the pictures belong to the template.
+void RaidNodeWorldIcon::ShowCharacters() {
+    for (const CharacterImage& picture : characterImages)
+        ItemIconStyle::ShowGlyphOn(GetSceneObject().FindByPath(picture.image), picture.sprite);
 }
 
 void RaidNodeWorldIcon::OnSetup(RaidNodeView* const& view) {
@@ -88,6 +101,12 @@ float RaidNodeWorldIcon::Fill() const {
 std::string RaidNodeWorldIcon::TimerText() const {
     const engine::Text* timer = timerText.Get();
     return timer ? timer->GetText() : std::string();
+}
+
+std::vector<std::string> RaidNodeWorldIcon::CharacterSprites() const {
+    std::vector<std::string> sprites;
+    for (const CharacterImage& picture : characterImages) sprites.push_back(picture.sprite);
+    return sprites;
 }
 
 engine::Vector3 RaidNodeWorldIcon::GetTargetPosition() const {

@@ -1,5 +1,6 @@
 #include "game/ui/worldicons/RaidNodeWorldIcon.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
@@ -54,8 +55,11 @@ void RaidNodeWorldIcon::Bind() {
 
 // Once, when the icon is first bound: the pictures belong to the template.
 void RaidNodeWorldIcon::ShowCharacters() {
-    for (const CharacterImage& picture : characterImages)
-        ItemIconStyle::ShowGlyphOn(GetSceneObject().FindByPath(picture.image), picture.sprite);
+    for (const CharacterImage& picture : characterImages) {
+        engine::SceneObject* image = GetSceneObject().FindByPath(picture.image);
+        if (!image) engine::Log::Warning("RaidNodeWorldIcon: no character image at '" + picture.image + "'");
+        ItemIconStyle::ShowGlyphOn(image, picture.sprite);
+    }
 }
 
 void RaidNodeWorldIcon::OnSetup(RaidNodeView* const& view) {

@@ -371,8 +371,7 @@ void LocalAnalyticsService::DispatchAnimalGathered(const AnimalType* animalType)
                             .Add("animalAmountGathered", world ? world->AnimalFactTracker.GetAmount(animalType) : 0)));
 }
 
-// The raid, its nodes and quests do not name their types yet:
-// these events go without those names until they do.
+// A raid without a type, or a node without a scenario, sends an empty name.
 namespace {
 
 std::string RaidName(const Raid* raid) { return raid && raid->Type ? raid->Type->Name() : std::string(); }

@@ -11,6 +11,7 @@
 #include "game/raids/RaidRewardDraw.h"
 #include "game/raids/RaidSignals.h"
 #include "game/raids/RaidType.h"
+#include "game/services/Analytics.h"
 #include "game/states/RaidFlow.h"
 #include "game/views/camera/CameraView.h"
 #include "game/views/raids/RaidView.h"
@@ -27,6 +28,7 @@ void RaidCompleteState::OnActivate() {
     if (!raid || !raid->HasPendingReward) return RaidFlow::GoIdle(*this);
     raid->HasPendingReward = false;
     SpawnRewards(*raid);
+    Analytics::Service().DispatchRaidCompleted(*raid);
     if (CameraView::Exists()) CameraView::Instance()->TweenZoom(1.0f);
     const engine::Handle<RaidCompleteState> self(this);
     RoutineHost::Delay(

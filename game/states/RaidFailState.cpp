@@ -3,6 +3,7 @@
 #include "game/dialogs/DialogComponent.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidNode.h"
+#include "game/services/Analytics.h"
 #include "game/states/RaidFlow.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidScenarioView.h"
@@ -16,6 +17,8 @@ void RaidFailState::OnActivate() {
     Raid* raid = node ? node->Raid() : nullptr;
     // Only a failed raid is reset: a stale tap changes nothing.
     if (!raid || !raid->HasFailed()) return RaidFlow::GoIdle(*this);
+    // Reported before the reset, so the event names the scenario that failed.
+    Analytics::Service().DispatchRaidFailed(*node);
     raid->Reset();
     // The reset spawned a new scenario view: its line is the one said.
     const RaidScenarioView* scenario = view->ScenarioView();

@@ -5,6 +5,7 @@
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/raids/RaidSignals.h"
+#include "game/services/Analytics.h"
 #include "game/states/RaidFlow.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidScenarioView.h"
@@ -29,6 +30,7 @@ void RaidNodeCompleteState::OnActivate() {
     if (!node || !node->Raid()) return RaidFlow::GoIdle(*this);
     const RaidNodeView* view = RaidNodeView::FindView(node);
     if (node->Scenario) RaidFlow::Pay(node->Scenario->Rewards, RaidFlow::PositionOf(view ? view->WorldIconTarget() : nullptr));
+    Analytics::Service().DispatchRaidNodeSuccess(*node);
     const RaidScenarioView* scenario = view ? view->ScenarioView() : nullptr;
     RaidFlow::ShowDialog(scenario ? scenario->EndDialog() : nullptr, *this, [this] { ProgressToNextNode(); });
 }

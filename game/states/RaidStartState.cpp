@@ -11,6 +11,7 @@
 #include "game/economy/MonetizationHelper.h"
 #include "game/raids/Raid.h"
 #include "game/raids/RaidType.h"
+#include "game/services/Analytics.h"
 #include "game/services/ItemSource.h"
 #include "game/services/Localization.h"
 #include "game/states/RaidFlow.h"
@@ -108,6 +109,7 @@ void RaidStartState::OnRaidDialogCompleted() {
         return Leave();
     }
     inventory.Remove(requirements, ItemSource::Raid);
+    Analytics::Service().DispatchRaidStarted(*raid);
     raid->Progress();
     const RaidNodeView* active = RaidNodeView::FindView(raid->ActiveNode());
     const RaidScenarioView* scenario = active ? active->ScenarioView() : nullptr;

@@ -30,9 +30,12 @@
 #include "game/services/LocalizationTerms.h"
 #include "game/goals/DailyQuestMaker.h"
 #include "game/goals/QuestType.h"
+#include "game/raids/RaidUnitEntityType.h"
 #include "game/ui/widgets/IconGlyphTable.h"
+#include "game/ui/worldicons/RaidNodeWorldIcon.h"
 #include "game/world/CharacterType.h"
 #include "game/world/IFactable.h"
+#include "game/world/JobType.h"
 #include "game/world/World.h"
 #include "support/ContentAudit.h"
 #include "support/GameTestRuntime.h"
@@ -177,6 +180,25 @@ TEST_F(ContentCheck, EveryItemCharacterAndAnimalHasAGlyphOfItsOwnThatTheFontDraw
 
 // Every term that content or code names has a text in every language's
 // table; code names its terms as string literals (see ContentAudit).
+// The node icon's crew is authored, so it is held here to who really clears
+// the raids' opponents.
+TEST_F(ContentCheck, TheRaidNodeIconPicturesWhoeverClearsARaidOpponent) {
+    std::set<std::string> clearers;
+    for (const canopy::RaidUnitEntityType* unit : AllOf<canopy::RaidUnitEntityType>()) {
+        const canopy::CharacterType* character = unit->ClearJobType ? unit->ClearJobType->Character() : nullptr;
+        if (character) clearers.insert(character->Icon);
+    }
+    ASSERT_FALSE(clearers.empty());
+    runtime->Scenes().CreateScene("TemplateCheck");
+    engine::SceneObject* screen = runtime->Templates().Instantiate("Screens/WorldIconScreen", nullptr);
+    ASSERT_NE(screen, nullptr);
+    engine::SceneObject* icon = screen->FindByPath("Icons/RaidNodeIcon");
+    ASSERT_NE(icon, nullptr);
+    const std::vector<std::string> sprites = icon->GetComponent<canopy::RaidNodeWorldIcon>()->CharacterSprites();
+    EXPECT_EQ(std::set<std::string>(sprites.begin(), sprites.end()), clearers);
+    EXPECT_EQ(sprites.size(), clearers.size()) << "each once";
+}
+
 TEST_F(ContentCheck, EveryTermHasATranslationInEveryLanguage) {
     const auto languages = canopy::Localization::AllLanguages();
     ASSERT_GE(languages.size(), 2u) << "Texts/Languages.json lists the languages";

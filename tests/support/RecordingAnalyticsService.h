@@ -1,12 +1,16 @@
 #pragma once
 // Keeps every report in order, to assert what the game told analytics: the
 // event names in events, item gains and losses with their arguments, and the
-// screens reported as opened.
+// screens reported as opened and the raid reports with their fields.
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/raids/Raid.h"
+#include "game/raids/RaidNode.h"
+#include "game/raids/RaidScenarioType.h"
+#include "game/raids/RaidType.h"
 #include "game/services/IAnalyticsService.h"
 
 namespace testing_support {
@@ -17,6 +21,15 @@ public:
         const canopy::ItemType* itemType;
         int amount;
         canopy::ItemSource source;
+    };
+
+    struct RaidEvent {
+        std::string name;
+        std::string raid;
+        std::string scenario;
+        int nodeIndex;
+
+        bool operator==(const RaidEvent&) const = default;
     };
 
     void Initialize() override { events.push_back("initialize"); }
@@ -103,10 +116,12 @@ public:
         events.push_back("inventoryExpansionInsufficientResourcesBought");
     }
     void DispatchAnimalGathered(const canopy::AnimalType*) override { events.push_back("animalGathered"); }
-    void DispatchRaidStarted(const canopy::Raid&) override { events.push_back("raidStarted"); }
-    void DispatchRaidFailed(const canopy::RaidNode&) override { events.push_back("raidNodeFailed"); }
-    void DispatchRaidNodeSuccess(const canopy::RaidNode&) override { events.push_back("raidNodeSucceeded"); }
-    void DispatchRaidCompleted(const canopy::Raid&) override { events.push_back("raidCompleted"); }
+    void DispatchRaidStarted(const canopy::Raid& raid) override { RecordRaid("raidStarted", &raid, nullptr); }
+    void DispatchRaidFailed(const canopy::RaidNode& node) override { RecordRaid("raidNodeFailed", node.Raid(), &node); }
+    void DispatchRaidNodeSuccess(const canopy::RaidNode& node) override {
+        RecordRaid("raidNodeSucceeded", node.Raid(), &node);
+    }
+    void DispatchRaidCompleted(const canopy::Raid& raid) override { RecordRaid("raidCompleted", &raid, nullptr); }
     void DispatchTreeReadyForRetirement(const canopy::TreeType*) override {
         events.push_back("treeReadyForRetirement");
     }
@@ -129,10 +144,21 @@ public:
     void DispatchQuestCompleted(const canopy::Quest&) override { events.push_back("questCompleted"); }
     void DispatchDailyQuestCompleted() override { events.push_back("dailyQuestCompleted"); }
 
+    // The fields as they were when reported: a failed node's scenario is
+    // replaced right after its report.
+    void RecordRaid(const char* name, const canopy::Raid* raid, const canopy::RaidNode* node) {
+        events.push_back(name);
+        RaidEvent event{name, raid && raid->Type ? raid->Type->Name() : std::string(), std::string(), -1};
+        if (node && node->Scenario) event.scenario = node->Scenario->Name();
+        if (node) event.nodeIndex = node->IndexInRaid();
+        raids.push_back(event);
+    }
+
     std::vector<std::string> events;
     std::vector<ItemEvent> pickups;
     std::vector<ItemEvent> spends;
     std::vector<std::pair<canopy::ScreenCategory, std::string>> screens;
+    std::vector<RaidEvent> raids;
 };
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #include "game/ui/worldicons/RaidNodeWorldIcon.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "game/raids/RaidNode.h"
 #include "game/raids/RaidScenarioType.h"
 #include "game/services/Localization.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/worldicons/WorldPointPlacement.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidView.h"
@@ -33,6 +35,11 @@ void RaidNodeWorldIcon::ReadFields(const nlohmann::json& fields, engine::SceneRe
     int kind = static_cast<int>(worldIconType);
     context.Read(fields, "worldIconType", kind);
     worldIconType = static_cast<WorldIconType>(kind);
+    context.Records(fields, "characterImages", "list of character images", "character image", characterImages,
+                    [&context](const nlohmann::json& entry, const std::string&, CharacterImage& picture) {
+                        context.Read(entry, "image", picture.image);
+                        context.Read(entry, "sprite", picture.sprite);
+                    });
 }
 
 void RaidNodeWorldIcon::Bind() {
@@ -43,6 +50,16 @@ void RaidNodeWorldIcon::Bind() {
     doneVisual = root.FindByPath("Done");
     fillerImage = ComponentAt<engine::UiImage>(root, "InProgress/Filler");
     timerText = ComponentAt<engine::Text>(root, "InProgress/Timer");
+    ShowCharacters();
+}
+
+// Once, when the icon is first bound: the pictures belong to the template.
+void RaidNodeWorldIcon::ShowCharacters() {
+    for (const CharacterImage& picture : characterImages) {
+        engine::SceneObject* image = GetSceneObject().FindByPath(picture.image);
+        if (!image) engine::Log::Warning("RaidNodeWorldIcon: no character image at '" + picture.image + "'");
+        ItemIconStyle::ShowGlyphOn(image, picture.sprite);
+    }
 }
 
 void RaidNodeWorldIcon::OnSetup(RaidNodeView* const& view) {
@@ -88,6 +105,12 @@ float RaidNodeWorldIcon::Fill() const {
 std::string RaidNodeWorldIcon::TimerText() const {
     const engine::Text* timer = timerText.Get();
     return timer ? timer->GetText() : std::string();
+}
+
+std::vector<std::string> RaidNodeWorldIcon::CharacterSprites() const {
+    std::vector<std::string> sprites;
+    for (const CharacterImage& picture : characterImages) sprites.push_back(picture.sprite);
+    return sprites;
 }
 
 engine::Vector3 RaidNodeWorldIcon::GetTargetPosition() const {

@@ -5,11 +5,14 @@
 //
 // Nodes: "Button" (taken off while the node is not the running one, so an
 // icon with nothing to show takes no taps); "InProgress" with
-// "InProgress/Filler" (a filled image) and "InProgress/Timer"; "Done". Field: "worldIconType" (its kind; the
+// "InProgress/Filler" (a filled image) and "InProgress/Timer"; "Done". Fields: "worldIconType" (its kind; the
 // template also gives it Raid, so a failed node stays reachable in the idle
-// state, whose mask holds Raid but not RaidNode).
+// state, whose mask holds Raid but not RaidNode); "characterImages", records
+// of "image" (a path under the icon) and "sprite" (a character's icon): the
+// crew who clear raids, put on once and never changed by the running node.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "game/ui/lists/AnimatedButtonContainerItem.h"
@@ -33,6 +36,8 @@ public:
     bool IsDoneShown() const;
     float Fill() const;
     std::string TimerText() const;
+    // The character sprites the template gives, in its order.
+    std::vector<std::string> CharacterSprites() const;
 
     void OnSetup(RaidNodeView* const& view) override;
     void OnDispose() override {}
@@ -52,6 +57,13 @@ private:
     void Bind();
     void UpdateStatus();
     void NameAfterNode(const RaidNodeView* view);
+    void ShowCharacters();
+
+    struct CharacterImage {
+        std::string image;
+        std::string sprite;
+    };
+    std::vector<CharacterImage> characterImages;
 
     engine::Handle<engine::SceneObject> buttonObject;
     engine::Handle<engine::SceneObject> inProgressVisual;

@@ -1,8 +1,9 @@
 // The raid icons of the world icon overlay: a raid's icon shows only while
 // its raid is unlocked and not started; every node has its icon, which the
 // idle mask keeps reachable, failed or not, which takes taps while its node
-// runs and whose tap says whether the raid failed; each
-// node's scenario is drawn from its own node view's list.
+// runs and whose tap says whether the raid failed, and which shows the
+// template's crew whatever its node does; each node's scenario is drawn
+// from its own node view's list.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ColorGlyphs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventBus.h"
@@ -28,6 +32,7 @@ using namespace canopy;
 using namespace raid_testing;
 
 constexpr const char* UNLOCK = "dddddddd-0000-4000-8000-0000000000aa";
+const std::string BEARDED = "\xF0\x9F\xA7\x94";  // 🧔
 
 class RaidIconsTest : public ::testing::Test {
 protected:
@@ -36,6 +41,10 @@ protected:
         engine::SceneObject* canvas = engine::SceneObject::CreateIn(t.runtime->Scenes().CreateScene("Game"), "Canvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
+        // The node icon's crew picture.
+        t.AddResource("IconGlyphs", {{"$type", "IconGlyphTable"},
+                                     {"guid", "dddddddd-0000-4000-8000-0000000000ab"},
+                                     {"Glyphs", {{{"Sprite", "Icons/Characters/Maraja"}, {"Glyph", BEARDED}}}}});
         screen = ui_game_test::MakeWorldIconScreen(*t.runtime, canvas);
         screen->UpdateIconVisibilty(WorldIconScreen::IDLE_MASK);
     }
@@ -116,6 +125,26 @@ TEST_F(RaidIconsTest, ANodeIconTellsAFailedRaidFromARunningOneAndCountsDown) {
     EventBus::RaidFailedClickedSignal.RemoveListener(onFailed);
     EventBus::RaidNodeClickedSignal.RemoveListener(onRunning);
     EXPECT_EQ(failed, NodeView(0));
+}
+
+TEST_F(RaidIconsTest, ANodeIconShowsTheTemplatesCrewAndKeepsItWhateverItsNodeDoes) {
+    AddLinkedRaid({{guids::ONE_VINE}});
+    RaidNodeWorldIcon* icon = NodeView(0)->WorldIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->CharacterSprites(), std::vector<std::string>{"Icons/Characters/Maraja"});
+    engine::SceneObject* maraja = icon->GetSceneObject().FindByPath("InProgress/Crew/Maraja");
+    const auto shown = [&] {
+        return maraja->GetComponent<engine::UiImage>()->glyph + "|" + maraja->FindByPath("Letter")->GetComponent<engine::Text>()->GetText();
+    };
+    // Without the colour font the authored letter stands in for the glyph.
+    const std::string expected = engine::ColorGlyphs::FontPath().empty() ? "|M" : BEARDED + "|";
+    EXPECT_EQ(shown(), expected) << "before the start";
+    TheRaid().Progress();
+    t.Frames(1);
+    EXPECT_EQ(shown(), expected) << "while it runs";
+    TheRaid().Tick(60.0f);
+    t.Frames(1);
+    EXPECT_EQ(shown(), expected) << "once its time is over";
 }
 
 TEST_F(RaidIconsTest, ANodesScenarioIsDrawnFromItsOwnViewsScenarios) {

@@ -2,7 +2,7 @@
 // on the raid offers it, the start takes the raid type's requirements only
 // when the start line is read, beaten nodes are paid and passed by the
 // pending check, the last one pays the raid, a failed raid's tap resets it,
-// and a renewed raid is offered again.
+// a renewed raid is offered again, and each step reports its one raid event.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "game/dialogs/IDialog.h"
 #include "game/economy/ItemType.h"
 #include "game/raids/RaidSignals.h"
+#include "game/services/Analytics.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
 #include "game/states/RaidCompleteState.h"
@@ -30,6 +31,7 @@
 #include "game/ui/screens/RaidStartScreen.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "tests/game/raids/RaidFixture.h"
+#include "support/RecordingAnalyticsService.h"
 #include "tests/game/states/StatesFixture.h"
 
 namespace {
@@ -77,6 +79,7 @@ struct RaidFlowWorld {
                                 Node("Countdown", nlohmann::json::array(),
                                      {TextNode("Text"), Node("Bar", nlohmann::json::array(), {Node("Fill", {{{"$type", "Image"}}})})})})}),
                     canvas);
+        Analytics::SetService(analytics);
         previousShow = DialogState::ShowDialog;
         // The dialogs wait for the test to read them.
         DialogState::ShowDialog = [this](IDialog*, DialogState::Completed done) { pendingDialog = std::move(done); };
@@ -113,6 +116,7 @@ struct RaidFlowWorld {
     }
 
     RaidFixture t;
+    std::shared_ptr<testing_support::RecordingAnalyticsService> analytics = std::make_shared<testing_support::RecordingAnalyticsService>();
     GameFSM* fsm = nullptr;
     std::function<void(IDialog*, DialogState::Completed)> previousShow;
     DialogState::Completed pendingDialog;
@@ -209,6 +213,68 @@ TEST(RaidStates, TheFlowFromTheOfferToThePaidRaid) {
         EXPECT_EQ(w.raid().ActiveIndex, c.activeIndex) << c.name;
         EXPECT_EQ(w.nodesCompleted, c.nodesCompleted) << c.name;
         EXPECT_EQ(w.raidsCompleted, c.raidsCompleted) << c.name;
+    }
+}
+
+TEST(RaidStates, EachStepReportsItsOneRaidEventWithItsFields) {
+    using Event = testing_support::RecordingAnalyticsService::RaidEvent;
+    struct Case {
+        const char* name;
+        std::function<void(RaidFlowWorld&)> act;
+        std::vector<Event> reported;
+    };
+    const Event started{"raidStarted", "Costly", "", -1};
+    const Case cases[] = {
+        {"the offer left by back",
+         [](RaidFlowWorld& w) {
+             EventBus::RaidClickedSignal.Dispatch(w.t.View());
+             RaidStartScreen::Instance()->BackClickSignal.Dispatch();
+         },
+         {}},
+        {"the start line left unread",
+         [](RaidFlowWorld& w) {
+             w.t.world->Inventory.Add(w.t.Get<ItemType>(w.t.WOOD), 2, ItemSource::Unknown);
+             EventBus::RaidClickedSignal.Dispatch(w.t.View());
+             RaidStartScreen::Instance()->StartClickedSignal.Dispatch();
+             w.fsm->GotoState<DefaultState>();
+             w.ReadDialog();
+         },
+         {}},
+        {"the start", [](RaidFlowWorld& w) { w.Start(); }, {started}},
+        {"node 0 beaten",
+         [](RaidFlowWorld& w) {
+             w.Start();
+             w.BeatActiveNode();
+         },
+         {started, {"raidNodeSucceeded", "Costly", "OneVine", 0}}},
+        {"every node beaten",
+         [](RaidFlowWorld& w) {
+             w.Start();
+             w.BeatActiveNode();
+             w.BeatActiveNode();
+         },
+         {started, {"raidNodeSucceeded", "Costly", "OneVine", 0}, {"raidNodeSucceeded", "Costly", "OneVine", 1},
+          {"raidCompleted", "Costly", "", -1}}},
+        // The reset draws a new raid type: the event still names the one that failed.
+        {"node 1 run out and tapped",
+         [](RaidFlowWorld& w) {
+             w.Start();
+             w.BeatActiveNode();
+             w.raid().Tick(60.0f);
+             EventBus::RaidFailedClickedSignal.Dispatch(w.NodeView(1));
+         },
+         {started, {"raidNodeSucceeded", "Costly", "OneVine", 0}, {"raidNodeFailed", "Costly", "OneVine", 1}}},
+        {"a stale tap on a running node",
+         [](RaidFlowWorld& w) {
+             w.Start();
+             EventBus::RaidFailedClickedSignal.Dispatch(w.NodeView(0));
+         },
+         {started}},
+    };
+    for (const Case& c : cases) {
+        RaidFlowWorld w;
+        c.act(w);
+        EXPECT_EQ(w.analytics->raids, c.reported) << c.name;
     }
 }
 

@@ -38,7 +38,9 @@ public:
     static constexpr engine::Vector4 VALID_COLOR{1.0f, 1.0f, 1.0f, 0.35f};
     static constexpr engine::Vector4 INVALID_COLOR{0.95f, 0.2f, 0.15f, 0.45f};
 
-    engine::LayerMask raycastableLayers = engine::LayerBit(0) | engine::LayerBit(FLOOR_LAYER) | engine::LayerBit(16);
+    // Anything but the camera rig's layers and the ghost itself, so ground
+    // that is no floor is found as such.
+    engine::LayerMask raycastableLayers = ~(engine::LayerBit(8) | engine::LayerBit(9) | engine::LayerBit(GHOST_LAYER));
     engine::LayerMask validLayers = engine::LayerBit(FLOOR_LAYER);
     engine::LayerMask invalidColliderLayers = engine::LayerBit(0) | engine::LayerBit(16);
     engine::Ease dropEase = engine::Ease::OutCubic;

@@ -35,8 +35,8 @@ public:
     static constexpr int FLOOR_LAYER = ForestGroundView::FLOOR_LAYER;
     static constexpr float RAY_LENGTH = 999.0f;
     static constexpr float ROTATE_SECONDS = 0.1f;
-    static constexpr engine::Vector4 VALID_COLOR{1.0f, 1.0f, 1.0f, 0.35f};
-    static constexpr engine::Vector4 INVALID_COLOR{0.95f, 0.2f, 0.15f, 0.45f};
+    static constexpr engine::Vector4 VALID_COLOR{1.0f, 1.0f, 1.0f, 0.5f};
+    static constexpr engine::Vector4 INVALID_COLOR{0.95f, 0.2f, 0.15f, 0.55f};
 
     // Anything but the camera rig's layers and the ghost itself, so ground
     // that is no floor is found as such.

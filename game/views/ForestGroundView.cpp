@@ -53,8 +53,10 @@ void ForestGroundView::Build(ForestView& forest) {
         renderer->SetSharedMaterial(shared);
         hex->SetLayer(FLOOR_LAYER);
         auto* floor = hex->AddComponent<engine::BoxCollider>();
-        // The hex's flat top at the tile's height, its rows meeting the next.
-        floor->size = engine::Vector3(1.0f, engine::ProceduralMeshes::HEX_TILE_THICKNESS, engine::ProceduralMeshes::HEX_ROW_SPACING);
+        // The hex's flat top at the tile's height, meeting its neighbours
+        // across the gaps the shrunk hexes leave.
+        floor->size = engine::Vector3(1.0f, engine::ProceduralMeshes::HEX_TILE_THICKNESS, engine::ProceduralMeshes::HEX_ROW_SPACING) /
+                      hex->localScale;
         floor->center = engine::Vector3(0.0f, -engine::ProceduralMeshes::HEX_TILE_THICKNESS / 2.0f, 0.0f);
         tiles.push_back({tile, renderer});
     }

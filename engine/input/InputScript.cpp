@@ -90,10 +90,20 @@ std::string ReadCommand(const std::string& word, const std::string& argument, In
     }
     if (word == "hold") {
         command.kind = Kind::Hold;
-        const auto values = numbers(3);
-        if (!values || !seconds((*values)[2])) return "hold needs a screen point and seconds: '" + Quoted(argument) + "'";
-        command.point = {(*values)[0], (*values)[1]};
-        command.seconds = (*values)[2];
+        if (const auto values = numbers(3); values && seconds((*values)[2])) {
+            command.point = {(*values)[0], (*values)[1]};
+            command.seconds = (*values)[2];
+            return {};
+        }
+        // Or on an object, for seconds.
+        std::istringstream words(argument);
+        std::string object, time, rest;
+        const auto timeValue = (words >> object >> time) && !(words >> rest) ? ReadSeconds(time) : std::nullopt;
+        if (!timeValue || ReadNumbers(object, 1))
+            return "hold needs a screen point and seconds, or an object and seconds: '" + Quoted(argument) + "'";
+        command.kind = Kind::HoldObject;
+        command.argument = object;
+        command.seconds = *timeValue;
         return {};
     }
     if (word == "drag") {
@@ -217,6 +227,7 @@ void InputScript::Begin(const Command& command) {
         case Kind::PressIfShown: return PressIfShown(command);
         case Kind::TapIfShown: return TapIfShown(command);
         case Kind::Tap:
+        case Kind::HoldObject:
         case Kind::Press: break;
     }
     SceneObject* object = input->FindObject(command.argument);
@@ -228,6 +239,7 @@ void InputScript::Begin(const Command& command) {
     } else if (input->HasProjector() && !input->ScreenPointOf(*object)) {
         return Fail(command, "'" + command.argument + "' is not on screen");
     }
+    if (command.kind == Kind::HoldObject) return input->LongTap(command.argument, command.seconds);
     input->Tap(command.argument);
 }
 

@@ -12,6 +12,7 @@
 //                                         the same, skipped when the element is missing or
 //                                         hidden (for what the game draws at random)
 //   hold 270 480 2.5                      a finger held still at a point, seconds
+//   hold Area1/Bench 1.2                  the same on a scene object, aimed as a tap
 //   drag 270 300 120 300 0.5              a finger from one point to another, seconds
 //   drag Seeds/Content/PioneerSeed SeedScreen/DropArea 0.8
 //                                         from the centre of one shown object to another's
@@ -47,7 +48,7 @@ public:
     // How much of a line or argument a message quotes.
     static constexpr std::size_t QUOTED_BYTES = 60;
 
-    enum class Kind { Tap, TapAt, TapIfShown, Press, PressIfShown, Hold, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
+    enum class Kind { Tap, TapAt, TapIfShown, Press, PressIfShown, Hold, HoldObject, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
     struct Command {
         Kind kind = Kind::Wait;
         std::string argument;  // the object or the file

@@ -1,19 +1,14 @@
 #include "game/states/DecorationState.h"
 
-#include <memory>
-
-#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "game/core/EventBus.h"
-#include "game/save/Serialization.h"
-#include "game/services/Analytics.h"
 #include "game/states/AbstractFSM.h"
-#include "game/states/DecorationPurchase.h"
+#include "game/states/DecorationPlacementState.h"
 #include "game/states/DefaultState.h"
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/screens/DecorationScreen.h"
+#include "game/views/DecorationView.h"
 #include "game/views/WorldView.h"
 #include "game/views/camera/CameraView.h"
 #include "game/world/Decoration.h"
@@ -53,39 +48,22 @@ void DecorationState::OnDeactivate() {
     SetDragging(true);
 }
 
-engine::SceneObject* DecorationState::CreateView(const Decoration& decoration) {
+DecorationView* DecorationState::CreateView(Decoration& decoration) {
     if (!decoration.Type) return nullptr;
-    WorldView* worldView = WorldView::Exists() ? WorldView::Instance() : nullptr;
-    engine::SceneObject* parent = worldView ? &worldView->GetSceneObject() : nullptr;
-    // The view's own link to its record comes with the decoration views.
+    engine::SceneObject* parent = WorldView::Exists() ? &WorldView::Instance()->GetSceneObject() : nullptr;
     engine::SceneObject* copy = engine::Runtime::Current().Templates().Instantiate(decoration.Type->Prefab, parent);
     if (!copy) return nullptr;
     copy->SetWorldPosition(decoration.WorldPosition);
     copy->SetWorldRotation(decoration.Rotation);
-    return copy;
-}
-
-engine::Vector3 DecorationState::DropPoint() {
-    return CameraView::Exists() ? CameraView::Instance()->LookAtPosition() : engine::Vector3(0.0f);
+    auto* view = copy->GetComponent<DecorationView>();
+    if (!view) view = copy->AddComponent<DecorationView>();
+    view->LinkModel(&decoration);
+    return view;
 }
 
 void DecorationState::OnDecorationClicked(const DecorationType* type) {
     if (!type || !World::Exists() || !type->IsAvailable(*World::Instance())) return;
-    const engine::Vector3 position = DropPoint();
-    DecorationPurchase::Buy(*type, position, [this, type, position] { OnBought(*type, position); });
-}
-
-void DecorationState::OnBought(const DecorationType& type, engine::Vector3 position) {
-    // Until placement exists the bought decoration stands where the ghost
-    // would start, so nothing paid for is lost; placement replaces this step.
-    auto decoration = std::make_shared<Decoration>(&type, position, engine::IdentityRotation());
-    World::Instance()->Decorations.push_back(decoration);
-    CreateView(*decoration);
-    EventBus::DecorationPlacedSignal.Dispatch(decoration.get());
-    Analytics::Service().DispatchDecorationBought(&type, position);
-    engine::Log::Info("DecorationState: bought " + type.Name() + "; placing it by hand comes with the placement state");
-    Serialization::Save();
-    if (IsActiveState()) GetFSM()->GotoState<DefaultState>();
+    if (IsActiveState()) GetFSM()->GotoState<DecorationPlacementState>(true, type);
 }
 
 void DecorationState::OnClose() {

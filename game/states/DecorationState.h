@@ -1,24 +1,24 @@
 #pragma once
 // The decoration catalogue, opened by the HUD's Decorate button: the
 // catalogue with the Suns counter and the experience bar, camera dragging
-// off meanwhile. A picked type is bought (DecorationPurchase) and then
-// handed to placement; closing returns to the idle state.
+// off meanwhile. A picked type goes to placement, which asks the price when
+// the player places it; closing returns to the idle state.
 
 #include "engine/core/ConnectionGroup.h"
-#include "engine/core/Math.h"
-#include "engine/scene/SceneObject.h"
 #include "game/states/AbstractState.h"
 
 namespace canopy {
 
 class Decoration;
 class DecorationType;
+class DecorationView;
 
 class DecorationState : public AbstractState {
 public:
     // A copy of the type's view template at the decoration's pose, under the
-    // world view; start-up makes one for every saved decoration.
-    static engine::SceneObject* CreateView(const Decoration& decoration);
+    // world view, linked to the record; start-up makes one for every saved
+    // decoration, placement one for a new decoration.
+    static DecorationView* CreateView(Decoration& decoration);
 
     // What the catalogue's signals lead to; public for the tests.
     void OnDecorationClicked(const DecorationType* type);
@@ -30,10 +30,6 @@ protected:
     void OnActiveUpdate() override {}
 
 private:
-    // Where a bought decoration first stands: the ground under the screen's centre.
-    static engine::Vector3 DropPoint();
-    void OnBought(const DecorationType& type, engine::Vector3 position);
-
     engine::ConnectionGroup screenSignals;
 };
 

@@ -7,6 +7,7 @@
 #include "game/states/AbstractFSM.h"
 #include "game/states/AchievementState.h"
 #include "game/states/FruitTreeState.h"
+#include "game/states/DecorationPlacementState.h"
 #include "game/states/DecorationState.h"
 #include "game/states/EncyclopediaState.h"
 #include "game/states/InventoryState.h"
@@ -29,10 +30,12 @@
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryButtonScreen.h"
+#include "game/ui/screens/DecorationDragArrowScreen.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/tutorial/WorldTutorialScreen.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/camera/CameraView.h"
+#include "game/views/DecorationView.h"
 #include "game/views/DestructableView.h"
 #include "game/views/HoleEntityView.h"
 #include "game/views/ResourceConverterEntityView.h"
@@ -47,6 +50,7 @@
 #include "game/states/RaidFailState.h"
 #include "game/states/RaidNodeStatusState.h"
 #include "game/states/RaidStartState.h"
+#include "game/world/Decoration.h"
 #include "game/world/Forest.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
@@ -128,12 +132,16 @@ void DefaultState::OnActivate() {
     if (Data.HasParameterAtIndex(0)) Select(Data.Get<EntityView*>(0));
     if (CameraView::Exists()) activeConnections += CameraView::Instance()->DraggedSignal.Connect(this, &DefaultState::OnCameraDragged);
     AddBusListeners();
+    touchUpListener =
+        GetRuntime().Gestures().Subscribe(engine::GestureKind::TouchUp, [this](const engine::Gesture& g) { OnTouchUp(g); });
     ShowScreens();
     StateHelper::SwitchToPendingStatesIfNeeded();
 }
 
 void DefaultState::OnDeactivate() {
     Deselect();
+    if (touchUpListener != 0) GetRuntime().Gestures().Unsubscribe(touchUpListener);
+    touchUpListener = 0;
     activeConnections.Reset();
     HideScreens();
 }
@@ -154,6 +162,8 @@ void DefaultState::AddBusListeners() {
     activeConnections += EventBus::ResourceConverterClickedSignal.Connect(this, &DefaultState::OnResourceConverterClicked);
     activeConnections += EventBus::StoreEntityClickedSignal.Connect(this, &DefaultState::OnStoreEntityClicked);
     activeConnections += EventBus::OrderClickedSignal.Connect(this, &DefaultState::OnOrderClicked);
+    activeConnections += EventBus::DecorationStartLongClicked.Connect(this, &DefaultState::OnDecorationStartLongClicked);
+    activeConnections += EventBus::DecorationLongClicked.Connect(this, &DefaultState::OnDecorationLongClicked);
 }
 
 void DefaultState::ShowScreens() {
@@ -187,6 +197,7 @@ void DefaultState::HideScreens() {
     HideScreen<ExperienceScreen>();
     HideScreen<WorldIconScreen>();
     HideScreen<WorldTutorialScreen>();
+    HideScreen<DecorationDragArrowScreen>();
 }
 
 void DefaultState::OnCameraDragged() { Deselect(); }
@@ -205,6 +216,19 @@ void DefaultState::OnSettingsClicked() { GetFSM()->GotoState<SettingsState>(); }
 void DefaultState::OnAchievementsClicked() { GetFSM()->GotoState<AchievementState>(); }
 
 void DefaultState::OnDecorationsClicked() { GetFSM()->GotoState<DecorationState>(); }
+
+void DefaultState::OnDecorationStartLongClicked(DecorationView* view) {
+    DecorationDragArrowScreen* arrow = DecorationDragArrowScreen::Existing();
+    if (!view || !arrow) return;
+    arrow->Setup(*view);
+    arrow->Show();
+}
+
+void DefaultState::OnDecorationLongClicked(DecorationView* view) {
+    if (view && view->GetDecoration()) GetFSM()->GotoState<DecorationPlacementState>(false, view->GetDecoration());
+}
+
+void DefaultState::OnTouchUp(const engine::Gesture&) { HideScreen<DecorationDragArrowScreen>(); }
 
 DefaultState::TreeTap DefaultState::FactsOf(const TreeEntityView& view) const {
     TreeTap tap;

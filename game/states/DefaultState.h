@@ -12,6 +12,7 @@
 namespace canopy {
 
 class CameraView;
+class DecorationView;
 class DestructableView;
 class EntityView;
 class HoleEntityView;
@@ -122,12 +123,18 @@ private:
     void OnSettingsClicked();
     void OnAchievementsClicked();
     void OnDecorationsClicked();
+    // A press on a placed decoration shows the drag arrow; holding it moves
+    // the decoration; any finger lifting hides the arrow.
+    void OnDecorationStartLongClicked(DecorationView* view);
+    void OnDecorationLongClicked(DecorationView* view);
+    void OnTouchUp(const engine::Gesture& gesture);
 
     // A handle, not a pointer: a selected view may be destroyed while
     // selected, and a later Deselect must not reach it.
     engine::Handle<EntityView> currentSelectable;
     // The camera's drags, the bus's taps and the HUD's menus, while active.
     engine::ConnectionGroup activeConnections;
+    engine::GestureRecognizer::ListenerId touchUpListener = 0;
 };
 
 }  // namespace canopy

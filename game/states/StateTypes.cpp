@@ -8,6 +8,7 @@
 #include "game/states/GameFSM.h"
 #include "game/states/FindItemProducerState.h"
 #include "game/states/FruitTreeState.h"
+#include "game/states/DecorationPlacementState.h"
 #include "game/states/DecorationState.h"
 #include "game/states/InventoryState.h"
 #include "game/states/EncyclopediaState.h"
@@ -45,6 +46,7 @@ void RegisterStateTypes(engine::Runtime& runtime) {
     components.Register<GameFSM>("GameFSM");
     components.Register<DefaultState>("DefaultState");
     components.Register<DecorationState>("DecorationState");
+    components.Register<DecorationPlacementState>("DecorationPlacementState");
     components.Register<LevelUpState>("LevelUpState");
     components.Register<EcoState>("EcoState");
     components.Register<QuestState>("QuestState");

@@ -33,6 +33,8 @@
 #include "game/ui/screens/AlertScreen.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/CollectableScreen.h"
+#include "game/ui/screens/DecorationDragArrowScreen.h"
+#include "game/ui/screens/DecorationPlacementScreen.h"
 #include "game/ui/screens/DecorationScreen.h"
 #include "game/ui/screens/DecorationScreenItem.h"
 #include "game/ui/screens/FadeScreen.h"
@@ -140,6 +142,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<AchievementItem>("AchievementItem");
     components.Register<DecorationScreen>("DecorationScreen");
     components.Register<DecorationScreenItem>("DecorationScreenItem");
+    components.Register<DecorationPlacementScreen>("DecorationPlacementScreen");
+    components.Register<DecorationDragArrowScreen>("DecorationDragArrowScreen");
     components.Register<SettingsScreen>("SettingsScreen");
     components.Register<LanguagesScreen>("LanguagesScreen");
     components.Register<LanguageButtonItem>("LanguageButtonItem");

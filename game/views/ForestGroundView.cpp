@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Color.h"
+#include "engine/render/ProceduralMeshes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
@@ -49,6 +51,13 @@ void ForestGroundView::Build(ForestView& forest) {
         hex->localScale = engine::Vector3(0.97f, 1.0f, 0.97f);
         auto* renderer = hex->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Hex);
         renderer->SetSharedMaterial(shared);
+        hex->SetLayer(FLOOR_LAYER);
+        auto* floor = hex->AddComponent<engine::BoxCollider>();
+        // The hex's flat top at the tile's height, meeting its neighbours
+        // across the gaps the shrunk hexes leave.
+        floor->size = engine::Vector3(1.0f, engine::ProceduralMeshes::HEX_TILE_THICKNESS, engine::ProceduralMeshes::HEX_ROW_SPACING) /
+                      hex->localScale;
+        floor->center = engine::Vector3(0.0f, -engine::ProceduralMeshes::HEX_TILE_THICKNESS / 2.0f, 0.0f);
         tiles.push_back({tile, renderer});
     }
 }

@@ -2,7 +2,8 @@
 // Draws the ground of an area: one hex per tile of the area's graph, dry,
 // fertile or green (AssetReferences.AreaTileColors, in that order), polled
 // once per frame. Sits next to the area's ForestView. The hexes share one
-// mesh and material, so the whole ground is one instanced draw.
+// mesh and material, so the whole ground is one instanced draw. Each hex
+// has a flat box collider on FLOOR_LAYER, the ground decorations stand on.
 //
 // Authored field: "material" (the ground's material name, "Ground").
 
@@ -27,6 +28,8 @@ class Tile;
 
 class ForestGroundView : public engine::Component {
 public:
+    static constexpr int FLOOR_LAYER = 10;
+
     // The colour a tile shows.
     static engine::Vector4 TileColor(bool fertile, bool areaGreen);
 

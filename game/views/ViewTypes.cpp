@@ -3,6 +3,8 @@
 #include "engine/runtime/Runtime.h"
 #include "game/raids/RaidChoices.h"
 #include "game/views/AreaComponent.h"
+#include "game/views/DecorationPlacementView.h"
+#include "game/views/DecorationView.h"
 #include "game/views/DestructableView.h"
 #include "game/views/EcoBridgeComponent.h"
 #include "game/views/EcoPointView.h"
@@ -71,6 +73,8 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     FillModelSeams();
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<GridEntityView>("GridEntityView");
+    components.Register<DecorationView>("DecorationView");
+    components.Register<DecorationPlacementView>("DecorationPlacementView");
     components.Register<DestructableView>("DestructableView");
     components.Register<HoleEntityView>("HoleEntityView");
     components.Register<TreeEntityView>("TreeEntityView");

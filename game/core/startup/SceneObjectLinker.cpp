@@ -17,6 +17,7 @@
 #include "game/raids/Raid.h"
 #include "game/views/raids/RaidView.h"
 #include "game/creatures/CharacterView.h"
+#include "game/views/DecorationView.h"
 #include "game/views/EntityView.h"
 #include "game/views/ForestView.h"
 #include "game/views/GridEntityView.h"
@@ -290,10 +291,16 @@ void SceneObjectLinker::InitializeQuests() {
 
 void SceneObjectLinker::LinkDecorations() {
     for (const std::shared_ptr<Decoration>& decoration : std::vector<std::shared_ptr<Decoration>>(world.Decorations)) {
-        if (decoration && decoration->Type)
-            DecorationState::CreateView(*decoration);
-        else
+        if (!decoration || !decoration->Type) {
             std::erase(world.Decorations, decoration);
+            continue;
+        }
+        // A loaded decoration stands as a placed one: pickable on its layer,
+        // and its spots offered to the characters.
+        if (DecorationView* view = DecorationState::CreateView(*decoration)) {
+            DecorationView::SetLayerOfTree(view->GetSceneObject(), DecorationView::DECORATION_LAYER);
+            view->EnableCharacterSpots();
+        }
     }
 }
 

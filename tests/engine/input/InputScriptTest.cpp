@@ -70,6 +70,8 @@ TEST(InputScriptParse, MalformedLinesFailNamingTheSourceAndLine) {
         {"wheel 3 10 20 30\n", "s line 1: wheel needs steps and a screen point"},
         {"hold 10 20\n", "s line 1: hold needs a screen point and seconds"},
         {"hold 10 20 -1\n", "s line 1: hold needs a screen point and seconds"},
+        {"hold Rock\n", "s line 1: hold needs a screen point and seconds, or an object and seconds"},
+        {"hold Rock -1\n", "s line 1: hold needs a screen point and seconds, or an object and seconds"},
         {"drag 1 2 3 4\n", "s line 1: drag needs two screen points and seconds"},
         {"drag 1 2 3 4 x\n", "s line 1: drag needs two screen points and seconds"},
         {"pinch 1 2 3 4\n", "s line 1: pinch needs a screen point, two distances and seconds"},
@@ -189,6 +191,21 @@ TEST_F(InputScriptRunTest, DragsPinchesHoldsAndTapsAtPointsReachTheRecognizer) {
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), engine::GestureKind::PinchEnd), 1);
     EXPECT_EQ(kinds.back(), engine::GestureKind::LongTap);
     EXPECT_EQ(taps, std::vector<engine::Vector2>{engine::Vector2(30, 40)});
+}
+
+TEST_F(InputScriptRunTest, AHoldOnANamedObjectLongTapsIt) {
+    std::vector<std::string> held;
+    gestures.Subscribe(engine::GestureKind::LongTap, [&held](const engine::Gesture& g) {
+        if (g.PickedObject()) held.push_back(g.PickedObject()->Name());
+    });
+    std::string error;
+    auto script = InputScript::Parse("hold Rock 0.8\nhold Nowhere 0.8\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->Commands()[0].kind, InputScript::Kind::HoldObject);
+    EXPECT_FLOAT_EQ(script->Commands()[0].seconds, 0.8f);
+    Run(*script);
+    EXPECT_EQ(held, std::vector<std::string>{"Rock"});
+    EXPECT_NE(script->Error().find("s line 2: no object 'Nowhere'"), std::string::npos) << script->Error();
 }
 
 TEST_F(InputScriptRunTest, ADragMayRunFromTheCentreOfOneShownObjectToAnother) {

@@ -1,6 +1,7 @@
 // The decoration catalogue and its state: what a tile shows for a type, and
-// a pick bought with what is held, through the buy-missing popup, or sent
-// to the shop when the price is Suns the player lacks.
+// a pick carried to placement, where placing it pays with what is held,
+// through the buy-missing popup, or sends to the shop when the price is
+// Suns the player lacks.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/Localization.h"
+#include "game/states/DecorationPlacementFixture.h"
 #include "game/states/DecorationState.h"
 #include "game/states/DefaultState.h"
 #include "game/states/StatesFixture.h"
@@ -33,7 +35,7 @@ constexpr const char* LANTERN = "dddddddd-0000-4000-8000-00000000de02";
 constexpr const char* LINA = "dddddddd-0000-4000-8000-00000000de03";
 constexpr const char* TUTORIAL_KEY = "dddddddd-0000-4000-8000-00000000de04";
 
-class DecorationStateTest : public ::testing::Test, protected StatesFixture {
+class DecorationStateTest : public ::testing::Test, protected DecorationPlacementFixture {
 protected:
     DecorationStateTest() {
         content_.Write("Texts/Languages.json", json::array({{{"name", "English"}, {"code", "en"}}}));
@@ -43,10 +45,10 @@ protected:
         Localization::Reset();
         lina = Asset<CharacterType>("Characters/Lina", {{"$type", "CharacterType"}, {"guid", LINA}});
         bench = Asset<DecorationType>("Decorations/Bench", {{"$type", "DecorationType"}, {"guid", BENCH},
-                                                            {"Name", "Decorations/Bench"}, {"Sprite", "Icons/Bench"},
+                                                            {"Name", "Decorations/Bench"}, {"Sprite", "Icons/Bench"}, {"Prefab", BENCH_VIEW},
                                                             {"Cost", {{"itemType", WOOD}, {"amount", 4}}}, {"MaxAmount", 2}});
         lantern = Asset<DecorationType>("Decorations/Lantern",
-                                        {{"$type", "DecorationType"}, {"guid", LANTERN}, {"Name", "Decorations/Lantern"},
+                                        {{"$type", "DecorationType"}, {"guid", LANTERN}, {"Name", "Decorations/Lantern"}, {"Prefab", BENCH_VIEW},
                                          {"Cost", {{"itemType", HARD_CURRENCY_GUID}, {"amount", 40}}}});
         AddResource("DecorationLibrary", {{"$type", "DecorationLibrary"}, {"guid", "library"}, {"List", {BENCH, LANTERN}}});
         canvas = MakeCanvas();
@@ -63,6 +65,7 @@ protected:
                  {Button("Background"), Node("Panel", json::array(), {Button("CloseButton"), TextNode("Title"),
                                                                       Node("Items", json::array(), {tile})})}),
             canvas);
+        MakePlacement(canvas);
         BuyWithHardCurrencyScreen::ShowShop = [this](const std::string& origin) { shopOrigins.push_back(origin); };
         Frames(1);
     }
@@ -151,12 +154,16 @@ TEST_F(DecorationStateTest, AHeldPriceIsPaidAtOnceWithExperienceAndTheDecoration
     Hold(WOOD, 6);
     Open();
     Press(Node_("Panel/Items/Bench"));
+    ASSERT_TRUE(In<DecorationPlacementState>());
+    EXPECT_EQ(Held(WOOD), 6) << "the price is asked when the bench is placed";
+    Aim(1.0f, 1.0f);
+    Press(PlacementNode("PlaceButton"));
     EXPECT_EQ(Held(WOOD), 2);
     EXPECT_EQ(world->Experience, 5);
     ASSERT_EQ(world->Decorations.size(), 1u);
     EXPECT_EQ(world->Decorations[0]->Type, bench);
     EXPECT_TRUE(Recorded("decorationBought"));
-    EXPECT_TRUE(In<DefaultState>());
+    EXPECT_TRUE(In<DecorationState>()) << "back to the catalogue after the pause";
 }
 
 TEST_F(DecorationStateTest, ASunsPriceThePlayerLacksGoesToTheShopAndSpendsNothing) {
@@ -164,19 +171,23 @@ TEST_F(DecorationStateTest, ASunsPriceThePlayerLacksGoesToTheShopAndSpendsNothin
     Open();
     fsm->GetComponent<DecorationState>()->OnDecorationClicked(lantern);
     Frames(2);
+    Aim(1.0f, 1.0f);
+    Press(PlacementNode("PlaceButton"));
     EXPECT_TRUE(Recorded("uiShopOpened:decoration: Lantern"));
     ASSERT_EQ(shopOrigins.size(), 1u);
     EXPECT_EQ(shopOrigins[0], "decoration: Lantern");
     EXPECT_FALSE(popup->IsShowing()) << "the shop, not the buy-missing offer";
     EXPECT_EQ(Held(HARD_CURRENCY_GUID), 10);
     EXPECT_TRUE(world->Decorations.empty());
-    EXPECT_TRUE(In<DecorationState>());
+    EXPECT_TRUE(In<DecorationPlacementState>()) << "the ghost waits for the Suns";
 }
 
 TEST_F(DecorationStateTest, AShortPriceIsOfferedAndOnlyTheOffersPurchaseBuys) {
     Hold(WOOD, 1);
     Open();
     Press(Node_("Panel/Items/Bench"));
+    Aim(1.0f, 1.0f);
+    Press(PlacementNode("PlaceButton"));
     ASSERT_TRUE(popup->IsShowing());
     EXPECT_EQ(popup->ResourcesNeeded().at(0).Amount(), 3);
     Press(canvas->FindByPath("Buy/CloseButton"));
@@ -185,13 +196,13 @@ TEST_F(DecorationStateTest, AShortPriceIsOfferedAndOnlyTheOffersPurchaseBuys) {
     EXPECT_EQ(Held(WOOD), 1);
 
     Hold(HARD_CURRENCY_GUID, 100);
-    Press(Node_("Panel/Items/Bench"));
+    Press(PlacementNode("PlaceButton"));
     ASSERT_TRUE(popup->IsShowing());
     Press(canvas->FindByPath("Buy/Panel/BuyButton"));
     EXPECT_TRUE(Recorded("decorationMissingResourcesBought"));
     ASSERT_EQ(world->Decorations.size(), 1u);
     EXPECT_EQ(Held(WOOD), 0) << "the bought items pay the price";
-    EXPECT_TRUE(In<DefaultState>());
+    EXPECT_TRUE(In<DecorationState>());
 }
 
 }  // namespace

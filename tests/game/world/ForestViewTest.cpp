@@ -7,7 +7,9 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/views/FertileGroundComponent.h"
+#include "game/views/ForestGroundView.h"
 #include "game/views/ForestView.h"
 #include "game/views/WorldView.h"
 #include "game/world/DestructableEntity.h"
@@ -280,6 +282,28 @@ TEST_F(ForestViewTest, ReplacingTheGraphTakesTheOldVisualsAway) {
     ASSERT_EQ(Visuals(*area).size(), 2u);
     forest->Graph = area->CreateGraph();
     EXPECT_TRUE(Visuals(*area).empty());
+}
+
+TEST_F(ForestViewTest, TheGroundIsFloorUnderEveryTileAndBetweenNeighbours) {
+    ForestView* area = MakeArea("a", engine::Vector3(1.0f, 0.5f, 2.0f));
+    area->GetSceneObject().AddComponent<canopy::ForestGroundView>();
+    AddViews(*area, Block(3, 2));
+    area->LinkModel(MakeForest(*area));
+    t.Frames(2);
+    const engine::LayerMask floor = engine::LayerBit(canopy::ForestGroundView::FLOOR_LAYER);
+    const auto hitsFloor = [&](engine::Vector3 point) {
+        const auto hit = t.runtime->Physics().Raycast(
+            engine::Ray{point + engine::Vector3(0.0f, 10.0f, 0.0f), engine::Vector3(0.0f, -1.0f, 0.0f)}, 20.0f, floor);
+        return hit && std::abs(hit->point.y - point.y) < 1e-4f;
+    };
+    const engine::Vector3 a = area->CellToWorldPosition(Vector2Int(0, 0));
+    const engine::Vector3 b = area->CellToWorldPosition(Vector2Int(1, 0));
+    const engine::Vector3 above = area->CellToWorldPosition(Vector2Int(0, 1));
+    for (const engine::Vector3& point : {a, b, (a + b) * 0.5f, (a + above) * 0.5f}) {
+        SCOPED_TRACE(testing::Message() << point.x << "," << point.z);
+        EXPECT_TRUE(hitsFloor(point)) << "the top of the ground, with no gap where hexes meet";
+    }
+    EXPECT_FALSE(hitsFloor(a + engine::Vector3(-3.0f, 0.0f, 0.0f))) << "beyond the area";
 }
 
 TEST(FertileGroundComponentTest, EdgesFollowTheNeighboursFertility) {

@@ -50,7 +50,7 @@ JobType::UtilityBarGroups GroupOf(const JobEntity* entity) {
 
 bool QualifiesForRaidButton(const Raid& raid) {
     if (raid.IsCompleted()) return false;
-    const RaidView* view = RaidView::FindView(&raid);
+    const RaidView* view = RaidView::FindView(&raid, false);
     return view && view->IsUnlocked();
 }
 

@@ -25,10 +25,10 @@ ProgressionKey KeyField(const nlohmann::json& fields, const char* field, engine:
 
 }  // namespace
 
-RaidView* RaidView::FindView(const canopy::Raid* raid) {
+RaidView* RaidView::FindView(const canopy::Raid* raid, bool warnIfMissing) {
     const auto found = viewDictionary.find(raid);
     if (found != viewDictionary.end()) return found->second;
-    engine::Log::Warning("Could not find the view of raid '" + (raid ? raid->ViewGuid : std::string("null")) + "'");
+    if (warnIfMissing) engine::Log::Warning("Could not find the view of raid '" + (raid ? raid->ViewGuid : std::string("null")) + "'");
     return nullptr;
 }
 

@@ -24,8 +24,9 @@ class RaidWorldIcon;
 
 class RaidView : public engine::Component {
 public:
-    // The view linked to the raid; logs a warning and gives none without one.
-    static RaidView* FindView(const Raid* raid);
+    // The view linked to the raid; none without one, with a warning unless
+    // asked to keep quiet (the utility bar asks while the areas still load).
+    static RaidView* FindView(const Raid* raid, bool warnIfMissing = true);
 
     // Links every node view to its node, in order; false, without
     // registering, at the first node view that refuses.

@@ -2,8 +2,8 @@
 // side by side on a plain ground, drawn offscreen from the authored shapes,
 // for a person to look at: taken when CANOPY_GALLERY_PICTURE names its file
 // (skipped otherwise, as it starts the whole game), at the default zoom, then
-// zoomed in by the trees ("-trees" before its extension) and by the
-// buildings ("-buildings"). Only the shapes are
+// zoomed in by the trees ("-trees" before its extension), the obstacles
+// ("-obstacles") and the buildings ("-buildings"). Only the shapes are
 // copied (their mesh renderers), so no view or spawn animation takes part.
 
 #include <gtest/gtest.h>
@@ -72,8 +72,8 @@ public:
     Gallery(engine::Runtime& runtime, engine::Vector3 origin) : runtime(runtime), origin(origin) {
         root = engine::SceneObject::Create("Gallery");
         Place(json{{"name", "Ground"},
-                   {"position", {2, -0.05, -2}},
-                   {"scale", {16, 0.1, 20}},
+                   {"position", {3, -0.05, -2}},
+                   {"scale", {18, 0.1, 20}},
                    {"components", {{{"$type", "MeshRenderer"}, {"mesh", "Box"}, {"color", "#D9B77E"}}}}},
               engine::Vector3(0));
     }
@@ -118,12 +118,12 @@ TEST(ShapeGalleryPicture, EveryTreeObstacleAndBuildingSideBySide) {
                       engine::Vector3(2.0f, 0.0f, 4.0f - 1.4f * i));
     for (std::size_t i = 0; i < BUILDINGS.size(); ++i)
         gallery.Place(BuildingVisual(BUILDINGS[i]),
-                      engine::Vector3(i % 2 ? 8.0f : 5.0f, 0.0f, 4.5f - 2.2f * static_cast<float>(i)));
+                      engine::Vector3(i % 2 ? 8.5f : 5.0f, 0.0f, 3.5f - 3.0f * static_cast<float>(i / 2)));
 
-    // The default zoom over everything, then close by the trees and by the buildings.
-    const engine::Vector3 views[] = {{1.5f, 0.0f, -2.0f}, {-1.8f, 0.0f, -0.5f}, {5.5f, 0.0f, -4.0f}};
-    const char* suffixes[] = {"", "-trees", "-buildings"};
-    for (int i = 0; i < 3; ++i) {
+    // The default zoom over everything, then close by the trees, the obstacles and the buildings.
+    const engine::Vector3 views[] = {{2.5f, 0.0f, -1.5f}, {-1.8f, 0.0f, -0.5f}, {2.0f, 0.0f, 0.5f}, {6.8f, 0.0f, -1.5f}};
+    const char* suffixes[] = {"", "-trees", "-obstacles", "-buildings"};
+    for (int i = 0; i < 4; ++i) {
         canopy::CameraView::Instance()->Focus(centre + views[i], 0.3f);
         if (i == 1) canopy::CameraView::Instance()->TweenZoom(0.0f, 0.3f);
         game.RunFor(1.0f);

@@ -147,8 +147,12 @@ TEST(ProceduralMeshesTest, TheFacetIsFlatShadedAndClosed) {
     const auto& v = facet.Vertices();
     const auto& indices = facet.Indices();
     ASSERT_EQ(facet.TriangleCount(), 20u);
-    auto key = [](const Vector3& p) { return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)); };
-    std::map<std::pair<decltype(key(Vector3())), decltype(key(Vector3()))>, int> edges;
+    // Corners are copied per face, so edges are matched by where they lie.
+    using Corner = std::tuple<long, long, long>;
+    auto key = [](const Vector3& p) {
+        return Corner(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+    };
+    std::map<std::pair<Corner, Corner>, int> edges;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vector3 normal = v[indices[i]].normal;
         for (std::size_t k = 0; k < 3; ++k) {

@@ -79,10 +79,12 @@ public:
     }
 
     void Place(const json& shapes, engine::Vector3 offset) {
+        EXPECT_TRUE(shapes.contains("children") || shapes.contains("components")) << "nothing to draw at " << count;
         const std::string path = "Gallery/" + std::to_string(count++);
         runtime.Templates().Add(path, ShapesOf(shapes));
         engine::SceneObject* object = runtime.Templates().Instantiate(path, root);
-        if (object) object->localPosition = origin + offset;
+        ASSERT_NE(object, nullptr) << path;
+        object->localPosition = origin + offset;
     }
 
 private:
@@ -121,7 +123,8 @@ TEST(ShapeGalleryPicture, EveryTreeObstacleAndBuildingSideBySide) {
                       engine::Vector3(i % 2 ? 8.5f : 5.0f, 0.0f, 3.5f - 3.0f * static_cast<float>(i / 2)));
 
     // The default zoom over everything, then close by the trees, the obstacles and the buildings.
-    const engine::Vector3 views[] = {{2.5f, 0.0f, -1.5f}, {-1.8f, 0.0f, -0.5f}, {2.0f, 0.0f, 0.5f}, {6.8f, 0.0f, -1.5f}};
+    const engine::Vector3 views[] = {
+        {2.5f, 0.0f, -1.5f}, {-1.8f, 0.0f, -0.5f}, {2.0f, 0.0f, 0.5f}, {6.8f, 0.0f, -1.5f}};
     const char* suffixes[] = {"", "-trees", "-obstacles", "-buildings"};
     for (int i = 0; i < 4; ++i) {
         canopy::CameraView::Instance()->Focus(centre + views[i], 0.3f);

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 6> NAMES{"Hex", "Box", "Cylinder", "Cone", "Sphere", "Quad"};
+constexpr std::array<std::string_view, 7> NAMES{"Hex", "Box", "Cylinder", "Cone", "Sphere", "Quad", "Facet"};
 
 std::shared_ptr<const Mesh> Build(PrimitiveShape shape) {
     switch (shape) {
@@ -17,6 +17,7 @@ std::shared_ptr<const Mesh> Build(PrimitiveShape shape) {
         case PrimitiveShape::Cone: return std::make_shared<const Mesh>(ProceduralMeshes::Cone());
         case PrimitiveShape::Sphere: return std::make_shared<const Mesh>(ProceduralMeshes::Sphere());
         case PrimitiveShape::Quad: return std::make_shared<const Mesh>(ProceduralMeshes::Quad());
+        case PrimitiveShape::Facet: return std::make_shared<const Mesh>(ProceduralMeshes::Facet());
     }
     return std::make_shared<const Mesh>(ProceduralMeshes::Box());
 }

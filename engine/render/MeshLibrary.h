@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class PrimitiveShape { Hex, Box, Cylinder, Cone, Sphere, Quad };
+enum class PrimitiveShape { Hex, Box, Cylinder, Cone, Sphere, Quad, Facet };
 
 class MeshLibrary {
 public:

@@ -175,6 +175,36 @@ Mesh ProceduralMeshes::Sphere(int segments, int rings) {
     return b.Build("Sphere");
 }
 
+Mesh ProceduralMeshes::Facet() {
+    // The twelve corners of an icosahedron, each pushed in or out a little
+    // (a fixed table, so every copy is the same lump).
+    const float g = (1.0f + std::sqrt(5.0f)) * 0.5f;
+    const Vector3 corners[12] = {{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0}, {0, -1, g}, {0, 1, g},
+                                 {0, -1, -g}, {0, 1, -g}, {g, 0, -1}, {g, 0, 1}, {-g, 0, -1}, {-g, 0, 1}};
+    const float bumps[12] = {1.0f, 0.86f, 0.94f, 1.08f, 0.9f, 1.04f, 0.97f, 0.84f, 1.1f, 0.92f, 0.88f, 1.02f};
+    const int faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                              {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                              {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    Vector3 points[12];
+    Vector3 low(INFINITY), high(-INFINITY);
+    for (int i = 0; i < 12; ++i) {
+        points[i] = glm::normalize(corners[i]) * bumps[i];
+        low = glm::min(low, points[i]);
+        high = glm::max(high, points[i]);
+    }
+    for (Vector3& p : points) p = (p - low) / (high - low) - Vector3(0.5f);
+    MeshBuilder b;
+    for (const auto& face : faces) {
+        const Vector3 &p0 = points[face[0]], &p1 = points[face[1]], &p2 = points[face[2]];
+        Vector3 normal = glm::normalize(glm::cross(p1 - p0, p2 - p0));
+        if (glm::dot(normal, p0 + p1 + p2) < 0.0f) normal = -normal;
+        // Faces turned away from the sky are a little darker, like the round shapes' caps.
+        const Vector4 color = normal.y < -0.3f ? SIDE_SHADE : WHITE;
+        b.Triangle(b.Add(p0, normal, color), b.Add(p1, normal, color), b.Add(p2, normal, color), normal);
+    }
+    return b.Build("Facet");
+}
+
 Mesh ProceduralMeshes::Quad() {
     MeshBuilder b;
     b.FlatQuad({-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.0f, 0.0f, -1.0f});

@@ -30,6 +30,9 @@ struct ProceduralMeshes {
     static Mesh Cone(int segments = 24);
     // Radius 0.5, centred.
     static Mesh Sphere(int segments = 24, int rings = 16);
+    // A lumpy, flat-shaded icosahedron stretched to fill the unit cube: a
+    // faceted rock, or a low-poly crown, whose faces catch the light apart.
+    static Mesh Facet();
     // 1 by 1 in the x-y plane, facing -z (towards a camera looking along +z).
     static Mesh Quad();
 };

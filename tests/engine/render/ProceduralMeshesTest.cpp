@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/grid/HexGrid.h"
@@ -17,7 +20,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 const PrimitiveShape ALL_SHAPES[] = {PrimitiveShape::Hex,    PrimitiveShape::Box,    PrimitiveShape::Cylinder,
-                                     PrimitiveShape::Cone,   PrimitiveShape::Sphere, PrimitiveShape::Quad};
+                                     PrimitiveShape::Cone,   PrimitiveShape::Sphere, PrimitiveShape::Quad,
+                                     PrimitiveShape::Facet};
 
 TEST(ProceduralMeshesTest, EveryShapeWindsItsTrianglesFrontOutwards) {
     for (PrimitiveShape shape : ALL_SHAPES) {
@@ -61,6 +65,7 @@ TEST(ProceduralMeshesTest, ShapesFitTheUnitCubeAndTheHexTopLiesAtZero) {
         {PrimitiveShape::Cone, Vector3(-0.5f), Vector3(0.5f)},
         {PrimitiveShape::Sphere, Vector3(-0.5f), Vector3(0.5f)},
         {PrimitiveShape::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
+        {PrimitiveShape::Facet, Vector3(-0.5f), Vector3(0.5f)},
     };
     for (const Case& c : cases) {
         const Mesh& mesh = *MeshLibrary::Get(c.shape);
@@ -133,6 +138,31 @@ TEST(ProceduralMeshesTest, HexTilesCoverTheGridsCellsWithoutGapsOrOverlaps) {
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The faceted lump is flat shaded (each face lit as one) and closed, so no
+// face shows the ground through it from any side.
+TEST(ProceduralMeshesTest, TheFacetIsFlatShadedAndClosed) {
+    const Mesh& facet = *MeshLibrary::Get(PrimitiveShape::Facet);
+    const auto& v = facet.Vertices();
+    const auto& indices = facet.Indices();
+    ASSERT_EQ(facet.TriangleCount(), 20u);
+    // Corners are copied per face, so edges are matched by where they lie.
+    using Corner = std::tuple<long, long, long>;
+    auto key = [](const Vector3& p) {
+        return Corner(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+    };
+    std::map<std::pair<Corner, Corner>, int> edges;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vector3 normal = v[indices[i]].normal;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(glm::length(v[indices[i + k]].normal - normal), 0.0f, 1e-6f) << "triangle " << i / 3;
+            auto a = key(v[indices[i + k]].position), b = key(v[indices[i + (k + 1) % 3]].position);
+            ++edges[std::minmax(a, b)];
+        }
+    }
+    EXPECT_EQ(edges.size(), 30u);
+    for (const auto& [edge, faces] : edges) EXPECT_EQ(faces, 2);
 }
 
 }  // namespace

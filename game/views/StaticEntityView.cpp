@@ -18,6 +18,7 @@
 #include "game/services/Audio.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/Localization.h"
+#include "game/views/reactions/EntityReactionComponent.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
@@ -89,6 +90,7 @@ void StaticEntityView::OnDestroy() {
 
 void StaticEntityView::LinkModel(std::shared_ptr<Entity> entity) {
     entityChanges.Reset();
+    const auto linkedEntity = std::dynamic_pointer_cast<StaticEntity>(entity);
     JobEntityView::LinkModel(std::move(entity));
     StaticEntity* linked = GetStaticEntity();
     if (!linked) return;
@@ -106,6 +108,13 @@ void StaticEntityView::LinkModel(std::shared_ptr<Entity> entity) {
         const float degrees = static_cast<float>(seed % 360u);
         GetSceneObject().localRotation = glm::angleAxis(glm::radians(degrees), engine::Vector3(0.0f, 1.0f, 0.0f));
     }
+    LinkReactions(linkedEntity);
+}
+
+void StaticEntityView::LinkReactions(const std::shared_ptr<StaticEntity>& linked) {
+    std::vector<EntityReactionComponent*> reactions;
+    GetSceneObject().GetComponentsInChildren(reactions, true);
+    for (EntityReactionComponent* reaction : reactions) reaction->LinkModel(linked);
 }
 
 bool StaticEntityView::IsLocked() const {

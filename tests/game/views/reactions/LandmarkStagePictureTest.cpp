@@ -1,13 +1,17 @@
 // Pictures of the ranger hut at its first and its last stage in the
 // authored world, drawn offscreen, for a person to look at: taken when
 // CANOPY_LANDMARK_PICTURE names the file stem ("<stem>-stage0.png" and
-// "<stem>-stage2.png"; skipped otherwise, as it starts the whole game).
+// "<stem>-stage2.png", and both side by side in "<stem>-stages.png";
+// skipped otherwise, as it starts the whole game).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/render/Image.h"
+#include "engine/render/PngFile.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
 #include "game/views/StaticEntityView.h"
@@ -18,6 +22,23 @@
 namespace {
 
 constexpr const char* RANGER_HUT = "9717b800-f851-49bb-a46a-8c94e97be884";
+
+// Both pictures in one, the first on the left.
+bool SideBySide(const std::string& left, const std::string& right, const std::string& file) {
+    const auto a = engine::PngFile::Read(left);
+    const auto b = engine::PngFile::Read(right);
+    if (!a || !b || a->height != b->height) return false;
+    engine::Image both(a->width + b->width, a->height);
+    const auto rowBytes = [](const engine::Image& image) { return static_cast<std::size_t>(image.width) * 4; };
+    for (std::size_t y = 0; y < static_cast<std::size_t>(both.height); ++y) {
+        auto into = both.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes(both));
+        auto from = a->rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes(*a));
+        into = std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes(*a)), into);
+        from = b->rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes(*b));
+        std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes(*b)), into);
+    }
+    return engine::PngFile::Write(file, both);
+}
 
 void ShowStage(testing_support::PictureGame& game, canopy::StaticEntity& hut, int stage) {
     hut.StageIndex = stage;
@@ -49,9 +70,12 @@ TEST(LandmarkStagePicture, TheRangerHutAtItsFirstAndLastStage) {
     game.RunFor(0.5f);
 
     ShowStage(game, *hut, 0);
-    EXPECT_TRUE(game.Save(std::string(stem) + "-stage0.png"));
+    const std::string first = std::string(stem) + "-stage0.png";
+    const std::string last = std::string(stem) + "-stage2.png";
+    EXPECT_TRUE(game.Save(first));
     ShowStage(game, *hut, 2);
-    EXPECT_TRUE(game.Save(std::string(stem) + "-stage2.png"));
+    EXPECT_TRUE(game.Save(last));
+    EXPECT_TRUE(SideBySide(first, last, std::string(stem) + "-stages.png"));
 }
 
 }  // namespace

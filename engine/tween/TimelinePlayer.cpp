@@ -81,11 +81,12 @@ void TimelinePlayer::Update() {
     if (speed > 0.0f && time >= clip->Duration()) playing = false;
 }
 
-void TimelinePlayer::Apply() const {
-    const Clip* clip = CurrentClip();
-    if (!clip) return;
-    for (const Track& track : clip->tracks) {
+void TimelinePlayer::Apply() {
+    if (current >= clips.size()) return;
+    for (Track& track : clips[current].tracks) {
         SceneObject* object = track.target.Get();
+        if (object) track.hasTarget = true;
+        if (!object && track.hasTarget) continue;
         ApplyTrack(track, object ? *object : GetSceneObject());
     }
 }
@@ -116,6 +117,7 @@ void TimelinePlayer::ReadFields(const nlohmann::json& fields, SceneReadContext& 
                                             context.Read(data, "end", track.end);
                                             ReadTrackValue(context, data, "from", track.kind, track.from);
                                             ReadTrackValue(context, data, "to", track.kind, track.to);
+                                            track.hasTarget = context.Has(data, "target");
                                             context.ReferenceObject(data, "target", track.target);
                                         });
                     });

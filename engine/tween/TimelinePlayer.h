@@ -33,6 +33,9 @@ public:
         float end = 0.0f;
         Vector4 from{0.0f};
         Vector4 to{0.0f};
+        // A target was given (authored, or seen alive once): once it is gone
+        // the track is skipped rather than moving this object.
+        bool hasTarget = false;
     };
 
     struct Clip {
@@ -66,7 +69,7 @@ protected:
     void Update() override;
 
 private:
-    void Apply() const;
+    void Apply();
     void ApplyTrack(const Track& track, SceneObject& object) const;
 
     std::size_t current = 0;

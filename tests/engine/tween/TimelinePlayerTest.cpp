@@ -38,6 +38,13 @@ TEST(TimelinePlayerTest, EachTrackKindShowsItsSpanAtThePlayHead) {
     }
     EXPECT_FLOAT_EQ(player->Time(), 4.0f);
     EXPECT_FALSE(player->Select("Missing"));
+
+    // A track whose target is gone moves nothing, not the player's own object.
+    engine::SceneObject::Destroy(beam);
+    t.Frames(1);
+    player->SetTime(1.0f);
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_FLOAT_EQ(root->localPosition.y, 0.0f);
 }
 
 TEST(TimelinePlayerTest, PlayingRunsToTheEndAndStopsThere) {

@@ -12,8 +12,10 @@
 #include "engine/tween/TimelinePlayer.h"
 #include "game/views/SpawnVisibilityAnimationComponent.h"
 #include "game/views/StaticEntityView.h"
+#include "game/views/reactions/EntityExhaustReactionComponent.h"
 #include "game/views/reactions/EntityJobProgressReactionComponent.h"
 #include "game/views/reactions/EntityJobProgressReactionGroupComponent.h"
+#include "game/views/reactions/EntityJobProgressScalerComponent.h"
 #include "game/views/reactions/EntityMaterialReactionComponent.h"
 #include "game/views/reactions/EntityStageReactionComponent.h"
 #include "game/views/reactions/EntityTimelineReactionComponent.h"
@@ -107,6 +109,40 @@ TEST_F(EntityReactionsTest, TheStageReactionFollowsAJobThroughItsStages) {
     StartJob(0.0f);
     CompleteJob();
     EXPECT_FALSE(PartShown(reaction));
+}
+
+TEST_F(EntityReactionsTest, TheExhaustReactionFollowsExhaustionAndRecovery) {
+    using Exhaust = canopy::EntityExhaustReactionComponent;
+    auto* debris = WithPart<Exhaust>("Debris");
+    debris->behaviour = Exhaust::BehaviourType::OnlyShowWhenExhausted;
+    auto* sign = WithPart<Exhaust>("Sign");
+    debris->LinkModel(entity);
+    sign->LinkModel(entity);
+    EXPECT_FALSE(PartShown(debris));
+    EXPECT_TRUE(PartShown(sign));
+    entity->ExhaustedTimer = 5.0f;
+    entity->ExhaustedSignal.Dispatch();
+    EXPECT_TRUE(PartShown(debris));
+    EXPECT_FALSE(PartShown(sign));
+    entity->Recover();
+    EXPECT_FALSE(PartShown(debris));
+    EXPECT_TRUE(PartShown(sign));
+}
+
+TEST_F(EntityReactionsTest, TheProgressScalerGrowsWithTheJobAndStaysWithoutOne) {
+    engine::SceneObject* object = engine::SceneObject::CreateIn(scene, "Frame");
+    auto* scaler = object->AddComponent<canopy::EntityJobProgressScalerComponent>();
+    scaler->scaleStart = engine::Vector3(0.0f);
+    scaler->scaleEnd = engine::Vector3(2.0f);
+    scaler->LinkModel(entity);
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(object->localScale.y, 1.0f);
+    StartJob(0.25f);
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(object->localScale.y, 0.5f);
+    entity->CurrentJob = nullptr;
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(object->localScale.y, 0.5f);
 }
 
 TEST_F(EntityReactionsTest, ANestedReactionDrivesOnlyTheAnimationsBelowIt) {

@@ -18,6 +18,7 @@
 #include "game/services/Audio.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/Localization.h"
+#include "game/views/reactions/EntityReactionComponent.h"
 #include "game/world/Job.h"
 #include "game/world/JobType.h"
 #include "game/world/StaticEntity.h"
@@ -34,6 +35,14 @@ std::string MaterialName(bool teleport) {
     const std::string name =
         !references ? std::string() : teleport ? references->MaterialRainforestTeleport : references->MaterialRainforestBase;
     return name.empty() ? std::string("Default") : name;
+}
+
+// A renderer destroyed during a fade is left alone.
+std::function<void(float)> OpacitySetter(engine::MeshRenderer* renderer) {
+    engine::Handle<engine::MeshRenderer> held(renderer);
+    return [held](float v) {
+        if (engine::MeshRenderer* target = held.Get()) target->SetFloat(engine::Material::OPACITY, v);
+    };
 }
 
 std::string UnlocksAtLevel(int level) {
@@ -89,6 +98,7 @@ void StaticEntityView::OnDestroy() {
 
 void StaticEntityView::LinkModel(std::shared_ptr<Entity> entity) {
     entityChanges.Reset();
+    const auto linkedEntity = std::dynamic_pointer_cast<StaticEntity>(entity);
     JobEntityView::LinkModel(std::move(entity));
     StaticEntity* linked = GetStaticEntity();
     if (!linked) return;
@@ -106,6 +116,13 @@ void StaticEntityView::LinkModel(std::shared_ptr<Entity> entity) {
         const float degrees = static_cast<float>(seed % 360u);
         GetSceneObject().localRotation = glm::angleAxis(glm::radians(degrees), engine::Vector3(0.0f, 1.0f, 0.0f));
     }
+    LinkReactions(linkedEntity);
+}
+
+void StaticEntityView::LinkReactions(const std::shared_ptr<StaticEntity>& linked) {
+    std::vector<EntityReactionComponent*> reactions;
+    GetSceneObject().GetComponentsInChildren(reactions, true);
+    for (EntityReactionComponent* reaction : reactions) reaction->LinkModel(linked);
 }
 
 bool StaticEntityView::IsLocked() const {
@@ -193,8 +210,7 @@ void StaticEntityView::FadeOutAndHide(bool instant) {
         if (!renderer) continue;
         renderer->SetSharedMaterial(teleport);
         renderer->SetFloat(engine::Material::OPACITY, 1.0f);
-        sequence.Join(tweens.Value(1.0f, 0.0f, FADE_SECONDS,
-                                   [renderer](float v) { renderer->SetFloat(engine::Material::OPACITY, v); }));
+        sequence.Join(tweens.Value(1.0f, 0.0f, FADE_SECONDS, OpacitySetter(renderer)));
     }
     engine::SceneObject* object = &GetSceneObject();
     sequence.SetTarget(object);
@@ -211,7 +227,7 @@ void StaticEntityView::FadeIn(bool instant) {
     engine::TweenManager& tweens = GetRuntime().Tweens();
     engine::Sequence& sequence = fade = tweens.CreateSequence();
     auto& materials = GetRuntime().Rendering().Materials();
-    std::vector<engine::MeshRenderer*> faded;
+    std::vector<engine::Handle<engine::MeshRenderer>> faded;
     for (engine::MeshRenderer* renderer : Renderers()) {
         if (!renderer) {
             engine::Log::Error("Renderer is null in Static Entity View '" + GetSceneObject().Name() + "'");
@@ -223,9 +239,8 @@ void StaticEntityView::FadeIn(bool instant) {
         }
         renderer->SetSharedMaterial(materials.Get(MaterialName(true)));
         renderer->SetFloat(engine::Material::OPACITY, 0.0f);
-        sequence.Join(tweens.Value(0.0f, 1.0f, FADE_SECONDS,
-                                   [renderer](float v) { renderer->SetFloat(engine::Material::OPACITY, v); }));
-        faded.push_back(renderer);
+        sequence.Join(tweens.Value(0.0f, 1.0f, FADE_SECONDS, OpacitySetter(renderer)));
+        faded.emplace_back(renderer);
     }
     if (faded.empty()) {
         sequence.Kill();
@@ -233,7 +248,8 @@ void StaticEntityView::FadeIn(bool instant) {
     }
     sequence.SetTarget(&GetSceneObject());
     sequence.OnComplete([faded, &materials] {
-        for (engine::MeshRenderer* renderer : faded) renderer->SetSharedMaterial(materials.Get(MaterialName(false)));
+        for (const auto& held : faded)
+            if (engine::MeshRenderer* renderer = held.Get()) renderer->SetSharedMaterial(materials.Get(MaterialName(false)));
     });
 }
 

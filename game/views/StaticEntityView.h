@@ -69,6 +69,8 @@ protected:
 private:
     void OnExhausted();
     void OnRecovered();
+    // Every entity reaction below the view, inactive ones included.
+    void LinkReactions(const std::shared_ptr<StaticEntity>& linked);
     std::vector<engine::MeshRenderer*> Renderers() const;
     void SetColliderEnabled(bool enabled) const;
 

@@ -1,6 +1,7 @@
 #include "game/views/ViewTypes.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/tween/TimelinePlayer.h"
 #include "game/raids/RaidChoices.h"
 #include "game/views/AreaComponent.h"
 #include "game/views/DecorationPlacementView.h"
@@ -23,7 +24,10 @@
 #include "game/views/ResourceConverterEntityView.h"
 #include "game/views/SetDressingComponent.h"
 #include "game/views/SpawnActivationComponent.h"
+#include "game/views/SpawnAnimationAnimationComponent.h"
 #include "game/views/SpawnAnimationSoundComponent.h"
+#include "game/views/SpawnFadeAnimationComponent.h"
+#include "game/views/SpawnMaterialAnimationComponent.h"
 #include "game/views/SpawnParticleComponent.h"
 #include "game/views/SpawnScaleAnimationComponent.h"
 #include "game/views/SpawnVisibilityAnimationComponent.h"
@@ -49,6 +53,14 @@
 #include "game/views/fog/FogComponentReplacer.h"
 #include "game/views/fog/FogRockComponent.h"
 #include "game/views/fog/FogView.h"
+#include "game/views/reactions/EntityExhaustReactionComponent.h"
+#include "game/views/reactions/EntityJobProgressReactionComponent.h"
+#include "game/views/reactions/EntityJobProgressReactionGroupComponent.h"
+#include "game/views/reactions/EntityJobProgressScalerComponent.h"
+#include "game/views/reactions/EntityMaterialReactionComponent.h"
+#include "game/views/reactions/EntityStageReactionComponent.h"
+#include "game/views/reactions/EntityTimelineReactionComponent.h"
+#include "game/views/reactions/ProgressAnimationReaction.h"
 #include "game/views/fog/FogWallComponent.h"
 
 namespace canopy {
@@ -65,6 +77,22 @@ void FillModelSeams() {
         const RaidNodeView* view = RaidNodeView::FindView(&node);
         return view ? &view->Scenarios() : nullptr;
     };
+}
+
+// The entity reactions, the spawn kinds they drive and the timeline player.
+void RegisterReactionTypes(engine::ComponentRegistry& components) {
+    components.Register<engine::TimelinePlayer>("TimelinePlayer");
+    components.Register<SpawnMaterialAnimationComponent>("SpawnMaterialAnimationComponent");
+    components.Register<SpawnFadeAnimationComponent>("SpawnFadeAnimationComponent");
+    components.Register<SpawnAnimationAnimationComponent>("SpawnAnimationAnimationComponent");
+    components.Register<EntityExhaustReactionComponent>("EntityExhaustReactionComponent");
+    components.Register<EntityStageReactionComponent>("EntityStageReactionComponent");
+    components.Register<EntityMaterialReactionComponent>("EntityMaterialReactionComponent");
+    components.Register<EntityTimelineReactionComponent>("EntityTimelineReactionComponent");
+    components.Register<EntityJobProgressScalerComponent>("EntityJobProgressScalerComponent");
+    components.Register<EntityJobProgressReactionComponent>("EntityJobProgressReactionComponent");
+    components.Register<EntityJobProgressReactionGroupComponent>("EntityJobProgressReactionGroupComponent");
+    components.Register<ProgressAnimationReaction>("ProgressAnimationReaction");
 }
 
 }  // namespace
@@ -120,6 +148,7 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<FogRockComponent>("FogRockComponent");
     components.Register<FogWallComponent>("FogWallComponent");
     components.Register<FogComponentReplacer>("FogComponentReplacer");
+    RegisterReactionTypes(components);
 }
 
 }  // namespace canopy

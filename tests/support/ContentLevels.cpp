@@ -75,6 +75,8 @@ const std::vector<ContentLevels::KeyField> ContentLevels::KEY_FIELDS = {
     {"FogView", "activateKeyOnDissolve", true, ""},
     {"ProgressionKeyEnablerComponent", "enableOnKey", false, ""},
     {"ProgressionKeyEnablerComponent", "anyKeys", false, ""},
+    {"ProgressAnimationReaction", "ActivationKey", false, ""},
+    {"ProgressAnimationReaction", "DeactivationKey", false, ""},
     {"TriggerDialogComponent", "progressionKeyTrigger", false, ""},
     {"TriggerDialogComponent", "additionalProgressionKeysTrigger", false, ""},
     {"TriggerDialogComponent", "multiplePossibleProgressionKeysTrigger", false, ""},

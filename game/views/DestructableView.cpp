@@ -17,6 +17,9 @@ DestructableEntity* DestructableView::Destructable() const { return dynamic_cast
 void DestructableView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     GridEntityView::ReadFields(fields, context);
     context.ReferenceObject(fields, "destructionAnimation", destructionAnimationObject);
+    if (std::string key; context.ReadGuid(fields, "destructOnKey", key)) destructOnKey = ProgressionKey(key);
+    if (std::string key; context.ReadGuid(fields, "activateKeyOnDestructed", key))
+        activateKeyOnDestructed = ProgressionKey(key);
     std::string guid;
     context.Read(fields, "type", guid);
     if (guid.empty()) {

@@ -2,9 +2,12 @@
 // The view of an obstacle. Authored under an area's view, its type and
 // position give a new game's obstacle on that cell. Taps dispatch
 // DestructableClickedSignal; on removal a removal animation, when set,
-// is handed to the scene before the view goes.
+// is handed to the scene before the view goes. "destructOnKey" and
+// "activateKeyOnDestructed" name the progression keys that clear this
+// obstacle and that its clearing sets.
 
 #include "engine/scene/Object.h"
+#include "game/core/ProgressionKey.h"
 #include "game/views/GridEntityView.h"
 
 namespace canopy {
@@ -18,6 +21,8 @@ public:
     const DestructableType* type = nullptr;
     const canopy::DestructableType* GetDestructableType() const { return type; }
     DestructableEntity* Destructable() const;
+    const ProgressionKey& DestructKey() const { return destructOnKey; }
+    const ProgressionKey& ActivationKey() const { return activateKeyOnDestructed; }
 
     void LinkModel(std::shared_ptr<Entity> entity) override;
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
@@ -29,6 +34,8 @@ protected:
 private:
     engine::Handle<BaseDestructionAnimation> destructionAnimation;
     engine::Handle<engine::SceneObject> destructionAnimationObject;
+    ProgressionKey destructOnKey;
+    ProgressionKey activateKeyOnDestructed;
 };
 
 }  // namespace canopy

@@ -1,5 +1,6 @@
 #include "game/views/ViewTypes.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TimelinePlayer.h"
 #include "game/raids/RaidChoices.h"
@@ -38,6 +39,12 @@
 #include "game/views/TreeVisualComponent.h"
 #include "game/views/ViewEntityLocator.h"
 #include "game/views/WorldView.h"
+#include "game/views/behaviours/AnimationOffsetterComponent.h"
+#include "game/views/behaviours/DindaSwingAnimationBehaviour.h"
+#include "game/views/behaviours/RandomAnimationBehaviour.h"
+#include "game/views/behaviours/RandomAnimatorDelayComponent.h"
+#include "game/views/behaviours/RotaterComponent.h"
+#include "game/views/CloudDestructionAnimation.h"
 #include "game/views/camera/CameraBoundsView.h"
 #include "game/views/camera/CameraView.h"
 #include "game/views/raids/RaidNodeView.h"
@@ -149,6 +156,14 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<FogWallComponent>("FogWallComponent");
     components.Register<FogComponentReplacer>("FogComponentReplacer");
     RegisterReactionTypes(components);
+    // The small motions of scenery, with the engine's animators they drive.
+    engine::RegisterAnimationComponents(components);
+    components.Register<CloudDestructionAnimation>("CloudDestructionAnimation");
+    components.Register<RotaterComponent>("RotaterComponent");
+    components.Register<AnimationOffsetterComponent>("AnimationOffsetterComponent");
+    components.Register<RandomAnimatorDelayComponent>("RandomAnimatorDelayComponent");
+    components.Register<RandomAnimationBehaviour>("RandomAnimationBehaviour");
+    components.Register<DindaSwingAnimationBehaviour>("DindaSwingAnimationBehaviour");
 }
 
 }  // namespace canopy

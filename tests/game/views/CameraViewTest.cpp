@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/views/camera/CameraView.h"
+#include "game/views/camera/ScreenshakeClip.h"
+#include "game/views/camera/ScreenshakeClipBehaviour.h"
 #include "game/views/WorldPicker.h"
 #include "game/world/World.h"
 #include "support/GameTestRuntime.h"
@@ -236,6 +238,34 @@ TEST_F(CameraViewTest, ADragOverTheUiLeavesTheCameraAlone) {
     Feed(engine::InputEventType::FingerMotion, {270.0f, 600.0f});
     EXPECT_FALSE(view->IsDragging);
     CameraView::IsPointerOverUI = nullptr;
+}
+
+TEST_F(CameraViewTest, AScreenShakeClipShakesTheRigForTheClipsDurationAtItsIntensity) {
+    // A rig whose camera hangs from a shake object.
+    engine::SceneObject::Destroy(rig);
+    t.Frames(1);
+    engine::SceneObject* shakingRig = engine::SceneObject::CreateIn(scene, "ShakingRig");
+    engine::SceneObject* shake = engine::SceneObject::Create("Shake", shakingRig);
+    engine::SceneObject::Create("Camera", shake)->AddComponent<engine::Camera>();
+    shakingRig->AddComponent<CameraView>();
+    t.Frames(1);
+    canopy::ScreenshakeClip clip;
+    clip.ShakeIntensity = 2.0f;
+    EXPECT_EQ(canopy::ScreenshakeClipBehaviour().ShakeIntensity, 1.0f);
+    const auto behaviour = clip.CreateBehaviour();
+    EXPECT_EQ(behaviour->ShakeIntensity, 2.0f);
+
+    behaviour->OnBehaviourPlay(0.5f);
+    EXPECT_TRUE(t.runtime->Tweens().IsTweening(*shake));
+    float farthest = 0.0f;
+    for (int i = 0; i < 25; ++i) {
+        t.Frames(1);
+        farthest = std::max(farthest, glm::length(shake->localPosition));
+    }
+    EXPECT_GT(farthest, 0.05f);
+    EXPECT_LE(farthest, 2.0f + 1e-3f) << "within its intensity";
+    t.Frames(10);
+    EXPECT_FALSE(t.runtime->Tweens().IsTweening(*shake)) << "over after the clip's half second";
 }
 
 }  // namespace

@@ -147,6 +147,45 @@ TEST_F(ConditionEnablerTest, AJobMarkerAtAHutWaitsForTheHutToOfferItsJob) {
     }
 }
 
+TEST_F(ConditionEnablerTest, AJobMarkerShowsExactlyWhileItsJobIsUnvisitedAndItsHutOffersIt) {
+    struct Case {
+        bool atHut;
+        bool visited;
+        bool locked;
+        bool inFog;
+        bool exhausted;
+        bool early;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {false, false, false, false, false, false, true},  {false, true, false, false, false, false, false},
+        {true, false, false, false, false, false, true},   {true, true, false, false, false, false, false},
+        {true, false, true, false, false, false, false},   {true, false, false, true, false, false, false},
+        {true, false, false, false, true, false, false},   {true, false, false, false, false, true, false},
+        {true, true, true, true, true, true, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        StaticEntityView* view = c.atHut ? PlaceHut() : nullptr;
+        auto* marker = Place<JobVisitedEnablerComponent>("Marker");
+        marker->jobType = job;
+        if (view) {
+            marker->SetArrowTarget(view);
+            if (c.locked) view->requiredKey = ProgressionKey("never");
+            view->IsOutOfFog = !c.inFog;
+            if (c.exhausted) hut->ExhaustedTimer = 60.0f;
+            if (c.early) hut->StageIndex = -1;
+        }
+        if (c.visited) world->Progression.SetKey(job->JobVisitedProgressionKey());
+        t.Frames(1);
+        EXPECT_EQ(Shown(marker), c.shown) << "case " << i;
+        world->Progression.RemoveKey(job->JobVisitedProgressionKey());
+        if (view) engine::SceneObject::Destroy(&view->GetSceneObject());
+        engine::SceneObject::Destroy(&marker->GetSceneObject());
+        t.Frames(1);
+    }
+}
+
 TEST_F(ConditionEnablerTest, AJobMarkerWithAnArrowWaitsForTheBuildingTheArrowFound) {
     StaticEntityView* view = PlaceHut();
     engine::SceneObject* object = engine::SceneObject::CreateIn(*scene, "Marker");
@@ -213,6 +252,22 @@ TEST_F(SceneObjectEnablerTest, TheSameSeedShowsTheSameChoiceAndEveryObjectCanBeC
         for (int index : ShownIndices(*enabler)) everShown.insert(index);
     }
     EXPECT_EQ(everShown, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(SceneObjectEnablerTest, ItShowsTheSmallerOfItsAmountAndItsObjectsTheSameForASeed) {
+    struct Case {
+        int objects;
+        int amount;
+        std::size_t shown;
+    };
+    for (const Case& c : {Case{3, 2, 2}, Case{3, 3, 3}, Case{2, 5, 2}, Case{4, 1, 1}, Case{3, 0, 0}, Case{0, 2, 0}}) {
+        SceneObjectEnabler* enabler = Enabler(c.objects, c.amount);
+        enabler->Randomize(42);
+        const std::vector<int> first = ShownIndices(*enabler);
+        EXPECT_EQ(first.size(), c.shown) << c.objects << " objects, amount " << c.amount;
+        enabler->Randomize(42);
+        EXPECT_EQ(ShownIndices(*enabler), first) << c.objects << " objects, amount " << c.amount;
+    }
 }
 
 TEST_F(SceneObjectEnablerTest, AnAmountAtOrAboveTheCountShowsAllAndDestroyedObjectsLeaveTheList) {

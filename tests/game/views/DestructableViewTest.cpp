@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "game/views/CloudDestructionAnimation.h"
 #include "game/views/DestructableView.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
@@ -31,6 +33,27 @@ protected:
                              {"children", {{{"name", "Stump"}, {"active", false}}, {{"name", "Top"}}}}}}}});
         t.content_.Write("Templates/Rock.json",
                          {{"name", "Rock"}, {"components", {{{"$type", "DestructableView"}, {"type", TURNING}}}}});
+        t.content_.Write("Templates/Gate.json",
+                         {{"name", "Gate"},
+                          {"components",
+                           {{{"$type", "DestructableView"},
+                             {"type", STILL},
+                             {"destructOnKey", {{"guid", "gate-opens"}}},
+                             {"activateKeyOnDestructed", "path-cleared"}}}}});
+        for (const char* shape : {"Square", "Diagonal"})
+            t.content_.Write(std::string("Templates/Effects/") + shape + "Puff.json",
+                             {{"name", std::string(shape) + "Puff"},
+                              {"components", {{{"$type", "ParticleSystem"}, {"emitting", false}}}}});
+        t.content_.Write("Templates/Cloud.json",
+                         {{"name", "Cloud"},
+                          {"components", {{{"$type", "DestructableView"}, {"type", STILL}, {"destructionAnimation", "Burst"}}}},
+                          {"children",
+                           {{{"name", "Burst"},
+                             {"components",
+                              {{{"$type", "CloudDestructionAnimation"},
+                                {"particleTemplateSquare", "Effects/SquarePuff"},
+                                {"particleTemplateDiagonal", "Effects/DiagonalPuff"},
+                                {"waitForSecond", 0.5}}}}}}}});
         t.runtime->Scenes().CreateScene("Area1");
     }
 
@@ -83,6 +106,41 @@ TEST_F(DestructableViewTest, WithoutARemovalAnimationTheViewGoesAtOnce) {
     entity->Dispose();
     t.Frames(1);
     EXPECT_EQ(view.Get(), nullptr);
+}
+
+TEST_F(DestructableViewTest, AnObstacleNamesTheKeyThatClearsItAndTheKeyItsClearingSets) {
+    engine::SceneObject* gate = t.runtime->Templates().Instantiate("Gate", nullptr);
+    const auto* view = gate->GetComponent<DestructableView>();
+    EXPECT_EQ(view->DestructKey().Guid(), "gate-opens");
+    EXPECT_EQ(view->ActivationKey().Guid(), "path-cleared");
+    const auto* rock = t.runtime->Templates().Instantiate("Rock", nullptr)->GetComponent<DestructableView>();
+    EXPECT_TRUE(rock->DestructKey().IsEmpty());
+    EXPECT_TRUE(rock->ActivationKey().IsEmpty());
+}
+
+TEST_F(DestructableViewTest, ABurstingCloudPlaysTheShapeOfItsFogCornerOrSideTurnedByItsAnglesThenGoes) {
+    struct Case {
+        bool corner;
+        const char* puff;
+    };
+    for (const Case& c : {Case{false, "SquarePuff"}, Case{true, "DiagonalPuff"}}) {
+        engine::SceneObject* cloud = t.runtime->Templates().Instantiate("Cloud", nullptr);
+        engine::Handle<engine::SceneObject> burst(cloud->FindByPath("Burst"));
+        burst->GetComponent<canopy::CloudDestructionAnimation>()->SetFogData(c.corner, {0.0f, 60.0f, 0.0f});
+        auto entity = Entity(STILL);
+        cloud->GetComponent<DestructableView>()->LinkModel(entity);
+        entity->Dispose();
+        t.Frames(1);
+        ASSERT_NE(burst.Get(), nullptr) << c.puff;
+        EXPECT_EQ(burst->Parent(), nullptr);
+        ASSERT_EQ(burst->ChildCount(), 1u) << c.puff;
+        const engine::SceneObject* puff = burst->Child(0);
+        EXPECT_EQ(puff->Name(), c.puff);
+        EXPECT_TRUE(puff->GetComponent<engine::ParticleSystem>()->IsEmitting());
+        EXPECT_NEAR(glm::degrees(glm::eulerAngles(puff->localRotation).y), 60.0f, 1e-3f);
+        t.Frames(35);
+        EXPECT_EQ(burst.Get(), nullptr) << "gone after its wait";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The running part of one screen-shake clip: when the timeline starts
+// playing it, the camera rig shakes for the clip's duration.
+
+namespace canopy {
+
+class ScreenshakeClipBehaviour {
+public:
+    float ShakeIntensity = 1.0f;
+
+    // Called by the timeline as the clip starts, with its duration in seconds.
+    void OnBehaviourPlay(float clipDuration);
+};
+
+}  // namespace canopy

@@ -3,8 +3,8 @@
 // (+z). While one is enabled, it sets the render system's light; the first
 // enabled wins when there are several.
 //
-// Authored fields: {"color": "#FFF8E6", "intensity": 0.7, "ambient": "#5C6170"}
-// ("ambient" optional: the tint every lit surface gets).
+// Authored fields: {"color": "#FFF8E6", "intensity": 0.7, "ambient": "#5C6170",
+// "shadowStrength": 1} ("ambient" optional: the tint every lit surface gets).
 
 #include <optional>
 
@@ -20,6 +20,7 @@ class Light : public Component {
 public:
     Vector3 color{1.0f, 0.97f, 0.9f};
     float intensity = 0.7f;
+    float shadowStrength = 1.0f;
     std::optional<Vector3> ambient;
 
     Vector3 Direction() const;

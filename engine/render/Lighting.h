@@ -1,6 +1,8 @@
 #pragma once
 // The scene's light: one directional light and an ambient tint. The lit
-// shader shades with ambient + colour * intensity * max(0, dot(n, -direction)).
+// shader shades softly: ambient + colour * intensity * diffuse, where the
+// diffuse term wraps a little past the terminator and shadowStrength says how
+// far faces turned from the sun darken (0: evenly lit, as under clouds).
 
 #include "engine/core/Math.h"
 
@@ -13,6 +15,7 @@ struct Lighting {
     float intensity = 0.7f;
     // Added to every lit surface, so faces turned from the sun are not black.
     Vector3 ambient{0.36f, 0.38f, 0.42f};
+    float shadowStrength = 1.0f;
 };
 
 }  // namespace engine

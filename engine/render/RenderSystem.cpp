@@ -161,7 +161,7 @@ void RenderSystem::CollectParticles(const Camera& camera) {
             const Vector3 position(toWorld * Vector4(p.position, 1.0f));
             Matrix4 model = glm::translate(Matrix4(1.0f), position);
             if (billboard) model = model * facing;
-            model = glm::scale(model, Vector3(p.size));
+            model = glm::scale(model, p.size * system->stretch);
             batch.instances.push_back({model, color});
         }
     }

@@ -3,24 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/ContentErrors.h"
+#include "engine/core/Euler.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReadContext.h"
 
 namespace engine {
-namespace {
-
-// Euler degrees applied z, then x, then y, as the world is authored.
-Quaternion FromEuler(const Vector3& degrees) {
-    const Vector3 r = glm::radians(degrees);
-    const Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
-    const Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
-    const Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
-    return qy * qx * qz;
-}
-
-}  // namespace
 
 SceneManager::SceneManager(Runtime& owner, SceneSource sceneSource, const ComponentRegistry& components,
                            ContentErrors* errors)
@@ -172,7 +161,7 @@ std::unique_ptr<SceneObject> SceneManager::Build(const nlohmann::json& node, Sce
     context.Read(node, "layer", object->layer);
     context.Read(node, "position", object->localPosition);
     Vector3 euler(0.0f);
-    if (context.Read(node, "rotation", euler)) object->localRotation = FromEuler(euler);
+    if (context.Read(node, "rotation", euler)) object->localRotation = FromEulerDegrees(euler);
     context.Read(node, "scale", object->localScale);
 
     if (const auto comps = node.find("components"); comps != node.end() && comps->is_array()) {

@@ -50,6 +50,9 @@
 #include "game/views/fog/FogRockComponent.h"
 #include "game/views/fog/FogView.h"
 #include "game/views/fog/FogWallComponent.h"
+#include "game/views/weather/GlobalWorldVisuals.h"
+#include "game/views/weather/LightView.h"
+#include "game/views/weather/RainView.h"
 
 namespace canopy {
 namespace {
@@ -120,6 +123,9 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<FogRockComponent>("FogRockComponent");
     components.Register<FogWallComponent>("FogWallComponent");
     components.Register<FogComponentReplacer>("FogComponentReplacer");
+    components.Register<GlobalWorldVisuals>("GlobalWorldVisuals");
+    components.Register<RainView>("RainView");
+    components.Register<LightView>("LightView");
 }
 
 }  // namespace canopy

@@ -79,7 +79,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& programName, cons
     result->fixed = {glGetUniformLocation(id, "u_View"), glGetUniformLocation(id, "u_Projection"),
                      glGetUniformLocation(id, "u_LightDirection"), glGetUniformLocation(id, "u_LightColor"),
                      glGetUniformLocation(id, "u_Ambient"),
-                     glGetUniformLocation(id, "u_ShadowStrength")};
+                     glGetUniformLocation(id, "u_Softness"), glGetUniformLocation(id, "u_ShadowStrength")};
 
     GLint count = 0;
     glGetProgramiv(result->program, GL_ACTIVE_UNIFORMS, &count);

@@ -42,6 +42,7 @@ public:
         int lightDirection = -1;
         int lightColor = -1;
         int ambient = -1;
+        int softness = -1;
         int shadowStrength = -1;
     };
     const FixedUniforms& Fixed() const { return fixed; }

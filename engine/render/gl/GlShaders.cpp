@@ -48,11 +48,8 @@ uniform vec4 AmbientColor;
 uniform vec3 u_LightDirection;
 uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
+uniform float u_Softness;
 uniform float u_ShadowStrength;
-
-// How much far faces keep of the light: wrapped past the terminator, so
-// shapes read round rather than cut in two.
-const float WRAP = 0.4;
 
 out vec4 o_Color;
 
@@ -66,7 +63,8 @@ void main() {
     vec4 albedo = v_Color * _Color;
 #ifdef LIT
     vec3 normal = normalize(v_Normal);
-    float wrapped = clamp((dot(normal, -normalize(u_LightDirection)) + WRAP) / (1.0 + WRAP), 0.0, 1.0);
+    float wrap = max(u_Softness, 0.0);
+    float wrapped = clamp((dot(normal, -normalize(u_LightDirection)) + wrap) / (1.0 + wrap), 0.0, 1.0);
     float diffuse = mix(1.0, wrapped, clamp(u_ShadowStrength, 0.0, 1.0));
     vec3 color = albedo.rgb * (u_Ambient + u_LightColor * diffuse);
 #else

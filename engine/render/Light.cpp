@@ -13,6 +13,8 @@ void Light::ApplyTo(Lighting& lighting) const {
     lighting.direction = Direction();
     lighting.color = color;
     lighting.intensity = intensity;
+    lighting.softness = softness;
+    lighting.shadowStrength = shadowStrength;
     if (ambient) lighting.ambient = *ambient;
 }
 
@@ -21,6 +23,8 @@ void Light::ReadFields(const nlohmann::json& fields, SceneReadContext& context) 
     context.ReadColor(fields, "color", rgba);
     color = Vector3(rgba);
     context.Read(fields, "intensity", intensity);
+    context.Read(fields, "softness", softness);
+    context.Read(fields, "shadowStrength", shadowStrength);
     if (Vector4 tint; context.ReadColor(fields, "ambient", tint)) ambient = Vector3(tint);
 }
 

@@ -3,8 +3,9 @@
 // (+z). While one is enabled, it sets the render system's light; the first
 // enabled wins when there are several.
 //
-// Authored fields: {"color": "#FFF8E6", "intensity": 0.7, "ambient": "#5C6170"}
-// ("ambient" optional: the tint every lit surface gets).
+// Authored fields: {"color": "#FFF8E6", "intensity": 0.7, "ambient": "#5C6170",
+// "softness": 0, "shadowStrength": 1} ("ambient" optional: the tint every lit
+// surface gets; see Lighting for the other two).
 
 #include <optional>
 
@@ -20,6 +21,8 @@ class Light : public Component {
 public:
     Vector3 color{1.0f, 0.97f, 0.9f};
     float intensity = 0.7f;
+    float softness = 0.0f;
+    float shadowStrength = 1.0f;
     std::optional<Vector3> ambient;
 
     Vector3 Direction() const;

@@ -32,11 +32,17 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     const float phi = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     Vector3 direction(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
+    // Drawn only for a box, so point emitters take the draws they always took.
+    const Vector3 half = glm::abs(emissionBox) * 0.5f;
+    Vector3 offset(0.0f);
+    if (half != Vector3(0.0f))
+        offset = Vector3(random.Range(-half.x, half.x), random.Range(-half.y, half.y), random.Range(-half.z, half.z));
 
     Particle particle;
+    particle.position = offset;
     if (worldSpace) {
         const SceneObject& owner = GetSceneObject();
-        particle.position = owner.WorldPosition();
+        particle.position = owner.WorldPosition() + owner.WorldRotation() * offset;
         direction = owner.WorldRotation() * direction;
     }
     particle.velocity = direction * speed;
@@ -100,6 +106,8 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields, SceneReadContext& 
     maxParticles = static_cast<std::size_t>(std::max(cap, 0));
     context.Read(fields, "fadeOut", fadeOut);
     context.Read(fields, "worldSpace", worldSpace);
+    context.Read(fields, "box", emissionBox);
+    context.Read(fields, "stretch", stretch);
     std::string text;
     if (context.Read(fields, "shape", text)) {
         if (text == "Billboard")

@@ -12,7 +12,10 @@
 // Authored fields: {"emitting": true, "rate": 10, "lifetime": 1.5, "speed": 1,
 //   "size": 0.15, "color": "#FFFFFF", "spread": 25, "gravity": [0, 0, 0],
 //   "maxParticles": 256, "fadeOut": true, "worldSpace": true,
-//   "shape": "Billboard" | "Sphere", "material": "Particle"}
+//   "shape": "Billboard" | "Sphere", "material": "Particle",
+//   "box": [0, 0, 0] (new particles start anywhere in this box around the
+//   object, in its axes), "stretch": [1, 1, 1] (drawn size per axis, so a
+//   billboard can be a streak)}
 
 #include <cstddef>
 #include <memory>
@@ -53,12 +56,14 @@ public:
     float spreadAngle = 25.0f;
     Vector3 gravity{0.0f};
     std::size_t maxParticles = 256;
+    Vector3 emissionBox{0.0f};
 
     // drawing
     RenderShape renderShape = RenderShape::Billboard;
     // Alpha falls with the lifetime left; the stored colour is untouched.
     bool fadeOut = true;
     bool worldSpace = true;
+    Vector3 stretch{1.0f};
 
     void Play() { emitting = true; }
     // Stops emitting; the living particles go on unless cleared.

@@ -158,10 +158,13 @@ void RenderSystem::CollectParticles(const Camera& camera) {
             Vector4 color = p.color;
             if (system->fadeOut && p.startLifetime > 0.0f)
                 color.a *= std::clamp(p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
-            const Vector3 position(toWorld * Vector4(p.position, 1.0f));
-            Matrix4 model = glm::translate(Matrix4(1.0f), position);
-            if (billboard) model = model * facing;
-            model = glm::scale(model, Vector3(p.size));
+            // translate * (facing or identity) * scale, written out: rain makes hundreds a frame.
+            const Vector3 scale = p.size * system->stretch;
+            Matrix4 model = billboard ? facing : Matrix4(1.0f);
+            model[0] *= scale.x;
+            model[1] *= scale.y;
+            model[2] *= scale.z;
+            model[3] = toWorld * Vector4(p.position, 1.0f);
             batch.instances.push_back({model, color});
         }
     }
@@ -172,14 +175,7 @@ void RenderSystem::SubmitBatches(const Matrix4& view) {
     for (std::size_t i = 0; i < usedBatches; ++i) {
         Batch& batch = batches[i];
         if (batch.instances.empty()) continue;
-        if (batch.key.transparent) {
-            // Far to near, so blending covers what lies behind.
-            std::sort(batch.instances.begin(), batch.instances.end(),
-                      [&](const InstanceData& a, const InstanceData& b) {
-                          return ViewDepth(view, a.model) > ViewDepth(view, b.model);
-                      });
-            batch.farthest = ViewDepth(view, batch.instances.front().model);
-        }
+        if (batch.key.transparent) SortFarToNear(batch, view);
         submitOrder.push_back(&batch);
     }
     // Opaque first, grouped by material to save state changes; then the
@@ -200,6 +196,19 @@ void RenderSystem::SubmitBatches(const Matrix4& view) {
         ++stats.drawCalls;
         stats.instances += batch->instances.size();
     }
+}
+
+void RenderSystem::SortFarToNear(Batch& batch, const Matrix4& view) {
+    // Far to near, so blending covers what lies behind; each depth worked out once.
+    depthOrder.clear();
+    for (std::size_t i = 0; i < batch.instances.size(); ++i)
+        depthOrder.emplace_back(ViewDepth(view, batch.instances[i].model), i);
+    std::stable_sort(depthOrder.begin(), depthOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    sortedInstances.clear();
+    for (const auto& [depth, index] : depthOrder) sortedInstances.push_back(batch.instances[index]);
+    batch.instances.swap(sortedInstances);
+    batch.farthest = depthOrder.front().first;
 }
 
 bool RenderSystem::CaptureFrame(Image& out) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -119,6 +120,7 @@ private:
     void CollectParticles(const Camera& camera);
     Batch& BatchFor(const Mesh& mesh, const Material& material, bool transparent);
     void SubmitBatches(const Matrix4& view);
+    void SortFarToNear(Batch& batch, const Matrix4& view);
 
     std::unique_ptr<Renderer> renderer;
     Vector2Int screenSize = DEFAULT_SCREEN_SIZE;
@@ -138,6 +140,8 @@ private:
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex;
     std::vector<Camera*> drawOrder;
     std::vector<const Batch*> submitOrder;
+    std::vector<std::pair<float, std::size_t>> depthOrder;
+    std::vector<InstanceData> sortedInstances;
     FrameStats stats;
 };
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/ContentErrors.h"
+#include "engine/core/Math.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReadContext.h"
 
 namespace engine {
+
 SceneManager::SceneManager(Runtime& owner, SceneSource sceneSource, const ComponentRegistry& components,
                            ContentErrors* errors)
     : runtime(owner), source(std::move(sceneSource)), registry(components), contentErrors(errors) {}

@@ -69,6 +69,9 @@
 #include "game/views/reactions/EntityTimelineReactionComponent.h"
 #include "game/views/reactions/ProgressAnimationReaction.h"
 #include "game/views/fog/FogWallComponent.h"
+#include "game/views/weather/GlobalWorldVisuals.h"
+#include "game/views/weather/LightView.h"
+#include "game/views/weather/RainView.h"
 
 namespace canopy {
 namespace {
@@ -164,6 +167,9 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<RandomAnimatorDelayComponent>("RandomAnimatorDelayComponent");
     components.Register<RandomAnimationBehaviour>("RandomAnimationBehaviour");
     components.Register<DindaSwingAnimationBehaviour>("DindaSwingAnimationBehaviour");
+    components.Register<GlobalWorldVisuals>("GlobalWorldVisuals");
+    components.Register<RainView>("RainView");
+    components.Register<LightView>("LightView");
 }
 
 }  // namespace canopy

@@ -13,6 +13,7 @@ namespace {
 Vector4 DefaultOf(std::string_view name) {
     if (name == "_Color") return Vector4(1.0f);
     if (name == "_Opacity" || name == "_Alpha") return Vector4(1.0f);
+    if (name == "AmbientColor") return Vector4(1.0f);
     if (name == "_FogColor") return Vector4(0.86f, 0.88f, 0.89f, 1.0f);
     return Vector4(0.0f);
 }
@@ -77,7 +78,8 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& programName, cons
     const GLuint id = result->program;
     result->fixed = {glGetUniformLocation(id, "u_View"), glGetUniformLocation(id, "u_Projection"),
                      glGetUniformLocation(id, "u_LightDirection"), glGetUniformLocation(id, "u_LightColor"),
-                     glGetUniformLocation(id, "u_Ambient")};
+                     glGetUniformLocation(id, "u_Ambient"),
+                     glGetUniformLocation(id, "u_Softness"), glGetUniformLocation(id, "u_ShadowStrength")};
 
     GLint count = 0;
     glGetProgramiv(result->program, GL_ACTIVE_UNIFORMS, &count);
@@ -88,7 +90,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& programName, cons
         GLenum type = 0;
         glGetActiveUniform(result->program, static_cast<GLuint>(i), sizeof buffer, &length, &size, &type, buffer);
         const std::string uniform(buffer, static_cast<std::size_t>(length));
-        if (uniform.empty() || uniform.front() != '_') continue;
+        if (uniform.empty() || uniform.starts_with("u_") || uniform.starts_with("gl_")) continue;
         if (type != GL_FLOAT && type != GL_FLOAT_VEC4) continue;
         result->properties.push_back({uniform, type == GL_FLOAT ? PropertyKind::Float : PropertyKind::Color,
                                       glGetUniformLocation(result->program, uniform.c_str()), DefaultOf(uniform)});

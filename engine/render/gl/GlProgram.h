@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the GL backend: one linked shader program, with the places of
-// its fixed uniforms and the list of its property uniforms (those named
-// "_Something"), which draws fill from the material, the globals or a
-// default. Needs a current GL context for its whole life.
+// its fixed uniforms ("u_Something") and the list of its property uniforms
+// (every other float or vec4: "_Opacity", "AmbientColor"), which draws fill
+// from the material, the globals or a default. Needs a current GL context for its whole life.
 
 #include <memory>
 #include <string>
@@ -42,6 +42,8 @@ public:
         int lightDirection = -1;
         int lightColor = -1;
         int ambient = -1;
+        int softness = -1;
+        int shadowStrength = -1;
     };
     const FixedUniforms& Fixed() const { return fixed; }
     const std::vector<Property>& Properties() const { return properties; }

@@ -241,6 +241,8 @@ void GlRenderer::Draw(const DrawBatch& batch) {
     glUniform3f(u.lightDirection, light.x, light.y, light.z);
     glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(u.ambient, frame.lighting.ambient.r, frame.lighting.ambient.g, frame.lighting.ambient.b);
+    glUniform1f(u.softness, frame.lighting.softness);
+    glUniform1f(u.shadowStrength, frame.lighting.shadowStrength);
     program.ApplyProperties(batch.material->Properties(), frame.globals);
 
     if (batch.transparent) {

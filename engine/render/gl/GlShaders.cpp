@@ -42,10 +42,14 @@ uniform float _Alpha;
 uniform vec4 _FogColor;
 uniform float _FogStart;
 uniform float _FogEnd;
+// global values the world's visuals push: the tint of the hour and weather
+uniform vec4 AmbientColor;
 
 uniform vec3 u_LightDirection;
 uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
+uniform float u_Softness;
+uniform float u_ShadowStrength;
 
 out vec4 o_Color;
 
@@ -59,11 +63,14 @@ void main() {
     vec4 albedo = v_Color * _Color;
 #ifdef LIT
     vec3 normal = normalize(v_Normal);
-    float diffuse = max(dot(normal, -normalize(u_LightDirection)), 0.0);
+    float wrap = max(u_Softness, 0.0);
+    float wrapped = clamp((dot(normal, -normalize(u_LightDirection)) + wrap) / (1.0 + wrap), 0.0, 1.0);
+    float diffuse = mix(1.0, wrapped, clamp(u_ShadowStrength, 0.0, 1.0));
     vec3 color = albedo.rgb * (u_Ambient + u_LightColor * diffuse);
 #else
     vec3 color = albedo.rgb;
 #endif
+    color *= AmbientColor.rgb;
     o_Color = vec4(ApplyFog(min(color, vec3(1.0))), albedo.a * _Opacity * _Alpha);
 }
 )";

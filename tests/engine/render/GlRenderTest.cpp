@@ -141,6 +141,38 @@ TEST_F(GlRenderTest, LightAndMaterialValuesShadeTheTile) {
     ExpectColor(PixelAt(image, *camera, {2.0f, 0.0f, 0.0f}), Vector4(0.5f, 0.5f, 0.5f, 1.0f), "blended");
 }
 
+TEST_F(GlRenderTest, TheWorldTintSoftnessAndShadowStrengthShadeTheTile) {
+    struct Case {
+        const char* what;
+        float softness;
+        float shadowStrength;
+        Vector4 tint;
+        float shade;  // of the white tile, before the tint
+    };
+    // Light at 60 degrees from the normal: a lambert term of 0.5.
+    const Case cases[] = {
+        {"plain lambert", 0.0f, 1.0f, Vector4(1.0f), 0.1f + 0.5f},
+        {"wrapped past the terminator", 0.5f, 1.0f, Vector4(1.0f), 0.1f + 1.0f / 1.5f},
+        {"no shadow: the full light", 0.0f, 0.0f, Vector4(1.0f), 0.1f + 1.0f},
+        {"half the shadow", 0.0f, 0.5f, Vector4(1.0f), 0.1f + 0.75f},
+        {"tinted by the hour and the weather", 0.0f, 1.0f, Vector4(0.5f, 1.0f, 0.25f, 1.0f), 0.1f + 0.5f},
+    };
+    for (const Case& c : cases) {
+        NewScene();
+        engine::Camera* camera = LookDown();
+        auto& light = fixture->rendering().DefaultLighting();
+        light.direction = glm::normalize(Vector3(std::sqrt(3.0f), -1.0f, 0.0f));
+        light.intensity = 1.0f;
+        light.ambient = Vector3(0.1f);
+        light.softness = c.softness;
+        light.shadowStrength = c.shadowStrength;
+        fixture->rendering().SetGlobalColor("AmbientColor", c.tint);
+        fixture->AddRenderer(PrimitiveShape::Hex, {0.0f, 0.0f, 0.0f}, "Default", Vector4(0.8f, 0.8f, 0.8f, 1.0f));
+        const Vector4 expected = glm::min(Vector4(0.8f * c.shade), Vector4(1.0f)) * c.tint;
+        ExpectColor(PixelAt(Draw(), *camera, {0.0f, 0.0f, 0.0f}), Vector4(Vector3(expected), 1.0f), c.what);
+    }
+}
+
 TEST_F(GlRenderTest, GlobalValuesReachEveryShader) {
     engine::Camera* camera = LookDown();
     // Fog fully on from 1 unit away: the tile 10 units down takes the fog colour.

@@ -144,3 +144,33 @@ TEST(ParticleSystemTest, DrawnAsOneInstancedBatchFacingTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleSystemTest, ABoxSpreadsWhereParticlesStartAndStretchDrawsThemAsStreaks) {
+    RenderFixture f;
+    f.AddCamera({0.0f, 6.0f, -6.0f}, 45.0f);
+    auto* rain = AddSystem(f, {10.0f, 5.0f, 0.0f});
+    rain->emissionBox = Vector3(4.0f, 0.0f, 2.0f);
+    rain->stretch = Vector3(0.1f, 1.0f, 1.0f);
+    rain->size = 2.0f;
+    rain->fadeOut = false;
+    rain->Emit(200);
+    float spanX = 0.0f;
+    for (const auto& p : rain->Particles()) {
+        EXPECT_LE(std::abs(p.position.x - 10.0f), 2.0f + 1e-5f);
+        EXPECT_LE(std::abs(p.position.z), 1.0f + 1e-5f);
+        EXPECT_FLOAT_EQ(p.position.y, 5.0f);
+        spanX = std::max(spanX, std::abs(p.position.x - 10.0f));
+    }
+    EXPECT_GT(spanX, 1.0f) << "spread over the box, not at its centre";
+
+    const auto& draws = f.Frame().views.at(0).draws;
+    ASSERT_EQ(draws.size(), 1u);
+    for (const auto& instance : draws[0].instances) {
+        EXPECT_NEAR(glm::length(Vector3(instance.model[0])), 0.2f, 1e-4f) << "thin across";
+        EXPECT_NEAR(glm::length(Vector3(instance.model[1])), 2.0f, 1e-4f) << "long along the screen's up";
+    }
+}
+
+}  // namespace

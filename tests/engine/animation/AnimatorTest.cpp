@@ -91,12 +91,14 @@ protected:
         }
     }
 
+    // Before the runtime: tearing the scene down still tells the behaviours
+    // their state was left.
+    std::vector<std::string> heard;
     testing_support::TestRuntime t;
     engine::Scene& scene;
     engine::SceneObject* prop = nullptr;
     engine::SceneObject* leaf = nullptr;
     Animator* animator = nullptr;
-    std::vector<std::string> heard;
 };
 
 TEST_F(AnimatorTest, TheDefaultStateLoopsItsClipsThenLeavesAtItsEnd) {

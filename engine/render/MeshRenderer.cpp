@@ -56,6 +56,7 @@ void MeshRenderer::ReadFields(const nlohmann::json& fields, SceneReadContext& co
             context.Error("mesh", "unknown mesh '" + name + "' (Hex, Box, Cylinder, Cone, Sphere or Quad)");
     }
     context.ReadColor(fields, "color", color);
+    context.Read(fields, "sway", sway);
     if (context.Read(fields, "material", name)) {
         if (name.empty())
             context.Error("material", "expected a material name");

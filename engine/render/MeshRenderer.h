@@ -33,6 +33,9 @@ public:
 
     // Multiplied with the vertex colour and the material's "_Color".
     Vector4 color{1.0f};
+    // How much the wind moves it (leaves 1, trunks and stones 0); the shader
+    // bends it by its height with the global wind values.
+    float sway = 0.0f;
 
     void SetMesh(PrimitiveShape shape);
     void SetMesh(std::shared_ptr<const Mesh> value) { mesh = std::move(value); }

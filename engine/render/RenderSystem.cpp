@@ -138,7 +138,7 @@ void RenderSystem::CollectMeshRenderers(const Camera& camera) {
         const bool transparent = lastMaterialTransparent || r->color.a < 1.0f;
         const BatchKey key{mesh, &material, transparent};
         if (!last || !(last->key == key)) last = &BatchFor(*mesh, material, transparent);
-        last->instances.push_back({owner.LocalToWorld(), r->color});
+        last->instances.push_back({owner.LocalToWorld(), r->color, r->sway});
     }
 }
 

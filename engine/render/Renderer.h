@@ -62,6 +62,8 @@ struct ViewSetup {
 struct InstanceData {
     Matrix4 model{1.0f};
     Vector4 color{1.0f};
+    // How far the wind bends the instance: 0 rigid, 1 foliage.
+    float sway = 0.0f;
 };
 
 struct DrawBatch {

@@ -18,7 +18,7 @@ namespace engine::gl {
 namespace {
 
 static_assert(sizeof(Vertex) == 10 * sizeof(float), "the vertex layout below assumes packed floats");
-static_assert(sizeof(InstanceData) == 20 * sizeof(float), "the instance layout below assumes packed floats");
+static_assert(sizeof(InstanceData) == 21 * sizeof(float), "the instance layout below assumes packed floats");
 
 // Past this many GL errors the log stops repeating them.
 constexpr int MAX_REPORTED_ERRORS = 8;
@@ -202,7 +202,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
                  mesh.Indices().data(), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<int>(mesh.Indices().size());
 
-    // Per instance: the model matrix as four column attributes, then the colour.
+    // Per instance: the model matrix as four column attributes, the colour, the sway.
     glGenBuffers(1, &gpu.instances);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
     for (GLuint column = 0; column < 4; ++column) {
@@ -214,6 +214,9 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), Offset(offsetof(InstanceData, color)));
     glVertexAttribDivisor(7, 1);
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(InstanceData), Offset(offsetof(InstanceData, sway)));
+    glVertexAttribDivisor(8, 1);
 
     glBindVertexArray(0);
     return meshes.emplace(mesh.Id(), gpu).first->second;

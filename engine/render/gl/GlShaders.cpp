@@ -12,16 +12,35 @@ layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in mat4 i_Model;
 layout(location = 7) in vec4 i_Color;
+layout(location = 8) in float i_Sway;
 
 uniform mat4 u_View;
 uniform mat4 u_Projection;
+// global values of the weather: the wind bends swaying instances by their
+// height and their leaves flutter
+uniform float WindTime;
+uniform float WindPower;
+uniform float FoliageRigidness;
+uniform float LeafMoveTime;
+uniform float LeafMaxAmp;
 
 out vec3 v_Normal;
 out vec4 v_Color;
 out float v_Depth;
 
+vec3 Sway(vec3 world) {
+    if (i_Sway <= 0.0) return world;
+    float phase = dot(i_Model[3].xz, vec2(0.37, 0.61));
+    float gust = sin(WindTime * 6.2832 + phase) * 0.7 + sin(WindTime * 2.7 + phase * 1.3) * 0.3;
+    float height = max(world.y, 0.0);
+    float bend = WindPower * gust * height * 0.1 / max(FoliageRigidness, 0.25);
+    // Flutter by position, so the faces of a faceted crown keep their shared corners.
+    float flutter = LeafMaxAmp * sin(LeafMoveTime + dot(world, vec3(3.1, 1.7, 2.3)));
+    return world + vec3(0.93, 0.0, 0.37) * (bend + flutter) * i_Sway + vec3(0.0, flutter * 0.4 * i_Sway, 0.0);
+}
+
 void main() {
-    vec4 eye = u_View * (i_Model * vec4(a_Position, 1.0));
+    vec4 eye = u_View * vec4(Sway((i_Model * vec4(a_Position, 1.0)).xyz), 1.0);
     gl_Position = u_Projection * eye;
     // The inverse transpose keeps normals square to surfaces under uneven scale.
     v_Normal = transpose(inverse(mat3(i_Model))) * a_Normal;

@@ -40,6 +40,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/tween/TimelineBehaviour.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -92,6 +93,9 @@ public:
     RoutineScheduler& Routines() { return routines; }
     // Tweens, advanced once per frame right after the routine pass.
     TweenManager& Tweens() { return tweens; }
+    // The kinds of code-running timeline clips, by name.
+    TimelineBehaviourRegistry& TimelineBehaviours() { return timelineBehaviours; }
+    const TimelineBehaviourRegistry& TimelineBehaviours() const { return timelineBehaviours; }
     // The colliders of the loaded scenes and the queries against them.
     PhysicsWorld& Physics() { return physics; }
     // The touch gestures of the screen; the window or a scripted input feeds
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<TemplateLibrary> templates;
     RoutineScheduler routines;
     TweenManager tweens;
+    TimelineBehaviourRegistry timelineBehaviours;
     PhysicsWorld physics;
     GestureRecognizer gestures;
     std::shared_ptr<Preferences> preferences;

@@ -19,6 +19,7 @@ std::optional<TimelinePlayer::TrackKind> TrackKindFromName(std::string_view name
     if (name == "Position") return Kind::Position;
     if (name == "Scale") return Kind::Scale;
     if (name == "Color") return Kind::Color;
+    if (name == "Behaviour") return Kind::Behaviour;
     return std::nullopt;
 }
 
@@ -31,6 +32,14 @@ void ReadTrackValue(SceneReadContext& context, const nlohmann::json& entry, cons
     }
     Vector3 value(out);
     if (context.Read(entry, field, value)) out = Vector4(value, 0.0f);
+}
+
+void ReadBehaviour(const Runtime& runtime, SceneReadContext& context, const nlohmann::json& entry,
+                   TimelinePlayer::Track& track) {
+    std::string kind;
+    context.Read(entry, "clip", kind);
+    track.behaviour = runtime.TimelineBehaviours().Create(kind, context, entry);
+    if (!track.behaviour) context.Error("clip", "unknown timeline clip '" + kind + "'");
 }
 
 }  // namespace
@@ -77,7 +86,9 @@ void TimelinePlayer::Update() {
         playing = false;
         return;
     }
+    const float from = time;
     SetTime(time + GetRuntime().Time().DeltaTime() * speed);
+    PlayBehavioursEntered(from, time);
     if (speed > 0.0f && time >= clip->Duration()) playing = false;
 }
 
@@ -91,7 +102,14 @@ void TimelinePlayer::Apply() {
     }
 }
 
+void TimelinePlayer::PlayBehavioursEntered(float from, float to) {
+    if (current >= clips.size()) return;
+    for (const Track& track : clips[current].tracks)
+        if (track.behaviour && from <= track.start && track.start < to) track.behaviour->OnBehaviourPlay(track.end - track.start);
+}
+
 void TimelinePlayer::ApplyTrack(const Track& track, SceneObject& object) const {
+    if (track.kind == TrackKind::Behaviour) return;
     if (track.kind == TrackKind::Active) {
         object.SetActive(time >= track.start && time <= track.end);
         return;
@@ -107,16 +125,18 @@ void TimelinePlayer::ApplyTrack(const Track& track, SceneObject& object) const {
 
 void TimelinePlayer::ReadFields(const nlohmann::json& fields, SceneReadContext& context) {
     context.Read(fields, "playOnStart", playOnStart);
+    const Runtime& runtime = GetRuntime();
     context.Records(fields, "clips", "a list of clips", "a clip", clips,
-                    [&context](const nlohmann::json& entry, const std::string&, Clip& clip) {
+                    [&context, &runtime](const nlohmann::json& entry, const std::string&, Clip& clip) {
                         context.Read(entry, "name", clip.name);
                         context.Records(entry, "tracks", "a list of tracks", "a track", clip.tracks,
-                                        [&context](const nlohmann::json& data, const std::string&, Track& track) {
+                                        [&context, &runtime](const nlohmann::json& data, const std::string&, Track& track) {
                                             context.ReadName(data, "kind", track.kind, TrackKindFromName, "track kind");
                                             context.Read(data, "start", track.start);
                                             context.Read(data, "end", track.end);
                                             ReadTrackValue(context, data, "from", track.kind, track.from);
                                             ReadTrackValue(context, data, "to", track.kind, track.to);
+                                            if (track.kind == TrackKind::Behaviour) ReadBehaviour(runtime, context, data, track);
                                             track.hasTarget = context.Has(data, "target");
                                             context.ReferenceObject(data, "target", track.target);
                                         });

@@ -6,17 +6,23 @@
 // at speed 0 the clip stands frozen where it is. A finished clip stops on
 // its last frame.
 //
+// A "Behaviour" track runs code instead: its "clip" names a kind of the
+// runtime's TimelineBehaviours, told to play as the play head enters the
+// span while the clip plays (a jump of the play head tells none).
+//
 // Authored fields: "clips": [{"name", "tracks": [{"target" (path; none:
-// this object), "kind": "Active" | "Position" | "Scale" | "Color",
-// "start", "end" (seconds), "from", "to" (vectors or colours)}]}],
-// "playOnStart" (false).
+// this object), "kind": "Active" | "Position" | "Scale" | "Color" |
+// "Behaviour", "start", "end" (seconds), "from", "to" (vectors or colours),
+// "clip" and the clip kind's own fields}]}], "playOnStart" (false).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/TimelineBehaviour.h"
 
 namespace engine {
 
@@ -24,7 +30,7 @@ class SceneObject;
 
 class TimelinePlayer : public Component {
 public:
-    enum class TrackKind { Active, Position, Scale, Color };
+    enum class TrackKind { Active, Position, Scale, Color, Behaviour };
 
     struct Track {
         Handle<SceneObject> target;
@@ -36,6 +42,8 @@ public:
         // A target was given (authored, or seen alive once): once it is gone
         // the track is skipped rather than moving this object.
         bool hasTarget = false;
+        // A Behaviour track's running clip; shared by copies of the player.
+        std::shared_ptr<TimelineBehaviour> behaviour{};
     };
 
     struct Clip {
@@ -71,6 +79,7 @@ protected:
 private:
     void Apply();
     void ApplyTrack(const Track& track, SceneObject& object) const;
+    void PlayBehavioursEntered(float from, float to);
 
     std::size_t current = 0;
     float time = 0.0f;

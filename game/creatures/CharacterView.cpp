@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -101,6 +102,13 @@ void CharacterView::SetAnimationFlag(const std::string& key, bool on) {
         animationFlags.insert(key);
     else
         animationFlags.erase(key);
+    if (engine::Animator* animator = GetSceneObject().GetComponent<engine::Animator>()) animator->SetBool(key, on);
+}
+
+void CharacterView::PlayAnimationState(const std::string& state) {
+    lastAnimationState = state;
+    engine::Animator* animator = GetSceneObject().GetComponent<engine::Animator>();
+    if (animator && !state.empty()) animator->Play(state);
 }
 
 void CharacterView::ParentTo(engine::SceneObject* spot) {

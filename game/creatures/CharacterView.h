@@ -66,10 +66,13 @@ public:
     // A dialog runs in the game's interaction machine.
     bool IsBusy() const;
 
-    // The animator's flags, as far as the game drives them.
+    // The animator's flags, as far as the game drives them; each is also the
+    // animator's bool of that name, so the figure walks, works or waves.
     void SetAnimationFlag(const std::string& key, bool on);
     bool AnimationFlag(const std::string& key) const { return animationFlags.count(key) != 0; }
-    void PlayAnimationState(const std::string& state) { lastAnimationState = state; }
+    // Plays the animator's state of that name at once (a figure without it
+    // keeps its state).
+    void PlayAnimationState(const std::string& state);
     const std::string& LastAnimationState() const { return lastAnimationState; }
 
     // Parents the view to a spot keeping its world pose, or back to where it

@@ -1,6 +1,7 @@
 #include "game/views/ViewTypes.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/core/FieldReader.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TimelinePlayer.h"
 #include "game/raids/RaidChoices.h"
@@ -47,6 +48,8 @@
 #include "game/views/CloudDestructionAnimation.h"
 #include "game/views/camera/CameraBoundsView.h"
 #include "game/views/camera/CameraView.h"
+#include "game/views/camera/ScreenshakeClip.h"
+#include "game/views/camera/ScreenshakeClipBehaviour.h"
 #include "game/views/raids/RaidNodeView.h"
 #include "game/views/raids/RaidScenarioView.h"
 #include "game/views/raids/RaidUnitEntityView.h"
@@ -109,6 +112,11 @@ void RegisterReactionTypes(engine::ComponentRegistry& components) {
 
 void RegisterViewTypes(engine::Runtime& runtime) {
     FillModelSeams();
+    runtime.TimelineBehaviours().Register("ScreenshakeClip", [](engine::FieldReader& reader, const nlohmann::json& fields) {
+        ScreenshakeClip clip;
+        clip.Read(reader, fields);
+        return std::unique_ptr<engine::TimelineBehaviour>(clip.CreateBehaviour());
+    });
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<GridEntityView>("GridEntityView");
     components.Register<DecorationView>("DecorationView");

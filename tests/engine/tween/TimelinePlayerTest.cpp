@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldReader.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialTweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TimelineBehaviour.h"
 #include "engine/tween/TimelinePlayer.h"
 #include "engine/tween/TweenManager.h"
 #include "support/TestRuntime.h"
@@ -81,3 +85,41 @@ TEST(TimelinePlayerTest, AMaterialColourTweensFromItsPresentValue) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Cue : engine::TimelineBehaviour {
+    std::vector<float>* heard = nullptr;
+    float loudness = 0.0f;
+    void OnBehaviourPlay(float clipDuration) override { heard->push_back(clipDuration * loudness); }
+};
+
+}  // namespace
+
+TEST(TimelinePlayerTest, ABehaviourTrackIsToldToPlayOnceAsThePlayHeadEntersItsSpan) {
+    testing_support::TestRuntime t;
+    std::vector<float> heard;
+    t.runtime->Components().Register<TimelinePlayer>("TimelinePlayer");
+    t.runtime->TimelineBehaviours().Register("Cue", [&heard](engine::FieldReader& reader, const nlohmann::json& fields) {
+        auto cue = std::make_unique<Cue>();
+        cue->heard = &heard;
+        reader.Read(fields, "loudness", cue->loudness);
+        return std::unique_ptr<engine::TimelineBehaviour>(std::move(cue));
+    });
+    const nlohmann::json track = {{"kind", "Behaviour"}, {"clip", "Cue"}, {"start", 0.5}, {"end", 1.0}, {"loudness", 4}};
+    const nlohmann::json unknown = {{"kind", "Behaviour"}, {"clip", "Fanfare"}, {"start", 0.0}, {"end", 1.0}};
+    t.AddScene("Level", {{{"name", "Gate"},
+                          {"components", {{{"$type", "TimelinePlayer"}, {"clips", {{{"name", "Open"}, {"tracks", {track, unknown}}}}}}}}}});
+    t.runtime->Scenes().LoadSceneAsync("Level");
+    t.Frames(1);
+    EXPECT_NE(t.runtime->ContentErrors().Summary(10).find("unknown timeline clip 'Fanfare'"), std::string::npos);
+    auto* player = t.runtime->FindObjectOfType<TimelinePlayer>();
+    ASSERT_NE(player, nullptr);
+
+    player->SetTime(0.7f);  // a jump tells nothing
+    EXPECT_TRUE(heard.empty());
+    player->SetTime(0.0f);
+    player->Play();
+    t.Frames(90);
+    EXPECT_EQ(heard, (std::vector<float>{2.0f})) << "once, with its half second";
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,3 +77,38 @@ TEST_F(CharacterViewTest, ADestroyedViewLeavesTheLookup) {
 }
 
 }  // namespace
+
+TEST(CharacterViewAnimatorTest, TheGamesFlagsAndStatesDriveTheFiguresAnimator) {
+    testing_support::GameTestRuntime t;
+    engine::Scene& scene = t.runtime->Scenes().CreateScene("World");
+    engine::SceneObject* object = engine::SceneObject::CreateIn(scene, "Lina");
+    auto* animator = object->AddComponent<engine::Animator>();
+    engine::AnimatorState idle{.name = "Idle"};
+    idle.transitions.push_back({.to = "Walk", .parameter = CharacterView::MOVE_ANIMATION_KEY});
+    idle.transitions.push_back({.to = "Tending", .parameter = "Tending"});
+    animator->AddState(idle);
+    animator->AddState({.name = "Walk"});
+    animator->AddState({.name = "Tending"});
+    animator->AddState({.name = "Cheer"});
+    auto* view = object->AddComponent<CharacterView>();
+    t.Frames(1);
+    ASSERT_EQ(animator->CurrentStateName(), "Idle");
+
+    view->SetAnimationFlag(CharacterView::MOVE_ANIMATION_KEY, true);
+    t.Frames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Walk");
+    EXPECT_TRUE(view->AnimationFlag(CharacterView::MOVE_ANIMATION_KEY));
+
+    view->PlayAnimationState("Idle");
+    view->SetAnimationFlag(CharacterView::MOVE_ANIMATION_KEY, false);
+    view->SetAnimationFlag("Tending", true);
+    t.Frames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Tending");
+
+    view->PlayAnimationState("Cheer");
+    EXPECT_EQ(animator->CurrentStateName(), "Cheer");
+    // A state the figure lacks leaves it where it is.
+    view->PlayAnimationState("Somersault");
+    EXPECT_EQ(animator->CurrentStateName(), "Cheer");
+    EXPECT_EQ(view->LastAnimationState(), "Somersault");
+}

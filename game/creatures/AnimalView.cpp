@@ -93,16 +93,14 @@ engine::Tween AnimalView::Fade(float opacity, float seconds) {
     engine::Tween fade = GetRuntime().Tweens().Fade(
         [renderer] { return renderer->GetFloat(engine::Material::OPACITY, 1.0f); }, [this](float v) { SetOpacity(v); },
         opacity, seconds);
-    fade.SetTarget(&renderer->GetSceneObject());
+    fade.SetTarget(this);
     return fade;
 }
 
 engine::Routine AnimalView::TeleportRoutine() {
-    engine::TweenManager& tweens = GetRuntime().Tweens();
-    tweens.KillTweensOf(GetSceneObject());
-    engine::MeshRenderer* renderer = MainRenderer();
-    if (!renderer) co_return;
-    tweens.KillTweensOf(renderer->GetSceneObject());
+    // Only an earlier fade stops: the spawn point's own move (a jump, say) started just before.
+    GetRuntime().Tweens().KillTweensOf(*this);
+    if (!MainRenderer()) co_return;
     GatherFigure();
     const AssetReferences* references = AssetReferences::Instance();
     if (references) ShowMaterial(GetRuntime().Rendering().Materials().Get(references->MaterialRainforestTeleport));

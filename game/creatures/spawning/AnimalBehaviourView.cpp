@@ -12,6 +12,8 @@
 #include "game/creatures/AnimalView.h"
 #include "game/creatures/spawning/AnimalSpawnerView.h"
 #include "game/creatures/spawning/CameraSight.h"
+#include "game/views/AreaComponent.h"
+#include "game/views/fog/FogView.h"
 
 namespace canopy {
 
@@ -39,7 +41,19 @@ void AnimalBehaviourView::OnDestroy() {
     if (AnimalSpawnerView* spawner = AnimalSpawnerView::Find()) spawner->Unregister(this);
 }
 
-bool AnimalBehaviourView::IsAvailable() const { return !IsOccupied() && GetSceneObject().ActiveInHierarchy(); }
+bool AnimalBehaviourView::IsAvailable() const {
+    return !IsOccupied() && GetSceneObject().ActiveInHierarchy() && !UnderFog();
+}
+
+bool AnimalBehaviourView::UnderFog() const {
+    // An animal staged in the mist would be shown to no one.
+    const engine::SceneObject& point = GetSceneObject();
+    const AreaComponent* area = point.GetComponentInParent<AreaComponent>(true);
+    if (!area) return false;
+    std::vector<FogView*> fogs;
+    area->GetSceneObject().GetComponentsInChildren(fogs, true);
+    return std::any_of(fogs.begin(), fogs.end(), [&point](const FogView* fog) { return fog->Covers(point); });
+}
 
 bool AnimalBehaviourView::Accepts(AnimalBehaviourType type) const {
     return std::find(behaviourTypes.begin(), behaviourTypes.end(), type) != behaviourTypes.end();

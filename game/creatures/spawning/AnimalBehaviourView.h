@@ -32,7 +32,9 @@ public:
     std::vector<AnimalBehaviourType> behaviourTypes;
 
     bool IsOccupied() const { return animalView.Get() != nullptr; }
+    // Free, active and not under a standing fog of its area.
     virtual bool IsAvailable() const;
+    bool UnderFog() const;
     bool Accepts(AnimalBehaviourType type) const;
     bool CanBeUsedForSpotting() const { return canBeUsedForSpotting; }
     const std::vector<AnimalBehaviourType>& BehaviourTypes() const { return behaviourTypes; }

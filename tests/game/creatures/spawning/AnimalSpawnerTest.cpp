@@ -10,12 +10,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TimelinePlayer.h"
+#include "game/core/EventBus.h"
 #include "game/creatures/AnimalType.h"
 #include "game/creatures/AnimalView.h"
+#include "game/creatures/BezierSplineComponent.h"
 #include "game/creatures/spawning/AnimalSpawnerView.h"
 #include "game/creatures/spawning/CameraSight.h"
 #include "game/creatures/spawning/IdleAnimalBehaviourView.h"
 #include "game/creatures/spawning/JumpTreeAnimalBehaviourView.h"
+#include "game/creatures/spawning/PathAnimalBehaviourView.h"
 #include "game/creatures/spawning/TimelineAnimalBehaviourView.h"
 #include "game/views/camera/CameraView.h"
 #include "game/world/World.h"
@@ -43,6 +46,10 @@ protected:
                          {{"name", "Figure"},
                           {"components", {{{"$type", "AnimalView"}, {"mainRenderer", "Body"}}}},
                           {"children", {{{"name", "Body"}, {"components", {{{"$type", "MeshRenderer"}, {"mesh", "Sphere"}}}}}}}});
+        f.content_.Write("Templates/Animals/Walker.json",
+                         {{"name", "Walker"},
+                          {"components", {{{"$type", "AnimalView"}, {"MoveTime", 1}, {"IdleTime", 0}, {"Randomness", 0}}}},
+                          {"children", {{{"name", "Body"}, {"components", {{{"$type", "MeshRenderer"}, {"mesh", "Sphere"}}}}}}}});
         f.MakeWorld();
         rig = engine::SceneObject::CreateIn(scene, "CameraRig");
         engine::SceneObject* lens = engine::SceneObject::Create("Camera", rig);
@@ -57,10 +64,10 @@ protected:
         f.Frames(1);
     }
 
-    const AnimalType* Animal(const std::string& name, const char* behaviour, int found) {
+    const AnimalType* Animal(const std::string& name, const char* behaviour, int found, const char* figure = "Animals/Figure") {
         const AnimalType* type = f.Asset<AnimalType>("Animals/" + name, {{"$type", "AnimalType"},
                                                                          {"guid", "eeeeeeee-0000-4000-8000-00000000000" + std::to_string(++animals)},
-                                                                         {"ViewTemplate", "Animals/Figure"},
+                                                                         {"ViewTemplate", figure},
                                                                          {"BehaviourType", behaviour},
                                                                          {"factsAmount", 4}});
         f.world->AnimalFactTracker.SetAmount(type, found, false, false);
@@ -146,6 +153,17 @@ TEST_F(AnimalSpawnerTest, AKindGoesOnlyToAFreeActivePointThatTakesItAndIsNeverSh
     EXPECT_EQ(AnimalSpawnerView::KindsWithFacts(AnimalType::All()), 3);
 }
 
+TEST_F(AnimalSpawnerTest, TheGameStartShowsAKnownAnimalAndLaterRoundsWaitForTheIdleState) {
+    const AnimalType* turtle = Animal("Turtle", "MovingOverGround", 4);
+    Animal("Glider", "SugarGlider", 1);
+    auto* point = SpawnPoint("Bank", Vector3(0.0f), {Kind::MovingOverGround});
+    canopy::EventBus::GameInitializedSignal.Dispatch();
+    EXPECT_EQ(point->CurrentAnimalType(), turtle) << "one attempt per kind with facts, at once";
+    point->DespawnAnimal();
+    f.Frames(60 * (AnimalSpawnerView::WaitSeconds(2) + 1));
+    EXPECT_FALSE(point->IsOccupied()) << "no interaction machine, so never the idle state: the round is skipped";
+}
+
 TEST_F(AnimalSpawnerTest, AnAnimalOutOfSightGoesAfterThreeSecondsUnlessSeenOrInItsSequence) {
     struct Case {
         const char* what;
@@ -179,6 +197,47 @@ TEST_F(AnimalSpawnerTest, AnAnimalOutOfSightGoesAfterThreeSecondsUnlessSeenOrInI
         EXPECT_EQ(point->IsOccupied(), c.stays) << c.what;
         EXPECT_EQ(point->CurrentAnimalType() == bear, c.stays) << c.what;
         point->DespawnAnimal();
+        f.Frames(1);
+    }
+}
+
+TEST_F(AnimalSpawnerTest, APathAnimalWalksOnWithoutRestsAndOnlyAnOpenPathEnds) {
+    struct Case {
+        const char* what;
+        bool loop;
+        bool destroyOnEnd;
+        bool stays;
+        bool onThePath;
+    };
+    const Case cases[] = {
+        {"looped", true, false, true, true},
+        {"open, removed at the end", false, true, false, false},
+        {"open, walking straight on", false, false, true, false},
+    };
+    const AnimalType* tapir = Animal("Tapir", "MovingOverGround", 4, "Animals/Walker");
+    for (const Case& c : cases) {
+        engine::SceneObject* object = engine::SceneObject::CreateIn(scene, c.what);
+        auto* spline = object->AddComponent<canopy::BezierSplineComponent>();
+        spline->points = {Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f), Vector3(2.0f, 0.0f, 0.0f), Vector3(3.0f, 0.0f, 0.0f)};
+        auto* path = object->AddComponent<canopy::PathAnimalBehaviourView>();
+        path->behaviourTypes = {Kind::MovingOverGround};
+        path->loop = c.loop;
+        path->destroyOnEnd = c.destroyOnEnd;
+        ASSERT_NEAR(path->SplineLength(), 3.0f, 1e-3f) << c.what;
+        AnimalView* view = path->SpawnAnimal(tapir);
+        ASSERT_NE(view, nullptr) << c.what;
+        bool rested = false;
+        for (int frame = 0; frame < 60 * 6 && path->IsOccupied(); ++frame) {
+            f.Frames(1);
+            rested = rested || !path->IsMoving();
+        }
+        EXPECT_FALSE(rested) << c.what << ": no rests with an idle time of 0";
+        EXPECT_EQ(path->IsOccupied(), c.stays) << c.what;
+        if (path->IsOccupied()) {
+            const Vector3 at = view->GetSceneObject().WorldPosition();
+            EXPECT_EQ(at.x >= -0.01f && at.x <= 3.01f, c.onThePath) << c.what << " at " << at.x;
+        }
+        path->DespawnAnimal();
         f.Frames(1);
     }
 }

@@ -15,6 +15,7 @@
 #include "game/creatures/MarajaAnimationListenerComponent.h"
 #include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
+#include "game/creatures/spawning/SpawningTypes.h"
 
 namespace canopy {
 
@@ -33,6 +34,8 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     components.Register<SpawnpointView>("SpawnpointView");
     components.Register<MarajaAnimationListenerComponent>("MarajaAnimationListenerComponent");
     components.Register<MarajaCoconutComponent>("MarajaCoconutComponent");
+
+    RegisterSpawningTypes(runtime);
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AnimalType>("AnimalType");

@@ -1,12 +1,22 @@
 #include "game/states/AnimalReturnedState.h"
 
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "game/core/AssetReferences.h"
 #include "game/creatures/AnimalType.h"
+#include "game/creatures/AnimalView.h"
+#include "game/creatures/spawning/AnimalBehaviourView.h"
+#include "game/services/Audio.h"
 #include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
+#include "game/states/AnimalStaging.h"
 #include "game/states/DefaultState.h"
 #include "game/states/EncyclopediaState.h"
 #include "game/states/GuideLine.h"
 #include "game/views/EntityView.h"
+#include "game/views/PooledEffect.h"
+#include "game/views/camera/CameraView.h"
 
 namespace canopy {
 
@@ -15,21 +25,57 @@ std::string AnimalReturnedState::LineFor(const AnimalType& animal) {
 }
 
 void AnimalReturnedState::OnActivate() {
-    const auto* animal = Data.HasParameterAtIndex(0) ? Data.Get<const AnimalType*>(0) : nullptr;
+    const auto* type = Data.HasParameterAtIndex(0) ? Data.Get<const AnimalType*>(0) : nullptr;
     auto* view = Data.HasParameterAtIndex(1) ? Data.Get<EntityView*>(1) : nullptr;
-    AbstractFSM* machine = GetFSM();
-    if (!animal || !view) {
-        if (machine) machine->GotoState<DefaultState>();
+    if (!type || !view) {
+        if (AbstractFSM* machine = GetFSM()) machine->GotoState<DefaultState>();
         return;
     }
-    // No spawn point takes the animal yet: the scene skips to its line.
-    GuideLine::Say(LineFor(*animal), [this, animal] { OnLineRead(animal); });
+    scene = StartRoutine(Celebrate(type, view));
 }
 
-void AnimalReturnedState::OnLineRead(const AnimalType* animal) {
+void AnimalReturnedState::OnDeactivate() {
+    if (scene.IsRunning()) StopRoutine(scene);
+    AnimalStaging::Unfollow();
+}
+
+engine::Routine AnimalReturnedState::Celebrate(const AnimalType* type, EntityView* view) {
+    std::vector<AnimalBehaviourView*> points;
+    view->GetSceneObject().GetComponentsInChildren(points, true);
+    for (AnimalBehaviourView* point : points) point->DespawnAnimal();
+    animal = AnimalStaging::Spawn(type);
+    if (AnimalView* shown = animal.Get()) {
+        if (CameraView* camera = AnimalStaging::Camera()) {
+            camera->TweenTo(shown->GetSceneObject().WorldPosition(), FLIGHT_SECONDS);
+            camera->TweenZoom(NEAR_ZOOM, 1.0f);
+        }
+        co_await engine::WaitForSeconds{ARRIVAL_SECONDS};
+        Celebration(*type);
+        co_await engine::WaitForSeconds{CELEBRATION_SECONDS};
+    }
+    GuideLine::Say(LineFor(*type), [this, type] { OnLineRead(type); });
+}
+
+void AnimalReturnedState::Celebration(const AnimalType& type) {
+    const AssetReferences* references = AssetReferences::Instance();
+    // The point may have taken the animal away meanwhile: then only the sounds play.
+    if (const AnimalView* shown = animal.Get(); shown && references && !references->PooledEffectAnimalFound.empty())
+        PooledEffect::Play(references->PooledEffectAnimalFound, shown->GetSceneObject().WorldPosition(), nullptr);
+    if (references) Audio::PlayOneShot(references->SoundpathWorldOrderComplete, engine::Vector3(0.0f));
+    AnimalStaging::PlayEncyclopediaSound(type);
+    if (CameraView* camera = AnimalStaging::Camera()) {
+        camera->Punch();
+        camera->TweenZoom(CLOSE_ZOOM, 2.0f);
+    }
+    AnimalStaging::Follow(animal);
+}
+
+void AnimalReturnedState::OnLineRead(const AnimalType* type) {
     if (!IsActiveState()) return;
     GuideLine::Hide();
-    if (AbstractFSM* machine = GetFSM()) machine->GotoState<EncyclopediaState>(animal);
+    AnimalStaging::Unfollow();
+    if (CameraView* camera = AnimalStaging::Camera()) camera->TweenZoom(NEAR_ZOOM, 2.0f);
+    if (AbstractFSM* machine = GetFSM()) machine->GotoState<EncyclopediaState>(type);
 }
 
 }  // namespace canopy

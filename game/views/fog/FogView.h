@@ -67,6 +67,8 @@ public:
     // Whether any standing fog covers the view (or spot).
     static bool IsCovered(const JobEntityView* view);
     static bool IsCovered(const CharacterSpotComponent* spot);
+    // The fog stands over the object's place now (animal spawn points ask).
+    bool Covers(const engine::SceneObject& object) const { return IsCovering() && LiesUnder(object); }
 
     const std::vector<engine::Handle<JobEntityView>>& ObscuredViews() const { return obscuredViews; }
     const std::vector<engine::Handle<CharacterSpotComponent>>& ObscuredCharacterSpots() const { return obscuredSpots; }

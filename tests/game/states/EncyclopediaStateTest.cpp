@@ -25,6 +25,8 @@
 #include "game/states/EncyclopediaState.h"
 #include "game/states/GuideLine.h"
 #include "game/states/SpotAnimalState.h"
+#include "game/creatures/spawning/AnimalSpawnerView.h"
+#include "game/creatures/spawning/IdleAnimalBehaviourView.h"
 #include "game/states/StatesFixture.h"
 #include "game/ui/encyclopedia/EncyclopediaScreen.h"
 #include "game/ui/encyclopedia/FactsScreen.h"
@@ -342,6 +344,59 @@ TEST_F(EncyclopediaStateTest, TheReturnedAnimalSceneWithoutItsViewFallsBackToIdl
     lineRead(nullptr);
     Frames(1);
     EXPECT_TRUE(In<EncyclopediaState>()) << "the line read, the encyclopedia opens at the animal";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EncyclopediaStateTest, SpottingAndAReturnStageTheAnimalAtAPointThatTakesIt) {
+    content_.Write("Templates/Animals/Bear.json",
+                   {{"name", "Bear"},
+                    {"components", {{{"$type", "AnimalView"}}}},
+                    {"children", {{{"name", "Body"}, {"components", {{{"$type", "MeshRenderer"}, {"mesh", "Sphere"}}}}}}}});
+    const AnimalType* bear = Asset<AnimalType>("Animals/Bear", {{"$type", "AnimalType"},
+                                                                {"guid", Guid(80)},
+                                                                {"ViewTemplate", "Animals/Bear"},
+                                                                {"BehaviourType", "MovingOverGround"},
+                                                                {"NameKey", "Animals/Bear"}});
+    Found(bear, 4);
+    engine::Scene& area = runtime->Scenes().CreateScene("Area");
+    engine::SceneObject::CreateIn(area, "AnimalSpawner")->AddComponent<AnimalSpawnerView>();
+    auto* clearing = engine::SceneObject::CreateIn(area, "Clearing")->AddComponent<IdleAnimalBehaviourView>();
+    clearing->behaviourTypes = {AnimalBehaviourType::MovingOverGround};
+    clearing->canBeUsedForSpotting = true;
+    Frames(1);
+
+    fsm->GotoState<SpotAnimalState>(bear);
+    Frames(1);
+    EXPECT_TRUE(In<SpotAnimalState>());
+    EXPECT_EQ(clearing->CurrentAnimalType(), bear);
+    Frames(static_cast<int>(SpotAnimalState::FOLLOW_SECONDS * 60.0f) - 10);
+    EXPECT_TRUE(In<SpotAnimalState>()) << "the camera follows it for a while";
+    Frames(20);
+    EXPECT_TRUE(In<DefaultState>());
+
+    auto* view = Offer(nullptr);
+    auto* yard = engine::SceneObject::Create("Yard", &view->GetSceneObject())->AddComponent<IdleAnimalBehaviourView>();
+    yard->behaviourTypes = {AnimalBehaviourType::MovingOverGround};
+    Frames(1);
+    clearing->DespawnAnimal();
+    ASSERT_NE(yard->SpawnAnimal(bear), nullptr);
+    lineRead = nullptr;
+    fsm->GotoState<AnimalReturnedState>(bear, view);
+    Frames(1);
+    EXPECT_FALSE(yard->IsOccupied()) << "the points of the order's view make room";
+    EXPECT_EQ(clearing->CurrentAnimalType(), bear) << "staged where spotting would";
+    EXPECT_FALSE(lineRead);
+    const float celebration = AnimalReturnedState::ARRIVAL_SECONDS + AnimalReturnedState::CELEBRATION_SECONDS;
+    Frames(static_cast<int>(celebration * 60.0f) - 10);
+    EXPECT_FALSE(lineRead) << "still celebrating";
+    Frames(20);
+    ASSERT_TRUE(lineRead) << "then the guide names it";
+    lineRead(nullptr);
+    Frames(1);
+    EXPECT_TRUE(In<EncyclopediaState>());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/states/DefaultState.h"
 
 #include "game/core/AssetReferences.h"
+#include "game/creatures/AnimalType.h"
+#include "game/creatures/AnimalView.h"
 #include "game/core/EventBus.h"
 #include "game/economy/Order.h"
 #include "game/services/Localization.h"
@@ -26,6 +28,7 @@
 #include "game/states/StoreState.h"
 #include "game/states/WaterState.h"
 #include "game/states/WaterTreeState.h"
+#include "game/ui/encyclopedia/FactsScreen.h"
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
@@ -162,6 +165,7 @@ void DefaultState::AddBusListeners() {
     activeConnections += EventBus::ResourceConverterClickedSignal.Connect(this, &DefaultState::OnResourceConverterClicked);
     activeConnections += EventBus::StoreEntityClickedSignal.Connect(this, &DefaultState::OnStoreEntityClicked);
     activeConnections += EventBus::OrderClickedSignal.Connect(this, &DefaultState::OnOrderClicked);
+    activeConnections += EventBus::AnimalClickedSignal.Connect(this, &DefaultState::OnAnimalClicked);
     activeConnections += EventBus::DecorationStartLongClicked.Connect(this, &DefaultState::OnDecorationStartLongClicked);
     activeConnections += EventBus::DecorationLongClicked.Connect(this, &DefaultState::OnDecorationLongClicked);
 }
@@ -398,6 +402,14 @@ void DefaultState::OnStoreEntityClicked(StoreEntityView* view) {
     if (!view) return;
     Select(view);
     GetFSM()->GotoState<StoreState>(view);
+}
+
+// A tapped animal shows its facts over the world; the state stays.
+void DefaultState::OnAnimalClicked(AnimalView* animal) {
+    FactsScreen* facts = FactsScreen::Instance();
+    if (!facts || !animal || !animal->AnimalType()) return;
+    facts->Setup(animal->AnimalType(), false);
+    facts->Show();
 }
 
 void DefaultState::OnOrderClicked(Order* order) {

@@ -11,6 +11,7 @@
 
 namespace canopy {
 
+class AnimalView;
 class CameraView;
 class DecorationView;
 class DestructableView;
@@ -106,6 +107,7 @@ private:
     void OnStoreEntityClicked(StoreEntityView* view);
     void OnHoleClicked(HoleEntityView* view);
     void OnOrderClicked(Order* order);
+    void OnAnimalClicked(AnimalView* animal);
     void OnCameraDragged();
     // The job entity route shared by obstacles and raid opponents.
     void HandleJobEntityTap(JobEntityView& view);

@@ -15,7 +15,9 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/EventBus.h"
 #include "game/creatures/AnimalType.h"
+#include "game/creatures/AnimalView.h"
 #include "game/economy/HardCurrencyBalancing.h"
 #include "game/goals/FactablesCollection.h"
 #include "game/goals/FactablesCollectionData.h"
@@ -397,6 +399,24 @@ TEST_F(EncyclopediaStateTest, SpottingAndAReturnStageTheAnimalAtAPointThatTakesI
     lineRead(nullptr);
     Frames(1);
     EXPECT_TRUE(In<EncyclopediaState>());
+}
+
+TEST_F(EncyclopediaStateTest, ATappedAnimalShowsItsFactsOverTheWorldAndTheStateStays) {
+    Found(turtle, 1);
+    engine::Scene& area = runtime->Scenes().CreateScene("Area");
+    auto* stray = engine::SceneObject::CreateIn(area, "Stray")->AddComponent<canopy::AnimalView>();
+    Frames(1);
+    EventBus::AnimalClickedSignal.Dispatch(stray);
+    Frames(1);
+    EXPECT_FALSE(facts->IsShowing()) << "a view without its animal shows nothing";
+
+    stray->SetAnimalType(turtle);
+    EventBus::AnimalClickedSignal.Dispatch(stray);
+    Frames(1);
+    EXPECT_TRUE(facts->IsShowing());
+    EXPECT_EQ(facts->Entry(), turtle);
+    EXPECT_FALSE(facts->IsSpotButtonVisible()) << "no spot button from a tap";
+    EXPECT_TRUE(In<DefaultState>());
 }
 
 }  // namespace

@@ -82,15 +82,22 @@ struct Flocks {
     std::vector<std::unique_ptr<FlockGrid<BaseBoid>>> grids;
     std::vector<std::unique_ptr<BenchBoid>> boids;
 
-    // A group of n boids around home, within radius (the home's height kept).
+    // A group of n boids around home, within radius (flattened). They are
+    // made in the order of their cells, as a scene adds its boids group by
+    // group, so neighbours lie near each other in memory too.
     void Group(int n, Vector3 home, float radius) {
         grids.push_back(std::make_unique<FlockGrid<BaseBoid>>(CELL));
         FlockGrid<BaseBoid>& grid = *grids.back();
+        std::vector<Vector3> places;
         for (int i = 0; i < n; ++i) {
+            const Vector3 offset = canopy::FlockMath::InsideUnitSphere(random);
+            places.push_back(home + Vector3(offset.x, offset.y * 0.2f, offset.z) * radius);
+        }
+        std::ranges::sort(places, {}, [](const Vector3& p) { return *canopy::FlockCellKey::Of(p, CELL); });
+        for (const Vector3& place : places) {
             boids.push_back(std::make_unique<BenchBoid>(settings, manager, grid, random, home, radius));
             BenchBoid& boid = *boids.back();
-            const Vector3 offset = canopy::FlockMath::InsideUnitSphere(random);
-            boid.position = home + Vector3(offset.x, offset.y * 0.2f, offset.z) * radius;
+            boid.position = place;
             boid.SetHeading(Vector3(random.Range(-1.0f, 1.0f), 0.0f, random.Range(-1.0f, 1.0f)));
             boid.velocity = settings.BaseVelocity;
             grid.Add(&boid);
@@ -227,8 +234,9 @@ void BM_FlockBudgets(benchmark::State& state) {
             const auto flocks = OneGrid(10000, spread);
             // long enough for the lists to reach the sizes they keep
             for (int warm = 0; warm < 120; ++warm) flocks->manager.Step(FRAME);
-            const std::size_t before = allocations.load();
             const double frame = MedianMilliseconds(15, [&] { flocks->manager.Step(FRAME); });
+            const std::size_t before = allocations.load();
+            for (int i = 0; i < 60; ++i) flocks->manager.Step(FRAME);
             const std::size_t allocated = allocations.load() - before;
             std::vector<std::uint32_t> keys(flocks->Count());
             const int limit = flocks->settings.MaxSiblingSampling;
@@ -245,7 +253,7 @@ void BM_FlockBudgets(benchmark::State& state) {
                 benchmark::DoNotOptimize(sum);
             });
             std::printf("  10,000 boids %s: %.2f ms a frame (budget 10 ms), %.3f us per boid-frame (budget 1 us), "
-                        "%zu allocations in 15 frames (budget 0)\n",
+                        "%zu allocations in the next 60 frames (budget 0)\n",
                         spread ? "spread" : "clustered", frame, frame * 1000.0 / 10000.0, allocated);
             std::printf("    neighbour search: grid %.2f ms, all-pairs %.2f ms: %.1fx faster%s; a whole grid frame is "
                         "%.1fx faster than the all-pairs search alone\n",

@@ -20,7 +20,6 @@ public:
     virtual void CacheData();
     bool IsCached() const { return cached; }
 
-    std::uint64_t ComputeHash = 0;
     bool isDynamic = false;
     bool isManaged = true;
 

@@ -9,10 +9,11 @@
 // query deduplicates with a fresh stamp (FlockQueryStamp), so queries of
 // different grids or items never shadow each other.
 //
-// Moving an entry (Update) appends it at the end of its new lists and leaves
-// a stale slot behind in the old ones; each touched list is swept once at
-// the end of the update, in order, so re-binning stays linear even when a
-// whole flock crowds into one cell, and queries never meet a stale slot. A position off the grid (not finite, or
+// Moving an entry to another block (Update) appends it at the end of its
+// new lists and leaves a stale slot behind in the old ones; each touched
+// list is swept once at the end of the update, in order, so re-binning
+// stays linear even when a whole flock crowds into one cell, and queries
+// never meet a stale slot. A position off the grid (not finite, or
 // beyond 32767 cells) is not binned: it is found by no query.
 
 #include <algorithm>
@@ -41,8 +42,6 @@ class FlockGrid {
 public:
     struct Wrapper {
         T* entry = nullptr;
-        // The stamp of the last query that returned the entry.
-        std::uint64_t ComputeHash = 0;
         // Where the entry was last binned.
         engine::Vector3 EntryPosition{0.0f};
 
@@ -103,7 +102,9 @@ public:
         std::erase_if(wrappers, [wrapper](const std::unique_ptr<Wrapper>& w) { return w.get() == wrapper; });
     }
 
-    // Re-bins every entry that moved; a moved entry goes to the end of its lists.
+    // Re-bins every entry that moved to another block: it goes to the end of
+    // its new lists. Within its block an entry keeps its place, so a frame
+    // of small moves touches no list at all.
     void Update() {
         for (const std::unique_ptr<Wrapper>& wrapper : wrappers) {
             const engine::Vector3 position = wrapper->entry->Position();
@@ -111,12 +112,9 @@ public:
             if (glm::dot(offset, offset) < 1e-10f) continue;
             const auto block = GetFourIndexHashes(position);
             wrapper->EntryPosition = position;
-            if (block && wrapper->cells[0] && wrapper->key == (*block)[0]) {
-                Rebin(*wrapper);  // same block: the lists are known, no lookup
-            } else {
-                Unbin(*wrapper);
-                Bin(*wrapper);
-            }
+            if (block && wrapper->cells[0] && wrapper->key == (*block)[0]) continue;
+            Unbin(*wrapper);
+            Bin(*wrapper);
         }
         SweepDirty();
     }
@@ -131,7 +129,7 @@ public:
             if (cell == cells.end()) continue;
             for (const Slot& slot : cell->second.slots) {
                 if (!FirstMeeting(slot.key, (*block)[0], key)) continue;
-                slot.wrapper->ComputeHash = stamp;
+                slot.entry->ComputeHash = stamp;
                 if (!Continue(visit, *slot.entry)) return;
             }
         }
@@ -152,8 +150,8 @@ public:
                 if (!FirstMeeting(slot.key, (*block)[0], key)) continue;
                 T& entry = *slot.entry;
                 if (IsItem(entry, item) || !Accepts(filter, entry)) continue;
-                if (slot.wrapper->ComputeHash == stamp) continue;
-                slot.wrapper->ComputeHash = stamp;
+                if (entry.ComputeHash == stamp) continue;
+                entry.ComputeHash = stamp;
                 if (!Continue(visit, entry)) return;
             }
         }
@@ -284,19 +282,11 @@ private:
         wrapper.key = (*block)[0];
         ++wrapper.generation;
         for (std::size_t i = 0; i < 4; ++i) {
-            Cell& cell = cells[(*block)[i]];  // lists are made on first use and kept
+            Cell& cell = CellAt((*block)[i]);
             cell.slots.push_back({wrapper.entry, &wrapper, wrapper.key, wrapper.generation});
             wrapper.cells[i] = &cell;
         }
         return true;
-    }
-    // To the end of the same lists.
-    void Rebin(Wrapper& wrapper) {
-        ++wrapper.generation;
-        for (Cell* cell : wrapper.cells) {
-            MarkDirty(*cell);
-            cell->slots.push_back({wrapper.entry, &wrapper, wrapper.key, wrapper.generation});
-        }
     }
     // Leaves stale slots in the old lists, swept at the end of the update.
     void Unbin(Wrapper& wrapper) {
@@ -307,6 +297,13 @@ private:
             cell = nullptr;
         }
     }
+    // Lists are made on first use and kept, with room for a crowd so that
+    // boids coming and going rarely make them grow.
+    Cell& CellAt(std::uint32_t key) {
+        const auto [cell, made] = cells.try_emplace(key);
+        if (made) cell->second.slots.reserve(CELL_ROOM);
+        return cell->second;
+    }
     void MarkDirty(Cell& cell) {
         if (cell.dirty) return;
         cell.dirty = true;
@@ -316,6 +313,8 @@ private:
         for (Cell* cell : dirty) cell->Sweep();
         dirty.clear();
     }
+
+    static constexpr std::size_t CELL_ROOM = 16;
 
     int idCount = 0;
     std::vector<std::unique_ptr<Wrapper>> wrappers;

@@ -1,6 +1,10 @@
 #pragma once
 // What a flock grid holds: boids, volumes and perches. The grid hands out
-// the id when the entry is added.
+// the id when the entry is added and stamps the entry each time a query
+// returns it; the stamp sits in the entry itself, next to what the query
+// reads anyway, so stamping costs no extra trip to memory.
+
+#include <cstdint>
 
 #include "engine/core/Math.h"
 
@@ -14,6 +18,9 @@ public:
     virtual void SetUniqueID(int id) = 0;
     // The entry's current world position.
     virtual engine::Vector3 Position() const = 0;
+
+    // The stamp of the last query that returned the entry (FlockQueryStamp).
+    std::uint64_t ComputeHash = 0;
 };
 
 }  // namespace canopy

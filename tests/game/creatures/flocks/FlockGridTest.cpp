@@ -119,20 +119,26 @@ TEST(FlockGridTest, AgreesWithBruteForceOnRandomPositions) {
         for (std::size_t i = 0; i < points.size(); i += 2) points[i]->at += Vector3(random.Range(-6.0f, 6.0f), 0, random.Range(-6.0f, 6.0f));
         grid.Update();
     }
+    // and take some out after their moves
+    std::set<const Point*> removed;
+    for (std::size_t i = 0; i < points.size(); i += 3) {
+        grid.Remove(points[i].get());
+        removed.insert(points[i].get());
+    }
     for (const auto& item : points) {
         std::set<const Point*> expected;
         for (const auto& other : points)
-            if (other != item && Meets(item->at, other->at)) expected.insert(other.get());
+            if (other != item && !removed.contains(other.get()) && Meets(item->at, other->at)) expected.insert(other.get());
         EXPECT_EQ(Collect(grid, *item), expected);
         // the range query is a subset that the brute force agrees with too
         std::set<const Point*> near;
         grid.GetItemsInRange(item->at, CELL, [&](Point& p) { near.insert(&p); });
         for (const auto& other : points) {
-            const bool within = glm::distance(other->at, item->at) <= CELL;
+            const bool within = !removed.contains(other.get()) && glm::distance(other->at, item->at) <= CELL;
             EXPECT_EQ(near.contains(other.get()), within);
         }
     }
-    EXPECT_EQ(grid.SlotCount(), points.size() * 4);
+    EXPECT_EQ(grid.SlotCount(), (points.size() - removed.size()) * 4);
 }
 
 TEST(FlockGridTest, StampsOfTwoGridsEntriesWithOneIdNeverShadowEachOther) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/creatures/flocks/BaseBoid.h"
@@ -41,7 +43,10 @@ protected:
         for (std::size_t i = 0; i < DrawnCount(); ++i) particles[i].position = boids[i]->position;
         WriteParticles();
     }
-    void HandleTouchInteraction(const Vector3&) override {}
+    void HandleTouchInteraction(const Vector3& point) override { taps.push_back(point); }
+
+public:
+    std::vector<Vector3> taps;
 };
 
 class ParticleAnimalBehaviourViewTest : public ::testing::Test {
@@ -152,6 +157,35 @@ TEST_F(ParticleAnimalBehaviourViewTest, FewerParticlesThanAnimalsBoundWhatIsDraw
     group->Activate();
     t.Frames(3);
     EXPECT_EQ(group->drawn, 5);
+}
+
+TEST_F(ParticleAnimalBehaviourViewTest, TapsOnItsPlaneArePassedOnOnceWhileItIsOn) {
+    engine::SceneObject* eye = engine::SceneObject::CreateIn(scene, "Camera");
+    eye->localPosition = {4, 20, -3};
+    eye->localRotation = engine::FromEulerDegrees({60, 0, 0});
+    engine::Camera* camera = eye->AddComponent<engine::Camera>();
+    TestGroup* group = Group();
+    group->GetSceneObject().localPosition = {0, 2, 0};
+    const auto tapAt = [&](const Vector3& world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        for (const auto type : {engine::InputEventType::MouseDown, engine::InputEventType::MouseUp}) {
+            engine::InputEvent event;
+            event.type = type;
+            event.position = {screen.x, screen.y};
+            t.runtime->Gestures().Feed(event);
+        }
+        t.runtime->Gestures().Update(0.5f);  // past the double-tap wait
+    };
+    tapAt({5, 2, 8});
+    EXPECT_TRUE(group->taps.empty()) << "off: taps are ignored";
+    group->Activate();
+    group->Activate();
+    tapAt({5, 2, 8});
+    ASSERT_EQ(group->taps.size(), 1u) << "subscribed once";
+    EXPECT_NEAR(glm::distance(group->taps[0], Vector3(5, 2, 8)), 0.0f, 0.05f);
+    group->Deactivate();
+    tapAt({5, 2, 8});
+    EXPECT_EQ(group->taps.size(), 1u);
 }
 
 TEST_F(ParticleAnimalBehaviourViewTest, WithoutManagerItHasNoBoids) {

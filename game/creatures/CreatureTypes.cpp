@@ -1,6 +1,7 @@
 #include "game/creatures/CreatureTypes.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/creatures/AnimalFactsView.h"
 #include "game/creatures/AnimalType.h"
 #include "game/creatures/BezierSplineComponent.h"
 #include "game/creatures/CharacterSpotComponent.h"
@@ -15,6 +16,7 @@
 #include "game/creatures/MarajaAnimationListenerComponent.h"
 #include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
+#include "game/creatures/flocks/FlockTypes.h"
 #include "game/creatures/spawning/SpawningTypes.h"
 
 namespace canopy {
@@ -34,11 +36,14 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     components.Register<SpawnpointView>("SpawnpointView");
     components.Register<MarajaAnimationListenerComponent>("MarajaAnimationListenerComponent");
     components.Register<MarajaCoconutComponent>("MarajaCoconutComponent");
+    components.Register<AnimalFactsView>("AnimalFactsView");
 
     RegisterSpawningTypes(runtime);
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AnimalType>("AnimalType");
+
+    RegisterFlockTypes(runtime);
 }
 
 }  // namespace canopy

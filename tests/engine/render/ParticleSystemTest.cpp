@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -171,6 +172,35 @@ TEST(ParticleSystemTest, ABoxSpreadsWhereParticlesStartAndStretchDrawsThemAsStre
         EXPECT_NEAR(glm::length(Vector3(instance.model[0])), 0.2f, 1e-4f) << "thin across";
         EXPECT_NEAR(glm::length(Vector3(instance.model[1])), 2.0f, 1e-4f) << "long along the screen's up";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleSystemTest, AMeshInsteadOfTheShapeIsTurnedByEachParticlesRotation) {
+    RenderFixture f;
+    f.AddCamera({0.0f, 6.0f, -6.0f}, 45.0f);
+    auto* system = AddSystem(f, {0.0f, 0.0f, 0.0f});
+    system->SetMesh(engine::MeshLibrary::Find("Cone"));
+    system->Emit(2);
+    std::vector<ParticleSystem::Particle> particles;
+    system->GetParticles(particles);
+    particles[0].rotation = Vector3(0.0f, 90.0f, 0.0f);
+    particles[0].size = 1.0f;
+    particles[1].size = 1.0f;
+    system->SetParticles(particles);
+
+    const auto& draws = f.Frame().views.at(0).draws;
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].mesh, "Cone");
+    std::vector<Vector3> forwards;
+    for (const auto& instance : draws[0].instances) forwards.push_back(Vector3(instance.model * engine::Vector4(0, 0, 1, 0)));
+    const auto near = [&](const Vector3& wanted) {
+        return std::any_of(forwards.begin(), forwards.end(), [&](const Vector3& v) { return glm::distance(v, wanted) < 1e-4f; });
+    };
+    EXPECT_TRUE(near({1, 0, 0})) << "turned a quarter about y";
+    EXPECT_TRUE(near({0, 0, 1})) << "no rotation: as authored";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/creatures/MarajaAnimationListenerComponent.h"
 #include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
+#include "game/creatures/flocks/FlockKindTypes.h"
 #include "game/creatures/flocks/FlockTypes.h"
 
 namespace canopy {
@@ -39,6 +40,7 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     assets.Register<AnimalType>("AnimalType");
 
     RegisterFlockTypes(runtime);
+    RegisterFlockKindTypes(runtime);
 }
 
 }  // namespace canopy

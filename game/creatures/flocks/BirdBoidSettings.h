@@ -2,7 +2,7 @@
 // The tuning of a bird flock, shared by its birds: speeds and braking of the
 // landing approach, hop and take-off ranges, and the state table saying how
 // long each state lasts and which may follow it. Authored under
-// "Animals/Flocks".
+// "Flocks".
 
 #include <optional>
 #include <string_view>

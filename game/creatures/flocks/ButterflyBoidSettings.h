@@ -1,7 +1,7 @@
 #pragma once
 // The tuning of a butterfly group, shared by its butterflies: flying speeds
 // and turn rates, how long each state lasts, how likely a landing is tried
-// and how far a perch may be. Authored under "Animals/Flocks".
+// and how far a perch may be. Authored under "Flocks".
 
 #include "game/core/SerializableType.h"
 

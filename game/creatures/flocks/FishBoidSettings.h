@@ -1,7 +1,7 @@
 #pragma once
 // The tuning of a fish school, shared by its fish: the reach and turn boost
 // of a scare and how long avoiding a wall and a scare last. Authored under
-// "Animals/Flocks".
+// "Flocks".
 
 #include <optional>
 #include <string_view>

@@ -61,6 +61,7 @@ void ButterflyBoid::StartLanding(FlockGridManager* manager) {
             [this](const BoidLandingPoint& point) { return RateLandingPoint(point); });
     if (!stateLandPoint) return SetState(State::Flying, manager);
     stateLandPoint->Claim();
+    landingTime = 0.0f;
 }
 
 float ButterflyBoid::RateLandingPoint(const BoidLandingPoint& point) const {
@@ -92,7 +93,7 @@ void ButterflyBoid::HandleCurrentState(float dt, FlockGridManager& manager) {
         targetVelocity = rndMaxSpeed;
         thrust = settings.Acceleration;
         break;
-    case State::Landing: StepLanding(targetForward, targetVelocity, thrust, manager); break;
+    case State::Landing: StepLanding(dt, targetForward, targetVelocity, thrust, manager); break;
     case State::Landed:
         if (!stateLandPoint) break;
         forward = stateLandPoint->Forward();
@@ -108,11 +109,12 @@ void ButterflyBoid::HandleCurrentState(float dt, FlockGridManager& manager) {
     TurnAndMove(dt, targetForward, targetVelocity, thrust);
 }
 
-void ButterflyBoid::StepLanding(engine::Vector3& targetForward, float& targetVelocity, float& thrust,
+void ButterflyBoid::StepLanding(float dt, engine::Vector3& targetForward, float& targetVelocity, float& thrust,
                                 FlockGridManager& manager) {
-    if (!stateLandPoint) {
-        // Its perch was taken from it (the group went off mid-approach): fly on.
-        stateBlocking = false;
+    landingTime += dt;
+    if (!stateLandPoint || landingTime > settings.LandTimeout) {
+        // Its perch was taken from it (the group went off mid-approach) or is out of reach: fly on.
+        Release();
         return SetState(State::Flying, &manager);
     }
     const engine::Vector3 offset = stateLandPoint->Position() - position;

@@ -1,7 +1,9 @@
 #pragma once
 // One butterfly: it flutters in random directions inside its group's boxes,
 // now and then settles on a free perch inside them (the least used first),
-// sits with folded wings and takes off again. Butterflies do not flock.
+// sits with folded wings and takes off again. Butterflies do not flock. An
+// approach that outlasts the settings' time-out, or whose perch was taken
+// away, gives up and flies on.
 
 #include <span>
 
@@ -40,7 +42,8 @@ public:
 private:
     void StartLanding(FlockGridManager* manager);
     void HandleCurrentState(float dt, FlockGridManager& manager);
-    void StepLanding(engine::Vector3& targetForward, float& targetVelocity, float& thrust, FlockGridManager& manager);
+    void StepLanding(float dt, engine::Vector3& targetForward, float& targetVelocity, float& thrust,
+                     FlockGridManager& manager);
     void TurnAndMove(float dt, const engine::Vector3& targetForward, float targetVelocity, float thrust);
     void HandleNextState(float dt, FlockGridManager& manager);
 
@@ -53,6 +56,7 @@ private:
     float currentStateTime = 0.0f;
     float currentStateDuration = 0.0f;
     bool stateBlocking = false;
+    float landingTime = 0.0f;
     engine::Vector3 stateFlyingDir{0.0f, 0.0f, 1.0f};
     engine::Vector3 stateTakeOffDir{0.0f, 0.0f, 1.0f};
     BoidLandingPoint* stateLandPoint = nullptr;

@@ -23,6 +23,7 @@ void ButterflyBoidSettings::Read(const nlohmann::json& data, engine::AssetReader
     reader.Read(data, "TakeOffAngleMin", TakeOffAngleMin);
     reader.Read(data, "TakeOffAngleMax", TakeOffAngleMax);
     reader.Read(data, "LandDistanceBias", LandDistanceBias);
+    reader.Read(data, "LandTimeout", LandTimeout);
 }
 
 }  // namespace canopy

@@ -27,6 +27,9 @@ public:
     float TakeOffAngleMin = 25.0f;
     float TakeOffAngleMax = 65.0f;
     float LandDistanceBias = 0.25f;
+    // Seconds an approach may take before the butterfly gives its perch up
+    // (one that turns too wide for the arrival distance circles it).
+    float LandTimeout = 8.0f;
 
     void Read(const nlohmann::json& data, engine::AssetReader& reader) override;
 };

@@ -101,6 +101,21 @@ TEST_F(ButterflyBoidTest, ALandingWhosePerchWasTakenAwayFliesOn) {
     EXPECT_EQ(b.CurrentState(), State::Flying) << "it is not stuck approaching nothing";
 }
 
+TEST_F(ButterflyBoidTest, AnApproachThatTakesTooLongGivesThePerchUp) {
+    settings.LandTimeout = 0.5f;
+    settings.RndVelocityMin = settings.RndVelocityMax = 0.1f;
+    canopy::BoidLandingPoint* perch = world.AddPerch({2.0f, 1.0f, 2.0f});
+    ButterflyBoid& b = Butterfly();
+    b.SetState(State::Landing, world.manager);
+    ASSERT_EQ(b.LandPoint(), perch);
+    for (int i = 0; i < 12; ++i) b.Update(DT, *world.manager);
+    EXPECT_EQ(b.CurrentState(), State::Landing);
+    for (int i = 0; i < 6; ++i) b.Update(DT, *world.manager);
+    EXPECT_EQ(b.CurrentState(), State::Flying);
+    EXPECT_FALSE(perch->Occupied);
+    EXPECT_EQ(b.LandPoint(), nullptr);
+}
+
 TEST_F(ButterflyBoidTest, AZeroOrNegativeFrameTimeSkipsTheStep) {
     for (const float dt : {0.0f, -1.0f}) {
         ButterflyBoid& b = Butterfly();

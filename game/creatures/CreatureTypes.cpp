@@ -16,6 +16,7 @@
 #include "game/creatures/MarajaAnimationListenerComponent.h"
 #include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
+#include "game/creatures/flocks/FlockKindTypes.h"
 #include "game/creatures/flocks/FlockTypes.h"
 #include "game/creatures/spawning/SpawningTypes.h"
 
@@ -44,6 +45,7 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     assets.Register<AnimalType>("AnimalType");
 
     RegisterFlockTypes(runtime);
+    RegisterFlockKindTypes(runtime);
 }
 
 }  // namespace canopy

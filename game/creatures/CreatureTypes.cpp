@@ -15,6 +15,7 @@
 #include "game/creatures/MarajaAnimationListenerComponent.h"
 #include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
+#include "game/creatures/flocks/FlockTypes.h"
 
 namespace canopy {
 
@@ -36,6 +37,8 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AnimalType>("AnimalType");
+
+    RegisterFlockTypes(runtime);
 }
 
 }  // namespace canopy

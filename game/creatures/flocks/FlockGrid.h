@@ -1,0 +1,302 @@
+#pragma once
+// A spatial hash of flock entries over the x-z plane: each entry is listed
+// in the block of 2 x 2 cells that starts at its own cell, so a query reads
+// only the four lists of its own block and meets every entry less than one
+// cell away on both axes (and some up to two cells away).
+//
+// Queries hand their results to a visitor one at a time; a visitor that
+// returns false stops the query. Nothing is allocated per query, and every
+// query deduplicates with a fresh stamp (FlockQueryStamp), so queries of
+// different grids or items never shadow each other.
+//
+// Moving an entry (Update) appends it at the end of its new lists and leaves
+// a stale slot behind in the old ones; stale slots are skipped and swept out
+// once they outnumber the live ones, which keeps re-binning O(1) even when a
+// whole flock crowds into one cell. A position off the grid (not finite, or
+// beyond 32767 cells) is not binned: it is found by no query.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/creatures/flocks/FlockCellKey.h"
+#include "game/creatures/flocks/FlockQueryStamp.h"
+#include "game/creatures/flocks/IFlockGridEntry.h"
+
+namespace canopy {
+
+template <class T>
+class FlockGrid {
+    struct Cell;
+
+public:
+    struct Wrapper {
+        T* entry = nullptr;
+        // The stamp of the last query that returned the entry.
+        std::uint64_t ComputeHash = 0;
+        // Where the entry was last binned.
+        engine::Vector3 EntryPosition{0.0f};
+
+    private:
+        friend class FlockGrid;
+        Cell* cells[4] = {};  // its block's lists; null while off the grid
+        std::uint32_t generation = 0;
+    };
+
+    explicit FlockGrid(float cellSize) : GridCellSize(cellSize) {}
+    FlockGrid(const FlockGrid&) = delete;
+    FlockGrid& operator=(const FlockGrid&) = delete;
+
+    const float GridCellSize;
+    bool RequiresUpdate = true;
+    bool DebugDrawGizmos = false;
+
+    int IDCount() const { return idCount; }
+    std::size_t Count() const { return wrappers.size(); }
+    bool Contains(const T* entry) const { return index.contains(entry); }
+    // The entries in the order they were added.
+    auto Entries() const {
+        return wrappers | std::views::transform([](const std::unique_ptr<Wrapper>& w) { return w->entry; });
+    }
+    const Wrapper* WrapperOf(const T* entry) const {
+        const auto found = index.find(entry);
+        return found == index.end() ? nullptr : found->second;
+    }
+
+    std::optional<std::uint32_t> GetIndexHash(const engine::Vector3& position) const {
+        return FlockCellKey::Of(position, GridCellSize);
+    }
+    engine::Vector3 GetPositionByHash(std::uint32_t key) const { return FlockCellKey::Corner(key, GridCellSize); }
+    std::optional<FlockCellKey::Block> GetFourIndexHashes(const engine::Vector3& position) const {
+        return FlockCellKey::BlockOf(position, GridCellSize);
+    }
+
+    void Add(T* entry) {
+        if (!entry || index.contains(entry)) return;
+        auto wrapper = std::make_unique<Wrapper>();
+        wrapper->entry = entry;
+        wrapper->EntryPosition = entry->Position();
+        entry->SetUniqueID(idCount++);
+        if (!Bin(*wrapper))
+            engine::Log::Warning("A flock entry lies off the grid and is found by no query");
+        index.emplace(entry, wrapper.get());
+        wrappers.push_back(std::move(wrapper));
+    }
+
+    void Remove(T* entry) {
+        const auto found = index.find(entry);
+        if (found == index.end()) return;
+        Wrapper* wrapper = found->second;
+        Unbin(*wrapper);
+        index.erase(found);
+        // Stale slots may still point at it: it is kept until every cell is swept.
+        const auto kept = std::ranges::find_if(wrappers, [wrapper](const auto& w) { return w.get() == wrapper; });
+        retired.push_back(std::move(*kept));
+        wrappers.erase(kept);
+        if (retired.size() > wrappers.size() + 16) SweepAll();
+    }
+
+    // Re-bins every entry that moved; a moved entry goes to the end of its lists.
+    void Update() {
+        for (const std::unique_ptr<Wrapper>& wrapper : wrappers) {
+            const engine::Vector3 position = wrapper->entry->Position();
+            const engine::Vector3 offset = position - wrapper->EntryPosition;
+            if (glm::dot(offset, offset) < 1e-10f) continue;
+            wrapper->EntryPosition = position;
+            Unbin(*wrapper);
+            Bin(*wrapper);
+        }
+    }
+
+    // Every entry listed in the position's block, each once.
+    template <class Visit> void GetItemsInGrid(const engine::Vector3& position, Visit&& visit) {
+        const auto block = GetFourIndexHashes(position);
+        if (!block) return;
+        const std::uint64_t stamp = FlockQueryStamp::Next();
+        for (const std::uint32_t key : *block) {
+            const auto cell = cells.find(key);
+            if (cell == cells.end()) continue;
+            for (const Slot& slot : cell->second.slots) {
+                if (!slot.Live() || slot.wrapper->ComputeHash == stamp) continue;
+                slot.wrapper->ComputeHash = stamp;
+                if (!Continue(visit, *slot.wrapper->entry)) return;
+            }
+        }
+    }
+
+    // The entries of the block of the item's position, each once and never
+    // the item itself; entries the filter rejects are skipped. The item may
+    // belong to another grid (a bird asking the perches).
+    template <class Visit, class Filter = std::nullptr_t>
+    void GetItemsInGrid(const IFlockGridEntry& item, Visit&& visit, Filter&& filter = nullptr) {
+        const auto block = GetFourIndexHashes(item.Position());
+        if (!block) return;
+        const std::uint64_t stamp = FlockQueryStamp::Next();
+        for (const std::uint32_t key : *block) {
+            const auto cell = cells.find(key);
+            if (cell == cells.end()) continue;
+            for (const Slot& slot : cell->second.slots) {
+                if (!slot.Live()) continue;
+                T& entry = *slot.wrapper->entry;
+                if (!Accepts(filter, entry)) continue;
+                if (slot.wrapper->ComputeHash == stamp || IsItem(entry, item)) continue;
+                slot.wrapper->ComputeHash = stamp;
+                if (!Continue(visit, entry)) return;
+            }
+        }
+    }
+
+    // Entries within range of the point (3D), the penalty (world units) added
+    // to the distance squared.
+    template <class Visit, class Filter = std::nullptr_t, class Penalty = std::nullptr_t>
+    void GetItemsInRange(const engine::Vector3& point, float range, Visit&& visit, Filter&& filter = nullptr,
+                         Penalty&& penalty = nullptr) {
+        GetItemsInGrid(point, [&](T& entry) {
+            if (!Accepts(filter, entry)) return true;
+            if (Score(point, entry, penalty) > range * range) return true;
+            return Continue(visit, entry);
+        });
+    }
+
+    // The nearest entry by distance squared plus penalty squared; the first wins ties.
+    template <class Filter = std::nullptr_t, class Penalty = std::nullptr_t>
+    T* GetClosestItem(const engine::Vector3& point, Filter&& filter = nullptr, Penalty&& penalty = nullptr) {
+        Best best;
+        GetItemsInGrid(point, [&](T& entry) {
+            if (Accepts(filter, entry)) best.Offer(entry, Score(point, entry, penalty));
+        });
+        return best.entry;
+    }
+    template <class Filter = std::nullptr_t, class Penalty = std::nullptr_t>
+    T* GetClosestItem(const IFlockGridEntry& item, Filter&& filter = nullptr, Penalty&& penalty = nullptr) {
+        Best best;
+        const engine::Vector3 point = item.Position();
+        GetItemsInGrid(item, [&](T& entry) { best.Offer(entry, Score(point, entry, penalty)); }, filter);
+        return best.entry;
+    }
+
+    // A candidate within range, drawn by penalty x a fresh uniform number:
+    // without a penalty the first candidate; a candidate of penalty 0 wins
+    // unless an earlier one scored 0 too.
+    template <class Filter = std::nullptr_t, class Penalty = std::nullptr_t>
+    T* GetRandomItem(const IFlockGridEntry& item, float range, engine::Random& random, Filter&& filter = nullptr,
+                     Penalty&& penalty = nullptr) {
+        Best best;
+        const engine::Vector3 point = item.Position();
+        GetItemsInGrid(item, [&](T& entry) {
+            const engine::Vector3 offset = entry.Position() - point;
+            if (glm::dot(offset, offset) > range * range || !Accepts(filter, entry)) return;
+            float score = 0.0f;
+            if constexpr (!std::is_same_v<std::decay_t<Penalty>, std::nullptr_t>) score = penalty(entry) * random.Value();
+            best.Offer(entry, score);
+        });
+        return best.entry;
+    }
+
+    // How many slots the cells hold, stale ones included (for tests and benches).
+    std::size_t SlotCount() const {
+        std::size_t total = 0;
+        for (const auto& [key, cell] : cells) total += cell.slots.size();
+        return total;
+    }
+
+private:
+    struct Slot {
+        Wrapper* wrapper;
+        std::uint32_t generation;
+        bool Live() const { return wrapper->generation == generation; }
+    };
+    struct Cell {
+        std::vector<Slot> slots;
+        std::size_t stale = 0;
+        // Drops stale slots, keeping the order of the live ones.
+        void Sweep() {
+            std::erase_if(slots, [](const Slot& slot) { return !slot.Live(); });
+            stale = 0;
+        }
+        void MarkStale() {
+            if (++stale * 2 > slots.size() && slots.size() > 8) Sweep();
+        }
+    };
+    struct Best {
+        T* entry = nullptr;
+        float score = std::numeric_limits<float>::max();
+        void Offer(T& candidate, float value) {
+            if (!entry || value < score) {
+                entry = &candidate;
+                score = value;
+            }
+        }
+    };
+
+    template <class Visit> static bool Continue(Visit& visit, T& entry) {
+        if constexpr (std::is_same_v<decltype(visit(entry)), void>) {
+            visit(entry);
+            return true;
+        } else {
+            return static_cast<bool>(visit(entry));
+        }
+    }
+    template <class Filter> static bool Accepts(Filter& filter, const T& entry) {
+        if constexpr (std::is_same_v<std::decay_t<Filter>, std::nullptr_t>) return true;
+        else return static_cast<bool>(filter(entry));
+    }
+    template <class Penalty> static float Score(const engine::Vector3& point, const T& entry, Penalty& penalty) {
+        const engine::Vector3 offset = entry.Position() - point;
+        float score = glm::dot(offset, offset);
+        if constexpr (!std::is_same_v<std::decay_t<Penalty>, std::nullptr_t>) {
+            const float extra = penalty(entry);
+            score += extra * extra;
+        }
+        return score;
+    }
+    static bool IsItem(const T& entry, const IFlockGridEntry& item) {
+        return static_cast<const IFlockGridEntry*>(&entry) == &item;
+    }
+
+    // Appends the entry to the lists of its block; false when it lies off the grid.
+    bool Bin(Wrapper& wrapper) {
+        const auto block = GetFourIndexHashes(wrapper.EntryPosition);
+        if (!block) return false;
+        ++wrapper.generation;
+        for (std::size_t i = 0; i < 4; ++i) {
+            Cell& cell = cells[(*block)[i]];  // lists are made on first use and kept
+            cell.slots.push_back({&wrapper, wrapper.generation});
+            wrapper.cells[i] = &cell;
+        }
+        return true;
+    }
+    // Leaves stale slots in the old lists.
+    void Unbin(Wrapper& wrapper) {
+        if (!wrapper.cells[0]) return;
+        ++wrapper.generation;
+        for (Cell*& cell : wrapper.cells) {
+            Cell* old = cell;
+            cell = nullptr;
+            old->MarkStale();
+        }
+    }
+
+    void SweepAll() {
+        for (auto& [key, cell] : cells) cell.Sweep();
+        retired.clear();
+    }
+
+    int idCount = 0;
+    std::vector<std::unique_ptr<Wrapper>> wrappers;
+    std::vector<std::unique_ptr<Wrapper>> retired;  // removed, not yet swept out of every cell
+    std::unordered_map<const T*, Wrapper*> index;
+    // unordered_map keeps its values in place as it grows, so wrappers may point at cells
+    std::unordered_map<std::uint32_t, Cell> cells;
+};
+
+}  // namespace canopy

@@ -16,6 +16,7 @@
 #include "game/creatures/MarajaCoconutComponent.h"
 #include "game/creatures/SpawnpointView.h"
 #include "game/creatures/flocks/FlockTypes.h"
+#include "game/creatures/wandering/WanderingTypes.h"
 
 namespace canopy {
 
@@ -39,6 +40,7 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     assets.Register<AnimalType>("AnimalType");
 
     RegisterFlockTypes(runtime);
+    RegisterWanderingTypes(runtime);
 }
 
 }  // namespace canopy

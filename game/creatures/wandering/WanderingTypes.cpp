@@ -6,6 +6,8 @@
 #include "game/creatures/wandering/AreaNavMeshView.h"
 #include "game/creatures/wandering/BaseRndNavmeshAgent.h"
 #include "game/creatures/wandering/DissolvingRndNavMeshAgent.h"
+#include "game/creatures/wandering/FireflyAnimalComponent.h"
+#include "game/creatures/wandering/InsectsAnimalComponent.h"
 #include "game/creatures/wandering/RndNavmeshBehaviourSettings.h"
 
 namespace canopy {
@@ -17,6 +19,8 @@ void RegisterWanderingTypes(engine::Runtime& runtime) {
     components.Register<AreaNavMeshView>("AreaNavMeshView");
     components.Register<BaseRndNavmeshAgent>("BaseRndNavmeshAgent");
     components.Register<DissolvingRndNavMeshAgent>("DissolvingRndNavMeshAgent");
+    components.Register<InsectsAnimalComponent>("InsectsAnimalComponent");
+    components.Register<FireflyAnimalComponent>("FireflyAnimalComponent");
 
     runtime.AssetTypes().Register<RndNavmeshBehaviourSettings>("RndNavmeshBehaviourSettings");
 }

@@ -78,6 +78,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> values) {
 }
 
 const Mesh& ParticleSystem::GetMesh() const {
+    if (mesh) return *mesh;
     return *MeshLibrary::Get(renderShape == RenderShape::Sphere ? PrimitiveShape::Sphere : PrimitiveShape::Quad);
 }
 
@@ -116,6 +117,10 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields, SceneReadContext& 
             renderShape = RenderShape::Sphere;
         else
             context.Error("shape", "expected Billboard or Sphere, not '" + text + "'");
+    }
+    if (context.Read(fields, "mesh", text) && !text.empty()) {
+        mesh = MeshLibrary::Find(text);
+        if (!mesh) context.Error("mesh", "no mesh named '" + text + "'");
     }
     if (context.Read(fields, "material", text) && !text.empty())
         material = GetRuntime().Rendering().Materials().Get(text);

@@ -15,7 +15,8 @@
 //   "shape": "Billboard" | "Sphere", "material": "Particle",
 //   "box": [0, 0, 0] (new particles start anywhere in this box around the
 //   object, in its axes), "stretch": [1, 1, 1] (drawn size per axis, so a
-//   billboard can be a streak)}
+//   billboard can be a streak), "mesh": a procedural mesh's name drawn
+//   instead of the shape, turned by each particle's rotation}
 
 #include <cstddef>
 #include <memory>
@@ -42,6 +43,8 @@ public:
         // Seconds left; the particle goes once it reaches 0.
         float remainingLifetime = 1.0f;
         float startLifetime = 1.0f;
+        // Euler degrees (z, then x, then y); turns shapes other than billboards.
+        Vector3 rotation{0.0f};
     };
     enum class RenderShape { Billboard, Sphere };
 
@@ -83,6 +86,10 @@ public:
     void SetParticles(std::span<const Particle> values);
 
     const Mesh& GetMesh() const;
+    // A mesh drawn instead of the shape (null: the shape's own).
+    void SetMesh(std::shared_ptr<const Mesh> value) { mesh = std::move(value); }
+    // Whether particles are drawn turned by their rotation (not as billboards).
+    bool UsesRotation() const { return mesh || renderShape != RenderShape::Billboard; }
     // The library's "Particle" material until one is set.
     const std::shared_ptr<Material>& GetMaterial() const;
     void SetMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
@@ -105,6 +112,7 @@ private:
     bool emitting = false;
     float emissionDebt = 0.0f;  // fractions of a particle carried between frames
     mutable std::shared_ptr<Material> material;
+    std::shared_ptr<const Mesh> mesh;
 };
 
 }  // namespace engine

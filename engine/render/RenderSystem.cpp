@@ -149,7 +149,7 @@ void RenderSystem::CollectParticles(const Camera& camera) {
         if (!system->IsActiveAndEnabled() || system->IsDestroyPending() || system->ParticleCount() == 0) continue;
         if (!OnLayers(camera.cullingMask, system->GetSceneObject().Layer())) continue;
         const Material& material = *system->GetMaterial();
-        const bool billboard = system->renderShape == ParticleSystem::RenderShape::Billboard;
+        const bool billboard = !system->UsesRotation();
         const Matrix4 toWorld = system->SimulationToWorld();
         bool blended = material.IsTransparent() || system->fadeOut;
         for (const ParticleSystem::Particle& p : system->Particles()) blended = blended || p.color.a < 1.0f;
@@ -161,6 +161,7 @@ void RenderSystem::CollectParticles(const Camera& camera) {
             // translate * (facing or identity) * scale, written out: rain makes hundreds a frame.
             const Vector3 scale = p.size * system->stretch;
             Matrix4 model = billboard ? facing : Matrix4(1.0f);
+            if (!billboard && p.rotation != Vector3(0.0f)) model = glm::mat4_cast(FromEulerDegrees(p.rotation));
             model[0] *= scale.x;
             model[1] *= scale.y;
             model[2] *= scale.z;

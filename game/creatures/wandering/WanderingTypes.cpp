@@ -7,7 +7,9 @@
 #include "game/creatures/wandering/BaseRndNavmeshAgent.h"
 #include "game/creatures/wandering/DissolvingRndNavMeshAgent.h"
 #include "game/creatures/wandering/FireflyAnimalComponent.h"
+#include "game/creatures/wandering/InsectRndNavmeshBehaviourView.h"
 #include "game/creatures/wandering/InsectsAnimalComponent.h"
+#include "game/creatures/wandering/MammelRndNavmeshBehaviourView.h"
 #include "game/creatures/wandering/RndNavmeshBehaviourSettings.h"
 
 namespace canopy {
@@ -19,6 +21,8 @@ void RegisterWanderingTypes(engine::Runtime& runtime) {
     components.Register<AreaNavMeshView>("AreaNavMeshView");
     components.Register<BaseRndNavmeshAgent>("BaseRndNavmeshAgent");
     components.Register<DissolvingRndNavMeshAgent>("DissolvingRndNavMeshAgent");
+    components.Register<InsectRndNavmeshBehaviourView>("InsectRndNavmeshBehaviourView");
+    components.Register<MammelRndNavmeshBehaviourView>("MammelRndNavmeshBehaviourView");
     components.Register<InsectsAnimalComponent>("InsectsAnimalComponent");
     components.Register<FireflyAnimalComponent>("FireflyAnimalComponent");
 

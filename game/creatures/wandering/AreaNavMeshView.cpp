@@ -58,8 +58,14 @@ std::vector<bool> AreaNavMeshView::WalkableOf(const ForestGraph& graph) {
     return walkable;
 }
 
+ForestView* AreaNavMeshView::FindForest() const {
+    if (ForestView* own = GetComponent<ForestView>()) return own;
+    const engine::SceneObject* root = GetSceneObject().Parent();
+    return root ? root->GetComponentInChildren<ForestView>(true) : nullptr;
+}
+
 void AreaNavMeshView::LateUpdate() {
-    ForestView* forest = GetComponent<ForestView>();
+    ForestView* forest = FindForest();
     if (!forest || !forest->Forest() || !forest->Forest()->Graph) return;
     const std::shared_ptr<ForestGraph>& graph = forest->Forest()->Graph;
     if (graph == builtFor && WalkableOf(*graph) == builtWalkable) return;

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the navigation mesh of an area from its walkable tiles: each tile
 // is the top of a hex of the area's grid, at the tile's height. Sits next to
-// the area's ForestView and gives its object a NavMeshSurface; the mesh is
-// built again when the area's graph or its walkable tiles change.
+// the area's ForestView or below the area's root (beside the ForestView's
+// object) and gives its object a NavMeshSurface; the mesh is built again
+// when the area's graph or its walkable tiles change.
 //
 // Authored fields: "areaName" (the navigation area of the tiles, "Ground"),
 // "agentTypeId" (1), "agentRadius" (0.1), "cellSize" (0.05).
@@ -35,6 +36,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    ForestView* FindForest() const;
     void Build(ForestView& forest, const std::shared_ptr<ForestGraph>& graph);
     static std::vector<bool> WalkableOf(const ForestGraph& graph);
 

@@ -10,7 +10,7 @@ struct NavBuildSettings {
     float agentHeight = 0.5f;
     float maxClimb = 0.2f;
     float maxSlopeDegrees = 45.0f;
-    float cellSize = 0.05f;
+    float cellSize = 0.1f;
     float cellHeight = 0.02f;
 };
 

@@ -6,7 +6,7 @@
 // when the area's graph or its walkable tiles change.
 //
 // Authored fields: "areaName" (the navigation area of the tiles, "Ground"),
-// "agentTypeId" (1), "agentRadius" (0.1), "cellSize" (0.05).
+// "agentTypeId" (1), "agentRadius" (0.1), "cellSize" (0.1).
 
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ public:
     std::string areaName = "Ground";
     int agentTypeId = 1;
     float agentRadius = 0.1f;
-    float cellSize = 0.05f;
+    float cellSize = 0.1f;
 
     // The hex tops of the graph's walkable tiles, in the world.
     static engine::NavGeometry GeometryOf(ForestView& forest, const ForestGraph& graph, int area);

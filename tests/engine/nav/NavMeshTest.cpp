@@ -14,6 +14,10 @@ using engine::Vector3;
 
 constexpr int GROUND = 2;
 constexpr int WATER = 3;
+// The square's edge at x = 4 once shrunk by the agent's radius, give or take
+// the voxel the surface is sampled with.
+const float VOXEL = engine::NavBuildSettings{}.cellSize;
+const float EDGE = 4.0f - engine::NavBuildSettings{}.agentRadius - VOXEL / 2.0f;
 
 // A 4 x 4 square of ground at height 0 from (0, 0) to (4, 4).
 void AddSquare(NavGeometry& geometry, const Vector3& corner, float size, int area) {
@@ -43,7 +47,7 @@ TEST(NavMeshTest, TheNearestPointIsFoundOnlyWithinTheRadius) {
     const Case cases[] = {
         {{2.0f, 0.3f, 2.0f}, 1.0f, true, {2.0f, 0.0f, 2.0f}},   // above the middle
         {{2.0f, 0.3f, 2.0f}, 0.2f, false, {}},                   // too far above
-        {{5.0f, 0.0f, 2.0f}, 1.5f, true, {3.9f, 0.0f, 2.0f}},   // beside: the edge, shrunk by the radius
+        {{5.0f, 0.0f, 2.0f}, 1.5f, true, {EDGE, 0.0f, 2.0f}},   // beside: the edge, shrunk by the radius
         {{5.0f, 0.0f, 2.0f}, 0.5f, false, {}},                   // beside, out of reach
         {{5.0f, 0.0f, 5.0f}, 1.2f, false, {}},                   // the box reaches the corner, the sphere does not
     };
@@ -51,9 +55,9 @@ TEST(NavMeshTest, TheNearestPointIsFoundOnlyWithinTheRadius) {
         const auto hit = mesh->SamplePosition(c.point, c.radius, Only(GROUND));
         ASSERT_EQ(hit.has_value(), c.found) << c.point.x << "," << c.point.y << "," << c.point.z << " r " << c.radius;
         if (!hit) continue;
-        EXPECT_NEAR(hit->position.x, c.expected.x, 0.06f);
-        EXPECT_NEAR(hit->position.y, c.expected.y, 0.06f);
-        EXPECT_NEAR(hit->position.z, c.expected.z, 0.06f);
+        EXPECT_NEAR(hit->position.x, c.expected.x, VOXEL);
+        EXPECT_NEAR(hit->position.y, c.expected.y, VOXEL);
+        EXPECT_NEAR(hit->position.z, c.expected.z, VOXEL);
         EXPECT_LE(hit->distance, c.radius);
         EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
     }
@@ -74,7 +78,7 @@ TEST(NavMeshTest, QueriesKeepToTheirAreasAndAgentType) {
     // A path from the ground keeps to it and ends at the reachable point nearest the goal.
     const auto path = mesh->FindPath(Vector3(1, 0, 2), inWater, Only(GROUND));
     ASSERT_FALSE(path.empty());
-    EXPECT_LE(path.back().x, 4.05f) << "the ground meets the water at x = 4";
+    EXPECT_LE(path.back().x, 4.0f + VOXEL) << "the ground meets the water at x = 4";
 }
 
 TEST(NavMeshTest, GeometryWithNothingToWalkBuildsNoMesh) {
@@ -89,7 +93,7 @@ TEST(NavMeshTest, AMoveAlongTheSurfaceStopsAtItsEdge) {
     ASSERT_NE(mesh, nullptr);
     const auto moved = mesh->MoveAlongSurface(Vector3(2, 0, 2), Vector3(8, 0, 2), Only(GROUND));
     ASSERT_TRUE(moved.has_value());
-    EXPECT_NEAR(moved->x, 3.9f, 0.06f);
+    EXPECT_NEAR(moved->x, EDGE, VOXEL);
     EXPECT_FALSE(mesh->MoveAlongSurface(Vector3(20, 0, 20), Vector3(2, 0, 2), Only(GROUND)).has_value()) << "from off the mesh";
 }
 

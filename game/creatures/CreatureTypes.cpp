@@ -1,6 +1,7 @@
 #include "game/creatures/CreatureTypes.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/creatures/AnimalFactsView.h"
 #include "game/creatures/AnimalType.h"
 #include "game/creatures/BezierSplineComponent.h"
 #include "game/creatures/CharacterSpotComponent.h"
@@ -35,6 +36,7 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
     components.Register<SpawnpointView>("SpawnpointView");
     components.Register<MarajaAnimationListenerComponent>("MarajaAnimationListenerComponent");
     components.Register<MarajaCoconutComponent>("MarajaCoconutComponent");
+    components.Register<AnimalFactsView>("AnimalFactsView");
 
     engine::AssetTypeRegistry& assets = runtime.AssetTypes();
     assets.Register<AnimalType>("AnimalType");

@@ -16,6 +16,7 @@
 #include "game/goals/FactablesLibrary.h"
 #include "game/raids/Raid.h"
 #include "game/views/raids/RaidView.h"
+#include "game/creatures/AnimalFactsView.h"
 #include "game/creatures/CharacterView.h"
 #include "game/views/DecorationView.h"
 #include "game/views/EntityView.h"
@@ -71,6 +72,7 @@ void SceneObjectLinker::Link() {
     RefreshFertilityDisplays();
     InitializeQuests();
     LinkDecorations();
+    InitializeAnimals();
 }
 
 void SceneObjectLinker::CreateMissingAchievements() {
@@ -302,6 +304,11 @@ void SceneObjectLinker::LinkDecorations() {
             view->EnableCharacterSpots();
         }
     }
+}
+
+void SceneObjectLinker::InitializeAnimals() {
+    if (AnimalFactsView* view = engine::Runtime::Current().FindObjectOfType<AnimalFactsView>()) view->Initialize();
+    else engine::Log::Info("No AnimalFactsView in the scene: no animal group comes on by facts");
 }
 
 }  // namespace canopy

@@ -69,6 +69,8 @@ public:
     // Decorations whose type is gone are dropped without a word; the rest
     // get a copy of their type's view template at their saved pose.
     void LinkDecorations();
+    // The ambient animal groups come on by the facts found (last: they read the linked world).
+    void InitializeAnimals();
     // A view from the character type's template, unless the type has one.
     void CreateCharacterView(const std::shared_ptr<Character>& character);
 

@@ -10,9 +10,9 @@
 // different grids or items never shadow each other.
 //
 // Moving an entry (Update) appends it at the end of its new lists and leaves
-// a stale slot behind in the old ones; stale slots are skipped and swept out
-// once they outnumber the live ones, which keeps re-binning O(1) even when a
-// whole flock crowds into one cell. A position off the grid (not finite, or
+// a stale slot behind in the old ones; each touched list is swept once at
+// the end of the update, in order, so re-binning stays linear even when a
+// whole flock crowds into one cell, and queries never meet a stale slot. A position off the grid (not finite, or
 // beyond 32767 cells) is not binned: it is found by no query.
 
 #include <algorithm>
@@ -49,6 +49,7 @@ public:
     private:
         friend class FlockGrid;
         Cell* cells[4] = {};  // its block's lists; null while off the grid
+        std::uint32_t key = 0;  // its block's first cell
         std::uint32_t generation = 0;
     };
 
@@ -97,12 +98,9 @@ public:
         if (found == index.end()) return;
         Wrapper* wrapper = found->second;
         Unbin(*wrapper);
+        SweepDirty();  // no slot may point at it once it is gone
         index.erase(found);
-        // Stale slots may still point at it: it is kept until every cell is swept.
-        const auto kept = std::ranges::find_if(wrappers, [wrapper](const auto& w) { return w.get() == wrapper; });
-        retired.push_back(std::move(*kept));
-        wrappers.erase(kept);
-        if (retired.size() > wrappers.size() + 16) SweepAll();
+        std::erase_if(wrappers, [wrapper](const std::unique_ptr<Wrapper>& w) { return w.get() == wrapper; });
     }
 
     // Re-bins every entry that moved; a moved entry goes to the end of its lists.
@@ -111,10 +109,16 @@ public:
             const engine::Vector3 position = wrapper->entry->Position();
             const engine::Vector3 offset = position - wrapper->EntryPosition;
             if (glm::dot(offset, offset) < 1e-10f) continue;
+            const auto block = GetFourIndexHashes(position);
             wrapper->EntryPosition = position;
-            Unbin(*wrapper);
-            Bin(*wrapper);
+            if (block && wrapper->cells[0] && wrapper->key == (*block)[0]) {
+                Rebin(*wrapper);  // same block: the lists are known, no lookup
+            } else {
+                Unbin(*wrapper);
+                Bin(*wrapper);
+            }
         }
+        SweepDirty();
     }
 
     // Every entry listed in the position's block, each once.
@@ -126,9 +130,9 @@ public:
             const auto cell = cells.find(key);
             if (cell == cells.end()) continue;
             for (const Slot& slot : cell->second.slots) {
-                if (!slot.Live() || slot.wrapper->ComputeHash == stamp) continue;
+                if (!FirstMeeting(slot.key, (*block)[0], key)) continue;
                 slot.wrapper->ComputeHash = stamp;
-                if (!Continue(visit, *slot.wrapper->entry)) return;
+                if (!Continue(visit, *slot.entry)) return;
             }
         }
     }
@@ -145,10 +149,10 @@ public:
             const auto cell = cells.find(key);
             if (cell == cells.end()) continue;
             for (const Slot& slot : cell->second.slots) {
-                if (!slot.Live()) continue;
-                T& entry = *slot.wrapper->entry;
-                if (!Accepts(filter, entry)) continue;
-                if (slot.wrapper->ComputeHash == stamp || IsItem(entry, item)) continue;
+                if (!FirstMeeting(slot.key, (*block)[0], key)) continue;
+                T& entry = *slot.entry;
+                if (IsItem(entry, item) || !Accepts(filter, entry)) continue;
+                if (slot.wrapper->ComputeHash == stamp) continue;
                 slot.wrapper->ComputeHash = stamp;
                 if (!Continue(visit, entry)) return;
             }
@@ -202,7 +206,7 @@ public:
         return best.entry;
     }
 
-    // How many slots the cells hold, stale ones included (for tests and benches).
+    // How many slots the cells hold (four per entry on the grid).
     std::size_t SlotCount() const {
         std::size_t total = 0;
         for (const auto& [key, cell] : cells) total += cell.slots.size();
@@ -211,20 +215,30 @@ public:
 
 private:
     struct Slot {
+        T* entry;
         Wrapper* wrapper;
+        std::uint32_t key;  // the entry's own cell: first of its block
         std::uint32_t generation;
         bool Live() const { return wrapper->generation == generation; }
     };
+    // An entry of block e sits in up to four of the query block's cells; it
+    // is taken only in the first of them in block order (rows of z, then x),
+    // the cell (max(qx, ex), max(qz, ez)), so duplicates cost one comparison
+    // and no look at the entry. Every slot is live while a query runs: the
+    // stale ones are swept before anyone can ask.
+    static bool FirstMeeting(std::uint32_t entryKey, std::uint32_t queryKey, std::uint32_t cellKey) {
+        constexpr std::uint32_t LOW = FlockCellKey::MASK_SIXTEEN;
+        const std::uint32_t x = std::max(entryKey & LOW, queryKey & LOW);
+        const std::uint32_t z = std::max(entryKey >> 16, queryKey >> 16);
+        return cellKey == (x | (z << 16));
+    }
     struct Cell {
         std::vector<Slot> slots;
-        std::size_t stale = 0;
+        bool dirty = false;
         // Drops stale slots, keeping the order of the live ones.
         void Sweep() {
             std::erase_if(slots, [](const Slot& slot) { return !slot.Live(); });
-            stale = 0;
-        }
-        void MarkStale() {
-            if (++stale * 2 > slots.size() && slots.size() > 8) Sweep();
+            dirty = false;
         }
     };
     struct Best {
@@ -267,33 +281,45 @@ private:
     bool Bin(Wrapper& wrapper) {
         const auto block = GetFourIndexHashes(wrapper.EntryPosition);
         if (!block) return false;
+        wrapper.key = (*block)[0];
         ++wrapper.generation;
         for (std::size_t i = 0; i < 4; ++i) {
             Cell& cell = cells[(*block)[i]];  // lists are made on first use and kept
-            cell.slots.push_back({&wrapper, wrapper.generation});
+            cell.slots.push_back({wrapper.entry, &wrapper, wrapper.key, wrapper.generation});
             wrapper.cells[i] = &cell;
         }
         return true;
     }
-    // Leaves stale slots in the old lists.
+    // To the end of the same lists.
+    void Rebin(Wrapper& wrapper) {
+        ++wrapper.generation;
+        for (Cell* cell : wrapper.cells) {
+            MarkDirty(*cell);
+            cell->slots.push_back({wrapper.entry, &wrapper, wrapper.key, wrapper.generation});
+        }
+    }
+    // Leaves stale slots in the old lists, swept at the end of the update.
     void Unbin(Wrapper& wrapper) {
         if (!wrapper.cells[0]) return;
         ++wrapper.generation;
         for (Cell*& cell : wrapper.cells) {
-            Cell* old = cell;
+            MarkDirty(*cell);
             cell = nullptr;
-            old->MarkStale();
         }
     }
-
-    void SweepAll() {
-        for (auto& [key, cell] : cells) cell.Sweep();
-        retired.clear();
+    void MarkDirty(Cell& cell) {
+        if (cell.dirty) return;
+        cell.dirty = true;
+        dirty.push_back(&cell);
+    }
+    void SweepDirty() {
+        for (Cell* cell : dirty) cell->Sweep();
+        dirty.clear();
     }
 
     int idCount = 0;
     std::vector<std::unique_ptr<Wrapper>> wrappers;
-    std::vector<std::unique_ptr<Wrapper>> retired;  // removed, not yet swept out of every cell
+    std::vector<Cell*> dirty;  // cells holding stale slots, kept for the next update
     std::unordered_map<const T*, Wrapper*> index;
     // unordered_map keeps its values in place as it grows, so wrappers may point at cells
     std::unordered_map<std::uint32_t, Cell> cells;

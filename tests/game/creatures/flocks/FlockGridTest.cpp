@@ -132,7 +132,7 @@ TEST(FlockGridTest, AgreesWithBruteForceOnRandomPositions) {
             EXPECT_EQ(near.contains(other.get()), within);
         }
     }
-    EXPECT_LE(grid.SlotCount(), points.size() * 4 * 2);
+    EXPECT_EQ(grid.SlotCount(), points.size() * 4);
 }
 
 TEST(FlockGridTest, StampsOfTwoGridsEntriesWithOneIdNeverShadowEachOther) {

@@ -16,6 +16,7 @@
 #include "game/creatures/wandering/AreaNavMeshView.h"
 #include "game/creatures/wandering/MammelRndNavmeshBehaviourView.h"
 #include "game/views/AreaComponent.h"
+#include "game/world/World.h"
 #include "support/AuthoredGame.h"
 #include "support/GameTestRuntime.h"
 
@@ -68,6 +69,23 @@ TEST_F(WanderersContentTest, EveryAreaWalksOnItsGroundAndEveryWalkingKindHasGrou
             EXPECT_FALSE(agent->IsDisconnected()) << group->GetSceneObject().Name();
             EXPECT_NE(agent->VisualRenderer(), nullptr) << "a figure to see";
         }
+}
+
+TEST_F(WanderersContentTest, AFoundTurtleFactBringsOneTurtleGroupOntoTheGround) {
+    const AnimalType* turtle = nullptr;
+    for (const AnimalType* type : AnimalType::All())
+        if (type->factTermsBase == "AsianForestTurtle") turtle = type;
+    ASSERT_NE(turtle, nullptr);
+    World::Instance()->AnimalFactTracker.AddAmount(turtle, 1);
+    for (int i = 0; i < 60; ++i) runtime->RunFrame(1.0f / 60.0f);
+    int on = 0;
+    for (auto* group : runtime->FindObjectsOfType<MammelRndNavmeshBehaviourView>(true)) {
+        if (!group->IsActive()) continue;
+        ++on;
+        EXPECT_EQ(group->Type(), turtle);
+        EXPECT_FALSE(group->SpawnedAgents().empty());
+    }
+    EXPECT_EQ(on, 1);
 }
 
 }  // namespace

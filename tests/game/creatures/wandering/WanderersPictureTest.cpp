@@ -1,8 +1,8 @@
 // A picture of the walking animals in the authored world, drawn offscreen,
 // for a person to look at: taken when CANOPY_WANDERERS_PICTURE names its file
-// (skipped otherwise, as it starts the whole game). Area 1's turtle groups
-// are switched on as a found fact would, and the view goes close over the
-// first one once they have walked a while.
+// (skipped otherwise, as it starts the whole game). Two turtle facts are
+// found, which switches on Area 1's two turtle groups, and the view goes
+// close over a turtle once they have walked a while.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,13 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/creatures/AnimalType.h"
 #include "game/creatures/wandering/MammelRndNavmeshBehaviourView.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
 #include "game/views/AreaComponent.h"
 #include "game/views/camera/CameraView.h"
+#include "game/world/World.h"
 #include "support/PictureGame.h"
 
 namespace {
@@ -26,11 +28,17 @@ TEST(WanderersPicture, TurtlesWalkingOnTheFirstAreasGround) {
     if (!game.skip.empty()) GTEST_SKIP() << game.skip;
     ASSERT_TRUE(game.Started()) << game.error;
 
+    const canopy::AnimalType* turtle = nullptr;
+    for (const canopy::AnimalType* type : canopy::AnimalType::All())
+        if (type->factTermsBase == "AsianForestTurtle") turtle = type;
+    ASSERT_NE(turtle, nullptr);
+    canopy::World::Instance()->AnimalFactTracker.AddAmount(turtle, 2);
+    game.RunFor(0.1f);
     canopy::MammelRndNavmeshBehaviourView* first = nullptr;
     for (auto* group : game.Runtime().FindObjectsOfType<canopy::MammelRndNavmeshBehaviourView>()) {
+        if (!group->IsActive()) continue;
         const auto* area = group->GetSceneObject().GetComponentInParent<canopy::AreaComponent>(true);
-        if (!area || area->GetSceneObject().Name() != "Area1") continue;
-        group->Activate();
+        EXPECT_EQ(area->GetSceneObject().Name(), "Area1");
         EXPECT_FALSE(group->SpawnedAgents().empty()) << group->GetSceneObject().Name();
         if (!first) first = group;
     }

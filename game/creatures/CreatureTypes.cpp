@@ -19,6 +19,7 @@
 #include "game/creatures/flocks/FlockKindTypes.h"
 #include "game/creatures/flocks/FlockTypes.h"
 #include "game/creatures/spawning/SpawningTypes.h"
+#include "game/creatures/wandering/WanderingTypes.h"
 
 namespace canopy {
 
@@ -46,6 +47,7 @@ void RegisterCreatureTypes(engine::Runtime& runtime) {
 
     RegisterFlockTypes(runtime);
     RegisterFlockKindTypes(runtime);
+    RegisterWanderingTypes(runtime);
 }
 
 }  // namespace canopy

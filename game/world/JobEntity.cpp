@@ -134,7 +134,8 @@ void JobEntity::CompleteJob() {
 
 void JobEntity::CancelJob() {
     ReleaseCharactersFromJob();
-    CurrentJob = nullptr;
+    const std::shared_ptr<Job> job = std::move(CurrentJob);
+    if (job) EventBus::JobCancelledSignal.Dispatch(job.get());
     CancelNotification();
 }
 

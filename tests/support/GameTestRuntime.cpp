@@ -35,6 +35,7 @@ void ResetGameGlobals() {
     canopy::Serialization::ResetForRestart();
     canopy::ContentFailure::Clear();
     canopy::DialogState::ResetForRestart();
+    canopy::Notifications::ClearPending();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {

@@ -70,6 +70,7 @@ void SceneObjectLinker::Link() {
     InitializeCharacters();
     RefreshFertilityDisplays();
     InitializeQuests();
+    world.NotificationManager.Initialize(world);
     LinkDecorations();
 }
 

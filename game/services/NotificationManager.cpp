@@ -78,6 +78,11 @@ void NotificationManager::ScheduleAll() {
     for (const auto& entry : JobNotifications) Reschedule(*entry);
 }
 
+void NotificationManager::Dispose() {
+    listening.Reset();
+    world = nullptr;
+}
+
 void NotificationManager::SendDailyNotification() {
     Notifications::CancelNotification(dailyNotificationId);
     if (!settings) return;

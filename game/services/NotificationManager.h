@@ -36,6 +36,8 @@ public:
     // Takes the settings and starts listening; once per load of the game scene.
     void Initialize(World& world);
     void ScheduleAll();
+    // Stops listening; what is scheduled stays.
+    void Dispose();
 
     void SendDailyNotification();
     void SendLevelNotification();

@@ -12,6 +12,7 @@
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/services/Localization.h"
+#include "game/services/Notifications.h"
 #include "game/services/ScreenShowRecorder.h"
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/world/World.h"

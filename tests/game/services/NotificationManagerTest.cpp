@@ -168,7 +168,9 @@ TEST_F(NotificationManagerTest, TheLevelTextIsTheEntryOfTheCurrentLevel) {
         for (const auto& [text, seconds] : Scheduled())
             if (text.starts_with("level")) levelTexts.insert(text);
         EXPECT_EQ(levelTexts, c.text ? std::set<std::string>{*c.text} : std::set<std::string>{}) << "level " << c.level;
-        if (!c.text) EXPECT_TRUE(manager().levelNotificationId) << "the old id stays stored, cancelled";
+        if (!c.text) {
+            EXPECT_TRUE(manager().levelNotificationId) << "the old id stays stored, cancelled";
+        }
     }
 }
 

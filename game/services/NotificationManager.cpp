@@ -1,9 +1,7 @@
 #include "game/services/NotificationManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "engine/runtime/Runtime.h"
 #include "game/core/EventBus.h"
@@ -44,12 +42,6 @@ std::optional<std::string> KeptText(const JobType* type) {
         return Localization::GetTranslation(TREE_TEXT, "type", tree ? Localization::GetTranslation(tree->Title) : "");
     }
     return std::nullopt;
-}
-
-std::int64_t WholeSeconds(float seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
-    if (seconds >= static_cast<float>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(seconds);
 }
 
 std::shared_ptr<Job> RunningJob(const World& world, const Job* job) {
@@ -164,7 +156,7 @@ void NotificationManager::Reschedule(JobNotification& entry) {
     const std::optional<std::string> text = KeptText(entry.Item1->Type);
     // Another kind of job keeps its old id, cancelled, as it was.
     if (!text) return;
-    entry.Item2 = Notifications::SendNotification(*text, WholeSeconds(entry.Item1->DurationLeft));
+    entry.Item2 = Notifications::SendNotification(*text, Notifications::WholeSeconds(entry.Item1->DurationLeft));
 }
 
 }  // namespace canopy

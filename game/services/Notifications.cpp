@@ -1,5 +1,8 @@
 #include "game/services/Notifications.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/notify/FakeNotificationScheduler.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Runtime.h"
@@ -23,6 +26,12 @@ std::optional<std::string> Notifications::SendNotification(const std::string& me
 void Notifications::CancelNotification(const std::optional<std::string>& notificationID) {
     if (!notificationID || notificationID->empty()) return;
     Scheduler().Cancel(*notificationID);
+}
+
+std::int64_t Notifications::WholeSeconds(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
+    if (seconds >= static_cast<float>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(seconds);
 }
 
 bool Notifications::Enabled() { return engine::Runtime::Current().Prefs().GetInt(ENABLED_KEY, 0) == 1; }

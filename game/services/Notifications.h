@@ -22,6 +22,9 @@ public:
     // Schedules a one-time notification after the given seconds; none while
     // notifications are off.
     static std::optional<std::string> SendNotification(const std::string& message, std::int64_t fireAfterSeconds);
+    // A time left as the whole seconds a notification waits: cut toward
+    // zero, never negative.
+    static std::int64_t WholeSeconds(float seconds);
     // Cancelling no id (or an empty one) does nothing.
     static void CancelNotification(const std::optional<std::string>& notificationID);
     static bool Enabled();

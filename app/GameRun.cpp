@@ -6,7 +6,11 @@
 
 #include "game/core/startup/WorldReport.h"
 #include "engine/core/Log.h"
+#include "engine/notify/DesktopNotificationScheduler.h"
+#include "engine/notify/FakeNotificationScheduler.h"
 #include "engine/prefs/SqlitePreferences.h"
+#include "game/core/BuildParameters.h"
+#include "game/services/Notifications.h"
 #include "game/core/startup/ContentFailure.h"
 #include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/GameTypes.h"
@@ -52,9 +56,20 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
     runtimeOptions.preferences = std::make_shared<engine::SqlitePreferences>(options.dataDir / "preferences.db");
     runtimeOptions.seedRandom = options.seed.has_value();
     runtimeOptions.randomSeed = options.seed.value_or(0);
+    InstallNotificationScheduler(runtimeOptions, !options.headless && !options.offscreen);
     // The analytics event log lives next to the preferences.
     Analytics::SetDataFolder(options.dataDir);
     return runtimeOptions;
+}
+
+void InstallNotificationScheduler(const engine::RuntimeOptions& options, bool onDesktop) {
+    std::shared_ptr<engine::NotificationScheduler> scheduler;
+    if (onDesktop)
+        scheduler = std::make_shared<engine::DesktopNotificationScheduler>(BuildParameters::ProductName, options.preferences);
+    else
+        scheduler = std::make_shared<engine::FakeNotificationScheduler>(options.preferences);
+    scheduler->Restore(options.clock->UtcNow());
+    Notifications::SetScheduler(std::move(scheduler));
 }
 
 void RegisterTypes(engine::Runtime& runtime) {
@@ -97,6 +112,7 @@ int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
     nlohmann::json report = BuildWorldReport(World::Instance().get(), loaded, runtime.Time());
     runtime.Quit();
     runtime.Prefs().Save();
+    Notifications::SetScheduler(nullptr);
     // The world goes with the run, while the bus its entities listen to still stands.
     World::SetInstance(nullptr);
 

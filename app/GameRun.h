@@ -24,6 +24,10 @@ std::shared_ptr<engine::FakeClock> FrameFollowingClock(const CommandLine& option
 // shifted by the time away, when null).
 engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::shared_ptr<engine::Clock> clock);
 
+// Due notifications shown by the desktop, or recorded only (headless and
+// offscreen runs), from a schedule kept in the preferences.
+void InstallNotificationScheduler(const engine::RuntimeOptions& options, bool onDesktop);
+
 // The game's and the engine's component and asset classes.
 void RegisterTypes(engine::Runtime& runtime);
 

@@ -9,6 +9,8 @@ namespace canopy {
 class BuildParameters {
 public:
     static constexpr const char* BuildVersion = "1.4.7";
+    // The title of the game's notifications.
+    static constexpr const char* ProductName = "Canopy";
 
     static int BuildNumber();
     static bool DebugBuild();

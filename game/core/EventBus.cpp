@@ -13,6 +13,7 @@ constinit Signal<bool> EventBus::ToggleNotificationsSignal;
 constinit Signal<DestructableEntity*> EventBus::DestructableRemovedSignal;
 constinit Signal<Job*> EventBus::JobStartedSignal;
 constinit Signal<Job*> EventBus::JobCompletedSignal;
+constinit Signal<Job*> EventBus::JobCancelledSignal;
 constinit Signal<TreeEntity*> EventBus::TreePlantedSignal;
 constinit Signal<Order*> EventBus::OrderClickedSignal;
 constinit Signal<ResourceConverterEntity*, const ItemType*> EventBus::ItemQueuedInResourceConverterSignal;
@@ -54,6 +55,7 @@ void EventBus::ResetAllSignals() {
     DestructableRemovedSignal.RemoveAllListeners();
     JobStartedSignal.RemoveAllListeners();
     JobCompletedSignal.RemoveAllListeners();
+    JobCancelledSignal.RemoveAllListeners();
     TreePlantedSignal.RemoveAllListeners();
     OrderClickedSignal.RemoveAllListeners();
     ItemQueuedInResourceConverterSignal.RemoveAllListeners();

@@ -58,6 +58,8 @@ public:
     static Signal<DestructableEntity*> DestructableRemovedSignal;
     static Signal<Job*> JobStartedSignal;
     static Signal<Job*> JobCompletedSignal;
+    // A running job dropped unfinished (JobEntity::CancelJob).
+    static Signal<Job*> JobCancelledSignal;
     static Signal<TreeEntity*> TreePlantedSignal;
     static Signal<Order*> OrderClickedSignal;
     static Signal<ResourceConverterEntity*, const ItemType*> ItemQueuedInResourceConverterSignal;

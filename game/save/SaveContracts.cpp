@@ -497,6 +497,21 @@ void KeepCountersInRange(World& world) {
 }  // namespace
 
 void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
+    using JobNotification = NotificationManager::JobNotification;
+    // Saved as the pair it is: the job, then its notification's id.
+    SaveClassBuilder<JobNotification>(
+        registry,
+        SaveTypeRegistry::GenericArguments("System.Tuple`2", {SaveCodec<std::shared_ptr<Job>>::TypeName(registry),
+                                                             SaveCodec<std::string>::TypeName(registry)}),
+        SaveTypeRegistry::SYSTEM_MODULE)
+        .Field("Item1", &JobNotification::Item1)
+        .Field("Item2", &JobNotification::Item2);
+    SaveClassBuilder<NotificationManager>(registry, "Canopy.NotificationManager")
+        .Field("dailyNotificationId", &NotificationManager::dailyNotificationId)
+        .Field("levelNotificationId", &NotificationManager::levelNotificationId)
+        .Field("JobNotifications", &NotificationManager::JobNotifications)
+        .OnSerializing(&NotificationManager::OnSerializing)
+        .OnDeserialized(&NotificationManager::OnDeserialized);
     // The world has no constructor without arguments: it is made with the
     // saved template name and empty lists, which the saved areas and
     // static entities then fill, as its constructor would.
@@ -528,6 +543,7 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
         .Field("FactableCollections", &World::FactableCollections)
         .Field("Quests", &World::Quests)
         .Field("DailyQuest", &World::DailyQuest)
+        .Field("NotificationManager", &World::NotificationManager)
         .Field("DialogQueueGuids", &World::DialogQueueGuids)
         .Field("CurrentObjectiveGuid", &World::CurrentObjectiveGuid)
         .Field("IsObjectiveViewed", &World::IsObjectiveViewed)

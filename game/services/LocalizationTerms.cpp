@@ -52,6 +52,9 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Screen/LevelUp/Title",
         "UI/Screen/LevelUp/Continue",
         "UI/Screen/Misc/Raining",
+        // the first-growth reminders
+        "Notifications/FirstTimeTreeDoneGrowing",
+        "Notifications/FirstTimeFruitDoneGrowing",
     };
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/InventoryFull"));
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/OpenURL"));
@@ -105,6 +108,8 @@ const std::vector<LocalizationTerms::TermField>& LocalizationTerms::ContentField
         {"CharacterType", "Title", {"{}/Description"}},
         {"", "NameKey", {"{}", "{}/Latin"}},
         {"", "NotificationText"},
+        {"NotificationSettings", "PossibleNotifications"},
+        {"NotificationSettings", "Message"},
         {"", "findResourceDialog"},
         {"", "dialogKey"},
         {"", "LandmarkName"},

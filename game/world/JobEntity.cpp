@@ -1,8 +1,5 @@
 #include "game/world/JobEntity.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/scene/SceneObject.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
@@ -36,12 +33,6 @@ std::vector<const CharacterType*> CharactersOf(const JobType& type) {
     for (const CharacterType* extra : type.AdditionalCharacters())
         if (extra) types.push_back(extra);
     return types;
-}
-
-std::int64_t WholeSeconds(float seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
-    if (seconds >= static_cast<float>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(seconds);
 }
 
 void Play(const std::string& overridePath, bool useDefault, const std::string& defaultPath,
@@ -134,7 +125,8 @@ void JobEntity::CompleteJob() {
 
 void JobEntity::CancelJob() {
     ReleaseCharactersFromJob();
-    CurrentJob = nullptr;
+    const std::shared_ptr<Job> job = std::move(CurrentJob);
+    if (job) EventBus::JobCancelledSignal.Dispatch(job.get());
     CancelNotification();
 }
 
@@ -161,7 +153,7 @@ void JobEntity::PlayJobCompleteAudio() {
 void JobEntity::OnNotificationsToggled(bool newValue) {
     if (!newValue || !CurrentJob || !CurrentJob->Type->ShowNotificationOnComplete) return;
     const auto id = Notifications::SendNotification(Localization::GetTranslation(CurrentJob->Type->NotificationText),
-                                                    WholeSeconds(CurrentJob->DurationLeft));
+                                                    Notifications::WholeSeconds(CurrentJob->DurationLeft));
     currentNotificationID = id.value_or("");
 }
 

@@ -54,6 +54,7 @@ void World::Dispose() {
         if (Quests.size() == before) Quests.pop_back();
     }
     if (DailyQuest) DailyQuest->Dispose(*this);
+    NotificationManager.Dispose();
 }
 
 void World::Tick(float elapsedTime) {

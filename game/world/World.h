@@ -15,6 +15,7 @@
 #include "game/economy/OrderManager.h"
 #include "game/economy/Stats.h"
 #include "game/economy/StatsTracker.h"
+#include "game/services/NotificationManager.h"
 #include "game/world/Progression.h"
 
 namespace canopy {
@@ -125,6 +126,7 @@ public:
     std::vector<std::shared_ptr<FactablesCollectionData>> FactableCollections;
     std::vector<std::shared_ptr<Quest>> Quests;
     std::shared_ptr<canopy::DailyQuest> DailyQuest;
+    canopy::NotificationManager NotificationManager;
     std::vector<std::string> DialogQueueGuids;
     std::string CurrentObjectiveGuid;
     bool IsObjectiveViewed = false;

@@ -12,6 +12,7 @@
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/services/Localization.h"
+#include "game/services/Notifications.h"
 #include "game/services/ScreenShowRecorder.h"
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/world/World.h"
@@ -35,6 +36,7 @@ void ResetGameGlobals() {
     canopy::Serialization::ResetForRestart();
     canopy::ContentFailure::Clear();
     canopy::DialogState::ResetForRestart();
+    canopy::Notifications::ClearPending();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {

@@ -34,6 +34,7 @@
 #include "game/services/CloudSave.h"
 #include "game/services/DebugConsole.h"
 #include "game/services/InAppPurchasing.h"
+#include "game/services/Notifications.h"
 #include "game/services/SocialService.h"
 #include "game/states/GameFSM.h"
 #include "game/ui/screens/FadeScreen.h"
@@ -94,6 +95,7 @@ void GameInitializer::Start() {
 }
 
 void GameInitializer::Update() {
+    Notifications::DeliverDue();
     if (!isGameLoaded) return;
     const std::shared_ptr<World>& world = World::Instance();
     if (!world) return;
@@ -239,6 +241,8 @@ bool GameInitializer::FinishLoading(bool progress) {
     RunStep([&] { DialogState::InitializeQueue(world); });
     RunStep([&] { world.Initialize(); });
     RunStep([&] { AdvanceByTimeAway(progress); });
+    // After the time away, so the kept texts count from what is left now.
+    RunStep([&] { world.NotificationManager.ScheduleAll(); });
     RunStep([] { EventBus::GameInitializedSignal.Dispatch(); });
     RunStep([&] { OnAfterGameInitialize(); });
     // Broken content is played by nobody: the game stays unloaded and unsaved.

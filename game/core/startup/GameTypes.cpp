@@ -14,6 +14,7 @@
 #include "game/goals/GoalTypes.h"
 #include "game/raids/RaidModelTypes.h"
 #include "game/save/SaveTypes.h"
+#include "game/services/NotificationSettings.h"
 #include "game/states/StateTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/views/ViewTypes.h"
@@ -22,6 +23,7 @@
 namespace canopy {
 
 void RegisterGameTypes(engine::Runtime& runtime) {
+    runtime.AssetTypes().Register<NotificationSettings>("NotificationSettings");
     engine::ComponentRegistry& components = runtime.Components();
     engine::RegisterPhysicsComponents(components);
     // Templates and scenes draw the world with them; the content check reads them too.

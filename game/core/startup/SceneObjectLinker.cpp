@@ -71,6 +71,7 @@ void SceneObjectLinker::Link() {
     InitializeCharacters();
     RefreshFertilityDisplays();
     InitializeQuests();
+    world.NotificationManager.Initialize(world);
     LinkDecorations();
     InitializeAnimals();
 }

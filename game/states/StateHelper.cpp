@@ -77,7 +77,7 @@ void RefuseMissing(JobEntity& jobEntity, const JobType& jobType) {
     const JobType* type = &jobType;
     BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Instance();
     if (popup && AllAvailable(missing) && jobType.AllowBuyMissingResources) {
-        popup->Show(
+        popup->Offer(
             "job start:" + jobType.Name(),
             Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/JobStart"), missing,
             [type, missing] { Analytics::Service().DispatchStartJobMissingResourcesBought(type, missing); },

@@ -11,6 +11,8 @@
 #include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/GameTypes.h"
 #include "game/services/Analytics.h"
+#include "game/services/CloudSave.h"
+#include "game/services/InAppPurchasing.h"
 #include "game/world/World.h"
 
 namespace canopy::app {
@@ -54,6 +56,9 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
     runtimeOptions.randomSeed = options.seed.value_or(0);
     // The analytics event log lives next to the preferences.
     Analytics::SetDataFolder(options.dataDir);
+    // So do the cloud record of bought Suns and the sandbox store's purchases.
+    CloudSave::SetDataFolder(options.dataDir);
+    InAppPurchasing::SetDataFolder(options.dataDir);
     return runtimeOptions;
 }
 

@@ -14,6 +14,7 @@
 #include "game/goals/GoalTypes.h"
 #include "game/raids/RaidModelTypes.h"
 #include "game/save/SaveTypes.h"
+#include "game/services/ServiceTypes.h"
 #include "game/states/StateTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/views/ViewTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     RegisterGoalTypes(runtime);
     RegisterRaidModelTypes(runtime);
     RegisterSaveTypes(runtime);
+    RegisterServiceTypes(runtime);
     RegisterCreatureTypes(runtime);
     RegisterDialogTypes(runtime);
     RegisterViewTypes(runtime);

@@ -6,10 +6,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/economy/ItemType.h"
 #include "game/services/IAPLibrary.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/ui/shop/ShopScreenItemComponent.h"
 #include "game/ui/shop/ShopTreeCount.h"
+#include "game/ui/widgets/ItemIconStyle.h"
 
 namespace canopy {
 namespace {
@@ -38,6 +40,7 @@ void ShopScreenItem::BindParts() {
     priceTextField = PartAt<engine::Text>(root, "Price/Text");
     treeCountTextField = PartAt<engine::Text>(root, "Trees");
     treesImage = PartAt<engine::UiImage>(root, "TreesImage");
+    if (const ItemType* sun = ItemType::HardCurrency()) ItemIconStyle::ShowGlyphOn(root.FindByPath("Sun"), sun->Sprite);
 }
 
 void ShopScreenItem::OnSetup(const ProductID& product) {
@@ -58,7 +61,9 @@ void ShopScreenItem::OnEnable() {
 }
 
 void ShopScreenItem::ShowPrice() {
-    SetText(priceTextField, InAppPurchasing::Service().GetLocalizedPrice(Data, true));
+    // A store that has not started knows no price; asking would only log it.
+    const IIAPService& service = InAppPurchasing::Service();
+    SetText(priceTextField, service.IsInitialized() ? service.GetLocalizedPrice(Data, true) : "?");
 }
 
 std::string ShopScreenItem::SunsText() const { return TextOf(sunsTextField); }

@@ -3,7 +3,7 @@
 // and its store price. The price is asked again whenever the tile is
 // enabled, since prices arrive once the store has started.
 //
-// Nodes below the tile (itself an AnimatedButton): Suns, Trees (optional),
+// Nodes below the tile (itself an AnimatedButton): Sun (the icon), Suns, Trees (optional),
 // TreesImage (optional), Price/Text; any ShopScreenItemComponent below.
 
 #include "engine/scene/Object.h"

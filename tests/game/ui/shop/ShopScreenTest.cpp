@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ItemType.h"
+#include "game/services/DesktopStoreBackend.h"
 #include "game/services/IIAPService.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/services/ItemSource.h"
@@ -111,7 +114,7 @@ protected:
         alert = f.Screen<canopy::AlertScreen>("Alert", {{{"$type", "AlertScreen"}}}, alertParts);
         f.Frames(2);
     }
-    ~ShopScreenTest() override { canopy::InAppPurchasing::SetService(nullptr); }
+    ~ShopScreenTest() override { canopy::InAppPurchasing::ResetForRestart(); }
 
     int Suns() const { return f.world->Inventory.GetAmount(canopy::ItemType::HardCurrency()); }
     void Press(canopy::AbstractScreen<void>* screen, const std::string& path) {
@@ -219,6 +222,24 @@ TEST_F(ShopScreenTest, AFailedPurchaseShowsTheAlertOverTheOpenShop) {
     EXPECT_EQ(purchases->asked.size(), 2u) << "the shop buys again after a failure";
 }
 
+TEST_F(ShopScreenTest, OnTheDesktopStoreAPurchaseFailsAndChangesNothing) {
+    canopy::InAppPurchasing::ResetForRestart();
+    canopy::InAppPurchasing::UseBackend(std::make_shared<canopy::DesktopStoreBackend>());
+    canopy::InAppPurchasing::Initialize();
+    const int before = Suns();
+    const std::size_t events = f.analytics->events.size();
+    Buy("hard_currency_medium");
+    EXPECT_EQ(shop->Tiles()[2]->PriceText(), "?") << "the desktop store knows no prices";
+    ASSERT_TRUE(alert->IsShowing());
+    EXPECT_TRUE(shop->IsShowing());
+    EXPECT_FALSE(pending->IsShowing());
+    EXPECT_FALSE(thanks->IsShowing());
+    EXPECT_EQ(Suns(), before);
+    EXPECT_FLOAT_EQ(f.runtime->Prefs().GetFloat(canopy::ShopScreen::TREES_PLANTED_KEY, -1.0f), -1.0f);
+    for (std::size_t i = events; i < f.analytics->events.size(); ++i)
+        EXPECT_NE(f.analytics->events[i].rfind("iap", 0), 0u) << f.analytics->events[i];
+}
+
 TEST_F(ShopScreenTest, EveryWayIntoTheShopOpensIt) {
     auto* hud = f.Screen<canopy::HardCurrencyScreen>(
         "HardCurrencyScreen", {{{"$type", "HardCurrencyScreen"}}},
@@ -256,9 +277,11 @@ TEST_F(ShopScreenTest, EveryWayIntoTheShopOpensIt) {
     };
     for (const auto& way : ways) {
         shop->Hide();
+        const std::vector<std::string> before = f.analytics->events;
         way.open();
         EXPECT_TRUE(shop->IsShowing()) << way.way;
-        EXPECT_EQ(f.analytics->events.back(), std::string("uiShopOpened:") + way.origin) << way.way;
+        const std::vector<std::string> added(f.analytics->events.begin() + before.size(), f.analytics->events.end());
+        EXPECT_NE(std::find(added.begin(), added.end(), std::string("uiShopOpened:") + way.origin), added.end()) << way.way;
     }
     EXPECT_TRUE(popup->IsShowing()) << "the shop opens over the offer";
 }

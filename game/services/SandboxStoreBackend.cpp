@@ -44,7 +44,9 @@ std::string Column(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 SandboxStoreBackend::SandboxStoreBackend(std::filesystem::path file, float answerDelay)
-    : file(std::move(file)), answerDelay(answerDelay) {}
+    : file(std::move(file)), answerDelay(answerDelay) {
+    Open();
+}
 
 SandboxStoreBackend::~SandboxStoreBackend() {
     if (db) sqlite3_close(db);
@@ -64,15 +66,20 @@ bool SandboxStoreBackend::Open() {
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    return sqlite3_exec(db,
-                        "CREATE TABLE IF NOT EXISTS purchases (made INTEGER PRIMARY KEY AUTOINCREMENT, transaction_id "
-                        "TEXT UNIQUE NOT NULL, product_id TEXT NOT NULL, confirmed INTEGER NOT NULL DEFAULT 0)",
-                        nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS purchases (made INTEGER PRIMARY KEY AUTOINCREMENT, transaction_id "
+                     "TEXT UNIQUE NOT NULL, product_id TEXT NOT NULL, confirmed INTEGER NOT NULL DEFAULT 0)",
+                     nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    engine::Log::Error("Sandbox store: " + name + " holds no purchases table");
+    sqlite3_close(db);
+    db = nullptr;
+    return false;
 }
 
 void SandboxStoreBackend::Initialize(IStoreListener& heard, const std::vector<StoreProductDefinition>& definitions) {
     listener = &heard;
-    if (!db && !Open()) {
+    if (!db) {
         listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
         return;
     }
@@ -143,31 +150,25 @@ void SandboxStoreBackend::RestoreTransactions(std::function<void(bool)> done) {
     if (done) done(db != nullptr);
 }
 
-std::vector<StoreProduct> SandboxStoreBackend::Unconfirmed() const {
+std::vector<StoreProduct> SandboxStoreBackend::Unconfirmed() const { return Purchases(false); }
+
+std::vector<StoreProduct> SandboxStoreBackend::Confirmed() const { return Purchases(true); }
+
+std::vector<StoreProduct> SandboxStoreBackend::Purchases(bool confirmed) const {
     std::vector<StoreProduct> found;
     if (!db) return found;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT transaction_id, product_id FROM purchases WHERE confirmed = 0 ORDER BY made", -1,
-                           &statement, nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT transaction_id, product_id FROM purchases WHERE confirmed = ? ORDER BY made", -1,
+                           &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(statement, 1, confirmed ? 1 : 0);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             StoreProduct purchased = Priced(Column(statement, 1));
             purchased.TransactionId = Column(statement, 0);
             found.push_back(purchased);
         }
+    }
     sqlite3_finalize(statement);
     return found;
-}
-
-int SandboxStoreBackend::ConfirmedCount() const {
-    if (!db) return 0;
-    sqlite3_stmt* statement = nullptr;
-    int count = 0;
-    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM purchases WHERE confirmed = 1", -1, &statement, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-        count = sqlite3_column_int(statement, 0);
-    sqlite3_finalize(statement);
-    return count;
 }
 
 }  // namespace canopy

@@ -33,10 +33,11 @@ public:
 
     // The purchases not confirmed yet, oldest first.
     std::vector<StoreProduct> Unconfirmed() const;
-    int ConfirmedCount() const;
+    std::vector<StoreProduct> Confirmed() const;
 
 private:
     bool Open();
+    std::vector<StoreProduct> Purchases(bool confirmed) const;
     StoreProduct Priced(const std::string& productId) const;
     void Record(const StoreProduct& purchased);
     void Deliver(const StoreProduct& purchased);

@@ -1,11 +1,16 @@
 #include "game/services/InAppPurchasing.h"
 
+#include "game/core/BuildParameters.h"
 #include "game/services/DesktopStoreBackend.h"
+#include "game/services/SandboxStoreBackend.h"
 #include "game/services/ServiceWait.h"
 #include "game/services/StoreIAPService.h"
 
 namespace canopy {
 namespace {
+
+// The sandbox answers a moment later, as a store does.
+constexpr float SANDBOX_ANSWER_SECONDS = 0.6f;
 
 struct Holder {
     std::shared_ptr<IIAPService> live;
@@ -71,6 +76,11 @@ engine::WaitUntil InAppPurchasing::WaitForIAPInitialization() {
 
 void InAppPurchasing::ResetForRestart() { Held() = Holder{}; }
 
-std::shared_ptr<IStoreBackend> InAppPurchasing::PlatformBackend() { return std::make_shared<DesktopStoreBackend>(); }
+std::shared_ptr<IStoreBackend> InAppPurchasing::PlatformBackend() {
+    if (!BuildParameters::DebugBuild()) return std::make_shared<DesktopStoreBackend>();
+    const std::filesystem::path& folder = DataFolder();
+    return std::make_shared<SandboxStoreBackend>(folder.empty() ? folder : folder / SandboxStoreBackend::STORE_FILE,
+                                                 SANDBOX_ANSWER_SECONDS);
+}
 
 }  // namespace canopy

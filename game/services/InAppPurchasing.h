@@ -1,7 +1,8 @@
 #pragma once
 // The holder of the one live purchase service, made at start-up over the
 // platform's store backend: on this desktop the store is unavailable, so a
-// purchase fails; debug builds buy from the sandbox store instead.
+// purchase fails; debug builds buy from the sandbox store instead, whose
+// purchases are kept in the data folder.
 
 #include <filesystem>
 #include <memory>

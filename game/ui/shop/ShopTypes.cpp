@@ -1,7 +1,7 @@
 #include "game/ui/shop/ShopTypes.h"
 
 #include "engine/runtime/Runtime.h"
-#include "game/ui/shop/HardCurrencyRestoreScreen.h"
+#include "game/ui/screens/HardCurrencyRestoreScreen.h"
 #include "game/ui/shop/IAPThankScreen.h"
 #include "game/ui/shop/ShopScreen.h"
 #include "game/ui/shop/ShopScreenItem.h"

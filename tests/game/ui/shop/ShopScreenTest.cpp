@@ -21,6 +21,7 @@
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/screens/AlertScreen.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
+#include "game/ui/screens/HardCurrencyRestoreScreen.h"
 #include "game/ui/screens/PendingScreen.h"
 #include "game/ui/shop/IAPThankScreen.h"
 #include "game/ui/shop/ShopScreen.h"
@@ -296,6 +297,18 @@ TEST_F(ShopScreenTest, NothingMissingOpensNoOffer) {
     EXPECT_FALSE(popup->Offer("nothing", "", {}, {}, {}));
     EXPECT_FALSE(popup->IsShowing());
     EXPECT_FALSE(shop->IsShowing());
+}
+
+TEST_F(ShopScreenTest, TheRestoreNoticeHidesWithItsButton) {
+    auto* notice = f.Screen<canopy::HardCurrencyRestoreScreen>("Restore", {{{"$type", "HardCurrencyRestoreScreen"}}},
+                                                               {Node("Panel", {Image()}, {Button("Button")})});
+    f.Frames(2);
+    EXPECT_FALSE(notice->GetSceneObject().ActiveSelf());
+    notice->Show();
+    EXPECT_TRUE(notice->GetSceneObject().ActiveSelf());
+    Press(notice, "Panel/Button");
+    EXPECT_FALSE(notice->IsShowing());
+    EXPECT_FALSE(notice->GetSceneObject().ActiveSelf());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/ui/shop/HardCurrencyRestoreScreen.h"
+#include "game/ui/screens/HardCurrencyRestoreScreen.h"
 
 #include "engine/ui/UiBinder.h"
 #include "game/ui/widgets/AnimatedButton.h"

@@ -15,6 +15,8 @@
 #include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/GameTypes.h"
 #include "game/services/Analytics.h"
+#include "game/services/CloudSave.h"
+#include "game/services/InAppPurchasing.h"
 #include "game/world/World.h"
 
 namespace canopy::app {
@@ -59,6 +61,9 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
     InstallNotificationScheduler(runtimeOptions, !options.headless && !options.offscreen);
     // The analytics event log lives next to the preferences.
     Analytics::SetDataFolder(options.dataDir);
+    // So do the cloud record of bought Suns and the sandbox store's purchases.
+    CloudSave::SetDataFolder(options.dataDir);
+    InAppPurchasing::SetDataFolder(options.dataDir);
     return runtimeOptions;
 }
 

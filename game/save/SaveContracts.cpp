@@ -552,6 +552,7 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
         .Field("forests", &World::forests)
         .Field("staticEntities", &World::staticEntities)
         .Field("nextRainDateTime", &World::nextRainDateTime)
+        .Field("GrantedTransactionIds", &World::GrantedTransactionIds)
         .OnDeserializedDo([](World& world) { KeepCountersInRange(world); });
 
     SaveClassBuilder<Snapshot>(registry, "Canopy.Snapshot")

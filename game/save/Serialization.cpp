@@ -28,11 +28,11 @@ const Serialization::Settings& Serialization::settings() {
     return *cachedSettings;
 }
 
-void Serialization::Save() {
-    if (!blockingIds.empty() || !GameInitializer::IsGameLoaded()) return;
+bool Serialization::Save() {
+    if (!blockingIds.empty() || !GameInitializer::IsGameLoaded()) return false;
     const std::shared_ptr<World>& world = World::Instance();
     engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
-    if (!world || !runtime) return;
+    if (!world || !runtime) return false;
 
     const engine::DateTime previous = world->LastSaveTimeStamp;
     world->LastSaveTimeStamp = runtime->GetClock().UtcNow();
@@ -48,10 +48,11 @@ void Serialization::Save() {
     } catch (const std::exception& e) {
         world->LastSaveTimeStamp = previous;
         engine::Log::Error(std::string("Save: the world could not be written, the last save stays: ") + e.what());
-        return;
+        return false;
     }
     runtime->Prefs().SetString(Snapshot::SAVEFILE_PREFERENCES_KEY, text);
     SaveSafeguard::ReportStore(runtime->Prefs());
+    return runtime->Prefs().CanKeepChanges();
 }
 
 void Serialization::Block(const std::string& id) {

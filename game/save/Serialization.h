@@ -49,8 +49,9 @@ public:
     static const Settings& settings();
 
     // Sets the world's LastSaveTimeStamp to now and stores a snapshot of it
-    // under "SaveFile". A refused save touches nothing.
-    static void Save();
+    // under "SaveFile". A refused save touches nothing. True only when the
+    // text went to preferences that keep it (a purchase is confirmed on that).
+    static bool Save();
     static bool IsSavingBlocked() { return !blockingIds.empty(); }
     // Adds the id unless it is registered already.
     static void Block(const std::string& id);

@@ -1,6 +1,7 @@
 #include "game/services/DebugConsole.h"
 
 #include "engine/core/Log.h"
+#include "game/services/InAppPurchasing.h"
 
 namespace canopy {
 
@@ -9,5 +10,7 @@ void DebugConsole::Initialize() {
     enabled = true;
     engine::Log::Info("Debug console enabled");
 }
+
+void DebugConsole::TestPurchase() { InAppPurchasing::Service().Purchase(ProductID::hard_currency_small, {}, {}); }
 
 }  // namespace canopy

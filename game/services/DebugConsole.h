@@ -7,6 +7,8 @@ class DebugConsole {
 public:
     static void Initialize();
     static bool IsEnabled() { return enabled; }
+    // Buys the small pack from the store, with no callbacks.
+    static void TestPurchase();
 
 private:
     static inline bool enabled = false;

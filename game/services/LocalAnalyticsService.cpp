@@ -80,7 +80,10 @@ void LocalAnalyticsService::AddProgress(AnalyticsEvent& event) {
 }
 
 void LocalAnalyticsService::LogEventData(const AnalyticsEvent& event) {
-    engine::Log::Info(event.Name + ":\n" + event.ParametersJson().dump());
+    nlohmann::ordered_json parameters = event.ParametersJson();
+    // The advertising id identifies the player: it goes to analytics only.
+    if (parameters.contains("advertisingID")) parameters["advertisingID"] = "(not logged)";
+    engine::Log::Info(event.Name + ":\n" + parameters.dump());
 }
 
 void LocalAnalyticsService::SendEvent(AnalyticsEvent event, bool debugLog) {

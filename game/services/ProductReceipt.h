@@ -1,6 +1,6 @@
 #pragma once
 // What the store's receipt of a bought product says, as the purchase record
-// of analytics needs it.
+// of analytics needs it. Receipts are never logged.
 
 #include <string>
 
@@ -13,7 +13,16 @@ struct ProductReceipt {
         std::string signature;
     };
 
+    std::string Store;
+    std::string TransactionID;
+    // For the Google Play store a JSON object itself; other stores send
+    // other payloads, which leave PayloadAndroid empty.
+    std::string Payload;
     ReceiptPayloadAndroid PayloadAndroid;
+
+    // Never throws: a text that is not a JSON object, or fields of another
+    // kind, leave what they would have filled empty.
+    static ProductReceipt Create(const std::string& receipt);
 };
 
 }  // namespace canopy

@@ -50,7 +50,7 @@ void DecorationPurchase::OfferMissing(const DecorationType& type, engine::Vector
     const std::vector<ItemReward> full{type.Cost};
     const DecorationType* kind = &type;
     // A lack of Suns themselves goes on to the shop through the popup.
-    popup->Show(
+    popup->Offer(
         Origin(type), Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/Decorations"), missing,
         [kind, full, position, bought] {
             Analytics::Service().DispatchDecorationMissingResourcesBought(ItemSource::Decoration, kind, full);

@@ -58,7 +58,7 @@ void JobProgressState::SpeedUp() {
     const JobType* type = job->Type;
     if (!inventory.Contains(price) && !DebugOptions::FreeJobs()) {
         if (BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Existing()) {
-            popup->Show(
+            popup->Offer(
                 "job speed up: " + type->Name(), Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/SpeedUp"),
                 MonetizationHelper::GetMissingResources(price),
                 [] {

@@ -120,7 +120,7 @@ void OrderState::RefuseLine(OrderItem& line) {
     const std::weak_ptr<Order> order = selectedOrder;
     OrderItem* const missing = &line;
     // Buying the items delivers nothing: the player presses the line again.
-    popup->Show(
+    popup->Offer(
         "orderer: " + std::string(ToString(line.Source)) + ", order: " + itemName,
         Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/FillOrder"),
         MonetizationHelper::GetMissingResources(line.ItemType, line.Amount),

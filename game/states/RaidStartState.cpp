@@ -72,7 +72,7 @@ void RaidStartState::OnStartClicked() {
     BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Existing();
     if (!raid->Type->CanBeSpeedUpWithHardCurrency || !popup) return NotEnoughLabel();
     const engine::Handle<RaidStartState> self(this);
-    popup->Show(
+    popup->Offer(
         "raid start: " + raid->Type->Name(), Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/RaidStart"),
         MonetizationHelper::GetMissingResources(requirements),
         [self] {

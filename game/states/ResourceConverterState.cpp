@@ -135,7 +135,7 @@ void ResourceConverterState::OfferMissingRecipe(const ItemType& product) const {
     const std::vector<ItemReward> missing = MonetizationHelper::GetMissingResources(product.ChildItems);
     const ItemType* item = &product;
     // Buying the inputs starts nothing: the player drops the recipe again.
-    popup->Show(
+    popup->Offer(
         "resource converter: " + SourceName(*converter) + ", convert item: " + product.Name(),
         Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/ConvertItem"), missing,
         [source, item, missing] { Analytics::Service().DispatchResourceConverterStartMissingResourcesBought(source, item, missing); },
@@ -169,7 +169,7 @@ void ResourceConverterState::SpeedUpSlot(std::size_t slot) {
     if (!inventory.Contains(sun, price)) {
         // The popup sends a lack of Suns on to the shop.
         if (BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Instance())
-            popup->Show("resource converter: " + SourceName(*converter) + ", speed up convert item: " + item.ItemType->Name(),
+            popup->Offer("resource converter: " + SourceName(*converter) + ", speed up convert item: " + item.ItemType->Name(),
                         "", MonetizationHelper::GetMissingResources(sun, price), {}, {});
         return;
     }
@@ -207,7 +207,7 @@ void ResourceConverterState::OfferMissingSlotCost() const {
     }
     Analytics::Service().DispatchResourceConverterSlotNotBoughtInsufficientResources(source, slots, missing);
     // Buying the items buys no slot: the player presses the tile again.
-    popup->Show(
+    popup->Offer(
         SourceName(*converter) + "Slot", Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/Upgrade"),
         missing,
         [source, slots, missing] {

@@ -143,7 +143,7 @@ void SeedState::OfferMissing(const TreeType& kind) {
     const JobType* grow = kind.GrowJobType;
     const std::vector<ItemReward> missing = MonetizationHelper::GetMissingResources(grow->Requirements());
     const ItemType* seed = kind.RequiredSeed();
-    popup->Show(
+    popup->Offer(
         "plant seed: " + (seed ? seed->Name() : std::string()),
         Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/PlantTree"), missing,
         [grow, missing] { Analytics::Service().DispatchStartJobMissingResourcesBought(grow, missing); },

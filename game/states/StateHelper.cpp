@@ -18,6 +18,7 @@
 #include "game/states/DefaultState.h"
 #include "game/states/EcoState.h"
 #include "game/states/GameFSM.h"
+#include "game/states/HardCurrencyRestore.h"
 #include "game/states/JobProgressState.h"
 #include "game/states/LevelUpState.h"
 #include "game/states/QuestUnlockedState.h"
@@ -77,7 +78,7 @@ void RefuseMissing(JobEntity& jobEntity, const JobType& jobType) {
     const JobType* type = &jobType;
     BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Instance();
     if (popup && AllAvailable(missing) && jobType.AllowBuyMissingResources) {
-        popup->Show(
+        popup->Offer(
             "job start:" + jobType.Name(),
             Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/JobStart"), missing,
             [type, missing] { Analytics::Service().DispatchStartJobMissingResourcesBought(type, missing); },
@@ -233,19 +234,6 @@ void StateHelper::SwitchToPendingStatesIfNeeded() {
         if (step.run()) return;
 }
 
-void StateHelper::RestoreBoughtHardCurrency() {
-    World& world = TheWorld();
-    if (world.HasRestoredHardCurrency || !CloudSave::IsInitialized()) return;
-    const int amount = CloudSave::HardCurrencyToRestore();
-    if (amount > 0) {
-        // The restore screen comes with the shop; the amount is paid now.
-        auto reward = std::make_shared<ItemReward>(ItemType::HardCurrency(), amount, ItemSource::HardCurrencyRestore);
-        reward->SetForceGroup(true);
-        const engine::Vector3 at = CameraView::Exists() ? CameraView::Instance()->LookAtPosition() : engine::Vector3(0.0f);
-        const auto pickups = Collectable::CreateCollectables(reward, at, std::make_shared<CollectableGroup>());
-        if (!pickups.empty()) pickups.front()->Collect(true);
-    }
-    world.HasRestoredHardCurrency = true;
-}
+void StateHelper::RestoreBoughtHardCurrency() { HardCurrencyRestore::Request(); }
 
 }  // namespace canopy

@@ -118,7 +118,7 @@ void StoreState::OfferMissingPrice(const StoreItem& offer) const {
     const ItemType* goods = offer.Reward.GetItemType();
     const StoreItem bought = offer;
     // Buying the coins buys no offer: the player presses the tile again.
-    popup->Show(
+    popup->Offer(
         "store: " + std::string(ToString(offer.Reward.Source)) + ", buy item: " + (goods ? goods->Name() : std::string()),
         Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/StoreItem"), missing,
         [source, bought, missing] {
@@ -144,7 +144,7 @@ void StoreState::OfferMissingSuns(int price) const {
     BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Instance();
     if (!popup || !store) return NotEnoughLabel();
     // The popup sends a lack of Suns on to the shop.
-    popup->Show("store refresh: " + std::string(ToString(SourceOf(*store))),
+    popup->Offer("store refresh: " + std::string(ToString(SourceOf(*store))),
                 Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/StoreRefresh"),
                 MonetizationHelper::GetMissingResources(ItemType::HardCurrency(), price), RefreshScreen, NotEnoughLabel);
 }

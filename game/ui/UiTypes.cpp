@@ -78,6 +78,7 @@
 #include "game/ui/screens/LanguagesScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/quests/QuestScreenTypes.h"
+#include "game/ui/shop/ShopTypes.h"
 #include "game/ui/encyclopedia/EncyclopediaTypes.h"
 #include "game/ui/widgets/JobCountdownWidget.h"
 #include "game/ui/widgets/JobTimerWidget.h"
@@ -206,6 +207,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
     RegisterQuestScreenTypes(runtime);
     RegisterEncyclopediaTypes(runtime);
+    RegisterShopTypes(runtime);
 }
 
 }  // namespace canopy

@@ -114,6 +114,9 @@ public:
     canopy::Stats Stats;
     canopy::Inventory Inventory;
     bool HasRestoredHardCurrency = false;
+    // The store's transactions already paid into this world, so a purchase
+    // the store delivers again is confirmed and not paid twice.
+    std::vector<std::string> GrantedTransactionIds;
     canopy::Progression Progression;
     int Experience = 0;
     int ExperienceLevel = 1;

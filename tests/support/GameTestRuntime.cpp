@@ -1,5 +1,7 @@
 #include "support/GameTestRuntime.h"
 
+#include "support/FakeStoreBackend.h"
+
 #include "game/dialogs/DialogState.h"
 #include "game/core/EventBus.h"
 #include "game/raids/RaidSignals.h"
@@ -27,6 +29,8 @@ void ResetGameGlobals() {
     
     canopy::CloudSave::ResetForRestart();
     canopy::InAppPurchasing::ResetForRestart();
+    // Tests buy from the scripted store, never the platform's.
+    canopy::InAppPurchasing::UseBackend(std::make_shared<FakeStoreBackend>());
     canopy::WrenBuilder::WrenBuilderConfigurations::ClearTemporaryParameters();
     canopy::Analytics::SetService(nullptr);
     canopy::Analytics::SetDataFolder({});

@@ -106,6 +106,7 @@ void GameInitializer::Update() {
 
 void GameInitializer::OnDestroy() {
     isGameLoaded = false;
+    InAppPurchasing::SetGameLoaded(false);
     ContentFailure::Clear();
     if (!achievementsListening) return;
     achievementsListening = false;
@@ -257,6 +258,8 @@ bool GameInitializer::FinishLoading(bool progress) {
     });
     if (failedSteps > failedBefore) BlockSavingOfHalfLinkedWorld();
     isGameLoaded = true;
+    // Purchases the store delivered while loading are paid now.
+    RunStep([] { InAppPurchasing::SetGameLoaded(true); });
     SaveAlert::ShowPending();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "game/raids/RaidModelTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/services/NotificationSettings.h"
+#include "game/services/ServiceTypes.h"
 #include "game/states/StateTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/views/ViewTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     RegisterGoalTypes(runtime);
     RegisterRaidModelTypes(runtime);
     RegisterSaveTypes(runtime);
+    RegisterServiceTypes(runtime);
     RegisterCreatureTypes(runtime);
     RegisterDialogTypes(runtime);
     RegisterViewTypes(runtime);

@@ -16,6 +16,7 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/widgets/UiFlight.h"
@@ -86,7 +87,7 @@ void HardCurrencyScreen::OnAddSunClicked() {
     if (OpenShop)
         OpenShop();
     else
-        engine::Log::Warning("HardCurrencyScreen: there is no shop to open yet");
+        ShopScreen::ShowInScene();
 }
 
 int HardCurrencyScreen::CountStep(int difference) {

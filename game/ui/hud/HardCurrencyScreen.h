@@ -26,7 +26,7 @@ public:
     static constexpr float SUNCOUNTER_MAX_TWEENTIME = 2.0f;
     static constexpr float SUNCOUNTER_WAITTIME_INSECONDS = 0.02f;
 
-    // The shop is not built yet: what the add button opens after reporting.
+    // What the add button opens after reporting, in place of the shop (tests).
     static inline std::function<void()> OpenShop;
 
     std::string soundpathCollectableCollected;

@@ -15,23 +15,13 @@
 #include "game/services/Analytics.h"
 #include "game/services/Audio.h"
 #include "game/services/Localization.h"
-#include "game/ui/screens/LabelScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/widgets/ItemRewardItem.h"
 #include "game/views/camera/CameraView.h"
 #include "game/world/World.h"
 
 namespace canopy {
-namespace {
-
-void ShopNotThereYet(const std::string& origin) {
-    engine::Log::Info("BuyWithHardCurrencyScreen: no shop yet to open for '" + origin + "'");
-    if (LabelScreen* labels = LabelScreen::Existing())
-        labels->SpawnLabel(Localization::GetTranslation("UI/Label/NotEnoughResources"), true);
-}
-
-}  // namespace
-
 void BuyWithHardCurrencyScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     AbstractPopup<BuyWithHardCurrencyScreen>::ReadFields(fields, context);
     context.Read(fields, "soundpathShowScreen", soundpathShowScreen);
@@ -64,7 +54,7 @@ void BuyWithHardCurrencyScreen::OpenShop() const {
     if (ShowShop)
         ShowShop(shopOpenOrigin);
     else
-        ShopNotThereYet(shopOpenOrigin);
+        ShopScreen::ShowInScene();
 }
 
 void BuyWithHardCurrencyScreen::Show(const std::string& origin, const std::string& message,
@@ -84,6 +74,16 @@ void BuyWithHardCurrencyScreen::Show(const std::string& origin, const std::strin
     if (engine::Text* text = amountTextfield.Get()) text->SetText(std::to_string(primeCurrencyNeeded));
     if (engine::Text* text = headerTextfield.Get()) text->SetText(message);
     Audio::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
+}
+
+bool BuyWithHardCurrencyScreen::Offer(const std::string& origin, const std::string& message,
+                                      const std::vector<ItemReward>& needed, Action main, Action close) {
+    if (needed.empty()) {
+        engine::Log::Warning("BuyWithHardCurrencyScreen: nothing is missing for '" + origin + "', no offer made");
+        return false;
+    }
+    Show(origin, message, needed, std::move(main), std::move(close));
+    return true;
 }
 
 void BuyWithHardCurrencyScreen::FillCostTiles() {

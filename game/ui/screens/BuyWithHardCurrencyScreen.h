@@ -5,11 +5,9 @@
 // and runs the caller's main action. Closing runs the close action; each
 // offer runs at most one of the two, once.
 //
-// The shop comes later: whenever the offer leads there (a need of hard
-// currency itself, or too little of it at buy time) "uiShopOpened" is
-// reported with the origin and ShowShop runs. By default ShowShop floats
-// the label "UI/Label/NotEnoughResources" with the negative sound at the
-// camera rig and logs that the shop is not there yet.
+// Whenever the offer leads to the shop (a need of hard currency itself, or
+// too little of it at buy time) "uiShopOpened" is reported with the origin
+// and the shop shows over the popup (ShowShop, when set, in its place).
 //
 // Nodes: "Panel/Header", "Panel/Costs/Item" (the tile template, an
 // ItemRewardItem, with its "Icon" and "Amount"), "Panel/BuyButton" (an AnimatedButton) with
@@ -38,7 +36,7 @@ class BuyWithHardCurrencyScreen : public AbstractPopup<BuyWithHardCurrencyScreen
 public:
     using Action = std::function<void()>;
 
-    // Opens the shop with the origin to report; see above for the default.
+    // Replaces showing the shop (tests), with the origin reported.
     static inline std::function<void(const std::string& origin)> ShowShop;
     // A tap on a cost tile: the resource finder of the item (later).
     static inline std::function<void(const ItemType* itemType)> FindResource;
@@ -47,6 +45,10 @@ public:
 
     void Show(const std::string& shopOpenOrigin, const std::string& message, const std::vector<ItemReward>& resourcesNeeded,
               Action mainAction, Action closeAction);
+    // What callers open: Show, unless nothing is missing (an empty offer
+    // would still cost 1), which is logged and opens nothing.
+    bool Offer(const std::string& shopOpenOrigin, const std::string& message, const std::vector<ItemReward>& resourcesNeeded,
+               Action mainAction, Action closeAction);
     void CleanUp();
 
     int PrimeCurrencyNeeded() const { return primeCurrencyNeeded; }

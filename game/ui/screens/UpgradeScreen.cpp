@@ -114,7 +114,7 @@ void UpgradeScreen::OnBuyClicked() {
     BuyWithHardCurrencyScreen* popup = BuyWithHardCurrencyScreen::Instance();
     if (!popup) return;
     // Buying brings the items only; the player presses buy again.
-    popup->Show(
+    popup->Offer(
         analyticsTitle, Localization::GetTranslation("UI/Screen/BuyWithHardCurrency/Description/Upgrade"), missing,
         [this, missing] {
             Refresh();

@@ -209,6 +209,29 @@ TEST_F(LocalAnalytics, DebugBuildsLogEveryEventAndReleaseBuildsNone) {
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Info, "uiShopOpened:\n{\"clickOrigin\":\"Suns in HUD\""));
 }
 
+TEST_F(LocalAnalytics, NeitherTheAdvertisingIdNorAReceiptIsLogged) {
+    auto service = Start(true);
+    canopy::ProductReceipt receipt;
+    receipt.PayloadAndroid = {"{\"orderId\":\"GPA.RECEIPT-77\"}", "SIGNATURE-77"};
+    sink.Clear();
+    service->DispatchGameInitialized();
+    service->DispatchIAPPurchase("hard_currency_small", 120, canopy::StoreProduct{"EUR", 4.99}, &receipt);
+    EXPECT_TRUE(sink.Contains("gameInitialized:"));
+    EXPECT_TRUE(sink.Contains("iapPurchase:"));
+    for (const char* secret : {"UNSUPPORTED", "RECEIPT-77", "SIGNATURE-77"}) EXPECT_FALSE(sink.Contains(secret)) << secret;
+    EXPECT_EQ(Lines().front()["parameters"]["advertisingID"], "UNSUPPORTED");
+}
+
+TEST_F(LocalAnalytics, WithoutAWorldTheCommonParametersAreTheirDefaults) {
+    auto service = Start();
+    canopy::World::SetInstance(nullptr);
+    service->DispatchIAPPurchase("hard_currency_small", 100, canopy::StoreProduct{"EUR", 0.99}, nullptr);
+    const ordered_json parameters = Lines().front()["parameters"];
+    EXPECT_EQ(parameters["experienceLevel"], 0.0);
+    EXPECT_EQ(parameters["hardCurrency"], 0);
+    EXPECT_FALSE(parameters["buildVersion"].get<std::string>().empty());
+}
+
 TEST_F(LocalAnalytics, APurchaseRecordsItsTransactionWithoutCommonParametersOrALogLine) {
     auto service = Start(true);
     canopy::ProductReceipt receipt;

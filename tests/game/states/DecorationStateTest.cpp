@@ -182,6 +182,19 @@ TEST_F(DecorationStateTest, ASunsPriceThePlayerLacksGoesToTheShopAndSpendsNothin
     EXPECT_TRUE(In<DecorationPlacementState>()) << "the ghost waits for the Suns";
 }
 
+TEST_F(DecorationStateTest, ASunsPriceThePlayerLacksShowsTheShop) {
+    BuyWithHardCurrencyScreen::ShowShop = nullptr;
+    canopy::ShopScreen* shop = MakeShop(canvas);
+    Hold(HARD_CURRENCY_GUID, 10);
+    Open();
+    fsm->GetComponent<DecorationState>()->OnDecorationClicked(lantern);
+    Frames(2);
+    Aim(1.0f, 1.0f);
+    Press(PlacementNode("PlaceButton"));
+    EXPECT_TRUE(shop->IsShowing());
+    EXPECT_TRUE(In<DecorationPlacementState>());
+}
+
 TEST_F(DecorationStateTest, AShortPriceIsOfferedAndOnlyTheOffersPurchaseBuys) {
     Hold(WOOD, 1);
     Open();

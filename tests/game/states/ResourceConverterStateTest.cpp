@@ -188,14 +188,15 @@ TEST_F(ResourceConverterStateTest, ARunningSlotIsNotClaimedButSpedUpForItsPriceI
     EXPECT_EQ(Slots(), "Bread:done -");
     EXPECT_EQ(Held(HARD_CURRENCY_GUID), suns - 7);
 
-    // Too few Suns: the offer goes on to the shop, which floats its label.
+    // Too few Suns: the shop opens.
     world->Inventory.Remove(Item(HARD_CURRENCY_GUID), Held(HARD_CURRENCY_GUID), canopy::ItemSource::Unknown);
     kitchen->converterQueue[1] = {Item(BREAD), 3600.0f};
-    const std::size_t labelsBefore = labels->Labels().size();
+    canopy::ShopScreen* shop = MakeShop(MakeCanvas());
+    Frames(1);
     screen->SlotSpeedUpClickedSignal.Dispatch(1);
     EXPECT_EQ(Slots(), "Bread:done Bread:running");
-    EXPECT_EQ(labels->Labels().size(), labelsBefore + 1);
-    EXPECT_TRUE(Recorded("uiShopOpened"));
+    EXPECT_TRUE(shop->IsShowing());
+    EXPECT_TRUE(Recorded("uiShopOpened:resource converter: Kitchen, speed up convert item: "));
 }
 
 TEST_F(ResourceConverterStateTest, AnExtraSlotIsBoughtWithItsItemsUpToTheMaximum) {

@@ -19,6 +19,7 @@
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/LabelScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "game/views/DestructableView.h"
 #include "game/world/Forest.h"
 #include "game/world/GridEntity.h"
@@ -107,6 +108,11 @@ struct StatesFixture : testing_support::WorldFixture {
                  {Button("Background"), Button("CloseButton"),
                   Node("Panel", nlohmann::json::array(), {Button("BuyButton", {TextNode("Price")})})}),
             canvas);
+    }
+    // A shop without packs, for the ways into it.
+    canopy::ShopScreen* MakeShop(engine::SceneObject* canvas) {
+        return Screen<canopy::ShopScreen>("Tests/Shop", Node("Shop", {{{"$type", "ShopScreen"}}}, {Button("Background"), Button("CloseButton")}),
+                                          canvas);
     }
     // The screen T of a template tree named after T's node, made under the
     // canvas and given a frame to wake.

@@ -198,12 +198,13 @@ TEST_F(StoreStateTest, AnEarlyRestockTenMinutesAwayCostsThreeSunsAndRenewsEveryO
 
     // Too few Suns now (8 hours cost 17): the shop is offered, nothing restocks.
     const StoreItem* kept = store->Slots[0].get();
-    const std::size_t before = labels->Labels().size();
+    canopy::ShopScreen* shop = MakeShop(MakeCanvas());
+    Frames(1);
     screen->RefreshNowClickedSignal.Dispatch();
     EXPECT_EQ(Held(HARD_CURRENCY_GUID), 2);
     EXPECT_EQ(store->Slots[0].get(), kept);
     EXPECT_TRUE(Recorded("uiShopOpened"));
-    EXPECT_EQ(labels->Labels().size(), before + 1) << "the refusal explains itself";
+    EXPECT_TRUE(shop->IsShowing()) << "the shop sells the missing Suns";
 }
 
 TEST_F(StoreStateTest, ABoughtOfferShowsTheEmptyLookAndAPriceNotHeldShowsInTheSoftRed) {

@@ -1,0 +1,12 @@
+#include "game/services/ServiceTypes.h"
+
+#include "engine/runtime/Runtime.h"
+#include "game/services/IAPLibrary.h"
+
+namespace canopy {
+
+void RegisterServiceTypes(engine::Runtime& runtime) {
+    runtime.AssetTypes().Register<IAPLibrary>("IAPLibrary");
+}
+
+}  // namespace canopy

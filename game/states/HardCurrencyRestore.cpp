@@ -1,0 +1,49 @@
+#include "game/states/HardCurrencyRestore.h"
+
+#include <memory>
+
+#include "game/economy/Collectable.h"
+#include "game/economy/CollectableGroup.h"
+#include "game/economy/ItemReward.h"
+#include "game/economy/ItemType.h"
+#include "game/services/CloudSave.h"
+#include "game/views/camera/CameraView.h"
+#include "game/world/World.h"
+
+// The restore screen comes with the shop's screens.
+#if __has_include("game/ui/screens/HardCurrencyRestoreScreen.h")
+#include "game/ui/screens/HardCurrencyRestoreScreen.h"
+#define CANOPY_HAS_RESTORE_SCREEN 1
+#endif
+
+namespace canopy {
+
+void HardCurrencyRestore::Request() {
+    const std::shared_ptr<World>& world = World::Instance();
+    if (!world || world->HasRestoredHardCurrency) return;
+    CloudSave::WhenInitialized(Pay);
+}
+
+void HardCurrencyRestore::Pay() {
+    // The world may have been replaced while the record started.
+    const std::shared_ptr<World>& world = World::Instance();
+    if (!world || world->HasRestoredHardCurrency) return;
+    const int amount = CloudSave::HardCurrencyToRestore();
+    if (amount > 0) {
+        ShowScreen();
+        auto reward = std::make_shared<ItemReward>(ItemType::HardCurrency(), amount, ItemSource::HardCurrencyRestore);
+        reward->SetForceGroup(true);
+        const engine::Vector3 at = CameraView::Exists() ? CameraView::Instance()->LookAtPosition() : engine::Vector3(0.0f);
+        const auto pickups = Collectable::CreateCollectables(reward, at, std::make_shared<CollectableGroup>());
+        if (!pickups.empty()) pickups.front()->Collect(true);
+    }
+    world->HasRestoredHardCurrency = true;
+}
+
+void HardCurrencyRestore::ShowScreen() {
+#ifdef CANOPY_HAS_RESTORE_SCREEN
+    if (HardCurrencyRestoreScreen* screen = HardCurrencyRestoreScreen::Existing()) screen->Show();
+#endif
+}
+
+}  // namespace canopy

@@ -53,9 +53,9 @@ void FishBoidSettings::Read(const nlohmann::json& data, engine::AssetReader& rea
                        reader.ReadName(entry, "Type", state.Type, &StateTypeFromString, "fish state");
                        ReadState(entry, reader, state);
                    });
-    for (const auto& [type, name] : STATE_NAMES)
-        if (std::none_of(States.begin(), States.end(), [type](const State& s) { return s.Type == type; }))
-            reader.Error("States", "no entry for the state " + std::string(name));
+    for (const auto& entry : STATE_NAMES)
+        if (std::none_of(States.begin(), States.end(), [&entry](const State& s) { return s.Type == entry.first; }))
+            reader.Error("States", "no entry for the state " + std::string(entry.second));
 }
 
 }  // namespace canopy

@@ -22,7 +22,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -63,10 +62,8 @@ public:
     int IDCount() const { return idCount; }
     std::size_t Count() const { return wrappers.size(); }
     bool Contains(const T* entry) const { return index.contains(entry); }
-    // The entries in the order they were added.
-    auto Entries() const {
-        return wrappers | std::views::transform([](const std::unique_ptr<Wrapper>& w) { return w->entry; });
-    }
+    // The entries in the order they were added, by index.
+    T* EntryAt(std::size_t i) const { return wrappers[i]->entry; }
     const Wrapper* WrapperOf(const T* entry) const {
         const auto found = index.find(entry);
         return found == index.end() ? nullptr : found->second;

@@ -38,7 +38,8 @@ void FlockGridManager::Step(float deltaTime) {
         if (grid->RequiresUpdate) grid->Update();
     // by index: a boid's step may switch a group off
     for (std::size_t g = 0; g < boidGrids.size(); ++g)
-        for (BaseBoid* boid : boidGrids[g]->Entries()) boid->Update(deltaTime, *this);
+        for (std::size_t i = 0; g < boidGrids.size() && i < boidGrids[g]->Count(); ++i)
+            boidGrids[g]->EntryAt(i)->Update(deltaTime, *this);
 }
 
 void FlockGridManager::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {

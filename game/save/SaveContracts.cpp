@@ -553,6 +553,7 @@ void SaveContracts::RegisterWorld(SaveTypeRegistry& registry) {
         .Field("staticEntities", &World::staticEntities)
         .Field("nextRainDateTime", &World::nextRainDateTime)
         .Field("GrantedTransactionIds", &World::GrantedTransactionIds)
+        .Field("HardCurrencyBoughtBeforeRestore", &World::HardCurrencyBoughtBeforeRestore)
         .OnDeserializedDo([](World& world) { KeepCountersInRange(world); });
 
     SaveClassBuilder<Snapshot>(registry, "Canopy.Snapshot")

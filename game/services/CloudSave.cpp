@@ -106,8 +106,12 @@ void CloudSave::Add(int amount, const std::string& transactionId) {
 int CloudSave::HardCurrencyToRestore() {
     engine::Log::Info("Cloudsave: RestoreHardCurrency called.");
     if (HasRestoredHardCurrency() || !IsInitialized()) return 0;
+    const std::shared_ptr<World>& world = World::Instance();
+    const std::int64_t bought = world ? std::max(world->HardCurrencyBoughtBeforeRestore, 0) : 0;
     const std::int64_t total = Store().GetLong(CLOUD_HARD_CURRENCY_KEY);
-    return static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
+    // Saturating: a total near the 64-bit floor must not wrap.
+    const std::int64_t owed = total < std::numeric_limits<std::int64_t>::min() + bought ? 0 : total - bought;
+    return static_cast<int>(std::clamp<std::int64_t>(owed, 0, std::numeric_limits<int>::max()));
 }
 
 bool CloudSave::HasRestoredHardCurrency() {

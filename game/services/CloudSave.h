@@ -32,8 +32,9 @@ public:
 
     // Adds a bought pack's amount (above 0) to the total.
     static void AddHardCurrency(int amount, const std::string& transactionId = {});
-    // The total this world may restore: 0 once it has, else the total, never
-    // below 0 and at most the largest 32-bit amount.
+    // The total this world may restore: 0 once it has, else the total less
+    // what was bought into it before, never below 0 and at most the largest
+    // 32-bit amount.
     static int HardCurrencyToRestore();
     static bool HasRestoredHardCurrency();
     // Runs the action once the store is initialised (at once when it is); a

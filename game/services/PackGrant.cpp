@@ -25,6 +25,7 @@ bool PackGrant::Grant(ProductID product, const StoreProduct& purchased) {
     const int amount = data->Suns;
     world->Inventory.Add(hardCurrency, amount, ItemSource::IAP);
     if (!purchased.TransactionId.empty()) world->GrantedTransactionIds.push_back(purchased.TransactionId);
+    if (!world->HasRestoredHardCurrency) world->HardCurrencyBoughtBeforeRestore += std::max(amount, 0);
     CloudSave::AddHardCurrency(amount, purchased.TransactionId);
     Report(product, amount, purchased);
     return true;

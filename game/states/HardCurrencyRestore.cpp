@@ -7,14 +7,9 @@
 #include "game/economy/ItemReward.h"
 #include "game/economy/ItemType.h"
 #include "game/services/CloudSave.h"
+#include "game/ui/screens/HardCurrencyRestoreScreen.h"
 #include "game/views/camera/CameraView.h"
 #include "game/world/World.h"
-
-// The restore screen comes with the shop's screens.
-#if __has_include("game/ui/screens/HardCurrencyRestoreScreen.h")
-#include "game/ui/screens/HardCurrencyRestoreScreen.h"
-#define CANOPY_HAS_RESTORE_SCREEN 1
-#endif
 
 namespace canopy {
 
@@ -41,9 +36,7 @@ void HardCurrencyRestore::Pay() {
 }
 
 void HardCurrencyRestore::ShowScreen() {
-#ifdef CANOPY_HAS_RESTORE_SCREEN
     if (HardCurrencyRestoreScreen* screen = HardCurrencyRestoreScreen::Existing()) screen->Show();
-#endif
 }
 
 }  // namespace canopy

@@ -117,6 +117,9 @@ public:
     // The store's transactions already paid into this world, so a purchase
     // the store delivers again is confirmed and not paid twice.
     std::vector<std::string> GrantedTransactionIds;
+    // Suns bought into this world before it restored the cloud total, which
+    // holds them already: the restore leaves them out.
+    int HardCurrencyBoughtBeforeRestore = 0;
     canopy::Progression Progression;
     int Experience = 0;
     int ExperienceLevel = 1;

@@ -54,6 +54,16 @@ TEST_F(CloudSaveTest, HundredThenTwoHundredFiftyBoughtGiveThreeHundredFiftyAndAN
     EXPECT_EQ(CloudTotal(), 350) << "a restore is not a purchase";
 }
 
+TEST_F(CloudSaveTest, APackBoughtIntoANewWorldBeforeItsRestoreIsNotRestoredAgain) {
+    CloudSave::SetHardCurrencyToRestore(350);
+    store->Deliver("hard_currency_small");
+    Start();
+    EXPECT_EQ(CloudTotal(), 450);
+    EXPECT_EQ(Suns(), 100);
+    canopy::HardCurrencyRestore::Request();
+    EXPECT_EQ(Suns(), 450) << "the 350 bought elsewhere, the 100 bought here once";
+}
+
 TEST_F(CloudSaveTest, APurchaseDeliveredTwiceIsCountedOnce) {
     EXPECT_TRUE(cloud->AddLongOnce(CloudSave::CLOUD_HARD_CURRENCY_KEY, 100, "t1"));
     EXPECT_FALSE(cloud->AddLongOnce(CloudSave::CLOUD_HARD_CURRENCY_KEY, 100, "t1"));

@@ -188,8 +188,8 @@ TEST(FlockGridTest, AddAndRemoveKeepTheCellsInStep) {
     grid.Add(&b);
     EXPECT_EQ(b.UniqueID(), 2);  // ids are never reused
     EXPECT_EQ(grid.IDCount(), 3);
-    const std::vector<Point*> order(grid.Entries().begin(), grid.Entries().end());
-    EXPECT_EQ(order, (std::vector<Point*>{&a, &b}));
+    ASSERT_EQ(grid.Count(), 2u);
+    EXPECT_EQ((std::vector<Point*>{grid.EntryAt(0), grid.EntryAt(1)}), (std::vector<Point*>{&a, &b}));
 }
 
 TEST(FlockGridTest, AnEntryIsFoundWhereItWasBinnedUntilTheGridUpdates) {

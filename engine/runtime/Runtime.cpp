@@ -3,9 +3,11 @@
 #include <fstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -40,6 +42,7 @@ Runtime::Runtime(RuntimeOptions options)
       preferences(options.preferences ? std::move(options.preferences)
                                       : std::make_shared<MemoryPreferences>()),
       rendering(std::make_unique<RenderSystem>()),
+      audio(std::make_unique<AudioSystem>()),
       ui(std::make_unique<UiSystem>(*rendering, contentRoot)),
       previous(current) {
     gestures.SetEventObserver([this](const InputEvent& event) { ui->HandleEvent(event); });
@@ -61,6 +64,14 @@ Runtime::~Runtime() {
     scenes.reset();
     assets.reset();
     current = previous;
+}
+
+void Runtime::UpdateAudio() {
+    if (const Camera* camera = rendering->MainCamera()) {
+        const SceneObject& eye = camera->GetSceneObject();
+        audio->SetListener(eye.WorldPosition(), eye.WorldRotation());
+    }
+    audio->Update(time.UnscaledDeltaTime());
 }
 
 AssetDatabase& Runtime::Assets() {
@@ -94,6 +105,7 @@ void Runtime::RunFrame(float unscaledSeconds) {
     tweens.Update(time.DeltaTime(), time.UnscaledDeltaTime());
     LatePass();
     DestroyPending();
+    UpdateAudio();
     rendering->RenderFrame();
 }
 

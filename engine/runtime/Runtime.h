@@ -11,7 +11,9 @@
 //   4. routine pass, then the tween pass (Tweens())
 //   5. late pass: LateUpdate
 //   6. objects destroyed during the frame are removed
-//   7. render: the render system draws the frame (nothing without a backend),
+//   7. audio: the event layer hears the main camera's pose and updates its
+//      voices (real seconds)
+//   8. render: the render system draws the frame (nothing without a backend),
 //      the UI canvases last, over the world
 //
 // Input is fed between frames: every raw event goes to Gestures().Feed,
@@ -46,6 +48,7 @@
 namespace engine {
 
 class AssetDatabase;
+class AudioSystem;
 class Preferences;
 class RenderSystem;
 class UiSystem;
@@ -113,6 +116,8 @@ public:
     // Cameras, renderers, materials and the backend that draws each frame's
     // end; a runtime given no backend draws nothing.
     RenderSystem& Rendering() { return *rendering; }
+    // The sound events, over a silent backend until the program sets one.
+    AudioSystem& Audio() { return *audio; }
     // The canvases, drawn over the world, and the pointer input they take.
     UiSystem& Ui() { return *ui; }
 
@@ -154,6 +159,7 @@ private:
     void EarlyPass();
     void LatePass();
     void DestroyPending();
+    void UpdateAudio();
     void CompactPasses();
     std::vector<Component*> LiveComponents() const;
 
@@ -176,6 +182,7 @@ private:
     AssetTypeRegistry assetTypes;
     std::unique_ptr<AssetDatabase> assets;
     std::unique_ptr<RenderSystem> rendering;
+    std::unique_ptr<AudioSystem> audio;
     // After the render system, which it draws through.
     std::unique_ptr<UiSystem> ui;
 

@@ -6,7 +6,7 @@
 #include "game/creatures/AreaPath.h"
 #include "game/creatures/CharacterTargetComponent.h"
 #include "game/creatures/CharacterView.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/views/EntityView.h"
 #include "game/views/JobEntityView.h"
 #include "game/world/Character.h"
@@ -34,7 +34,7 @@ void CharacterViewJobState::OnActivate() {
     job = character->Job;
     animationKey = character->Job->Type->AnimationKey;
     engine::SceneObject& object = characterView->GetSceneObject();
-    if (character->Type) Audio::PlayOneShot(character->Type->SoundpathInteraction, object.WorldPosition());
+    if (character->Type) AudioMiddleware::PlayOneShot(character->Type->SoundpathInteraction, object.WorldPosition());
     const engine::SceneObject* place = WorkingPlace();
     if (!place) return;
     const engine::Vector3 goal = place->WorldPosition();

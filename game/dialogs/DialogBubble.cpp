@@ -11,7 +11,7 @@
 #include "engine/ui/UiBinder.h"
 #include "engine/ui/UiImage.h"
 #include "game/dialogs/IDialogEntry.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/world/CharacterType.h"
 
@@ -64,7 +64,7 @@ void DialogBubble::ShowSpeaker(const IDialogEntry& entry) {
         background->color = own && own->a != 0.0f ? *own : standardBackgroundColor;
     }
     if (engine::Text* name = nameTextField.Get()) name->SetText(speaker->LocalizedTitle());
-    Audio::PlayOneShot(speaker->SoundpathDialog, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(speaker->SoundpathDialog, engine::Vector3(0.0f));
 }
 
 // The box starts small, tilted and faded, and springs into place.

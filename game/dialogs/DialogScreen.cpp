@@ -11,7 +11,7 @@
 #include "game/dialogs/IDialog.h"
 #include "game/dialogs/IDialogEntry.h"
 #include "game/dialogs/behaviours/DialogStartDelayBehaviourComponent.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 
 namespace canopy {
 
@@ -70,7 +70,7 @@ void DialogScreen::OnDestroy() {
 
 void DialogScreen::OnShow() {
     GetSceneObject().SetActive(true);
-    Audio::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
 }
 
 void DialogScreen::OnHide() { GetSceneObject().SetActive(false); }
@@ -103,7 +103,7 @@ void DialogScreen::ShowDialogEntry(int index, bool instant) {
 }
 
 void DialogScreen::ShowNextEntry(bool instant) {
-    Audio::PlayOneShot(soundpathClick, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(soundpathClick, engine::Vector3(0.0f));
     ++dialogEntryIndex;
     if (EntryAt(shownDialog, dialogEntryIndex)) ShowDialogEntry(dialogEntryIndex, instant);
     else CompleteDialog();

@@ -8,7 +8,7 @@
 #include "game/economy/ItemType.h"
 #include "game/economy/RefusalLabel.h"
 #include "game/services/Analytics.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/world/World.h"
 
@@ -44,7 +44,7 @@ void ItemReward::HandleNotCollectable(engine::Vector3 worldPosition) const {
     engine::Log::Info("Label at (" + std::to_string(worldPosition.x) + ", " + std::to_string(worldPosition.y) + ", " +
                       std::to_string(worldPosition.z) + "): " + text);
     if (const AssetReferences* references = AssetReferences::Instance())
-        Audio::PlayOneShot(references->SoundpathUINegative, worldPosition);
+        AudioMiddleware::PlayOneShot(references->SoundpathUINegative, worldPosition);
 }
 
 std::vector<ItemReward> ItemReward::SumByType(const std::vector<ItemReward>& pairs) {

@@ -2,7 +2,7 @@
 
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Runtime.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 
 namespace canopy {
 
@@ -30,7 +30,7 @@ bool SoundSettings::IsOn(Channel channel) {
 
 void SoundSettings::Store(Channel channel, bool on) { engine::Runtime::Current().Prefs().SetInt(KeyOf(channel), on ? 1 : 0); }
 
-void SoundSettings::Apply(Channel channel, bool on) { Audio::SetGlobalParameter(ParameterOf(channel), on ? 1.0f : 0.0f); }
+void SoundSettings::Apply(Channel channel, bool on) { AudioMiddleware::SetGlobalParameter(ParameterOf(channel), on ? 1.0f : 0.0f); }
 
 void SoundSettings::ApplyStored() {
     for (Channel channel : CHANNELS) Apply(channel, IsOn(channel));

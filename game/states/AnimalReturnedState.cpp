@@ -7,7 +7,7 @@
 #include "game/creatures/AnimalType.h"
 #include "game/creatures/AnimalView.h"
 #include "game/creatures/spawning/AnimalBehaviourView.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
 #include "game/states/AnimalStaging.h"
@@ -61,7 +61,7 @@ void AnimalReturnedState::Celebration(const AnimalType& type) {
     // The point may have taken the animal away meanwhile: then only the sounds play.
     if (const AnimalView* shown = animal.Get(); shown && references && !references->PooledEffectAnimalFound.empty())
         PooledEffect::Play(references->PooledEffectAnimalFound, shown->GetSceneObject().WorldPosition(), nullptr);
-    if (references) Audio::PlayOneShot(references->SoundpathWorldOrderComplete, engine::Vector3(0.0f));
+    if (references) AudioMiddleware::PlayOneShot(references->SoundpathWorldOrderComplete, engine::Vector3(0.0f));
     AnimalStaging::PlayEncyclopediaSound(type);
     if (CameraView* camera = AnimalStaging::Camera()) {
         camera->Punch();

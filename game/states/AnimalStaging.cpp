@@ -6,7 +6,7 @@
 #include "game/creatures/AnimalView.h"
 #include "game/creatures/spawning/AnimalBehaviourView.h"
 #include "game/creatures/spawning/AnimalSpawnerView.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/views/camera/CameraView.h"
 
 namespace canopy {
@@ -34,7 +34,7 @@ void AnimalStaging::Unfollow() {
 }
 
 void AnimalStaging::PlayEncyclopediaSound(const AnimalType& type) {
-    Audio::PlayOneShot(type.soundpathEncyclopediaAnimalSound, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(type.soundpathEncyclopediaAnimalSound, engine::Vector3(0.0f));
 }
 
 }  // namespace canopy

@@ -13,7 +13,7 @@
 #include "game/core/RoutineHost.h"
 #include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/states/AbstractFSM.h"
 #include "game/states/DecorationPurchase.h"
 #include "game/states/DecorationState.h"
@@ -68,7 +68,7 @@ void DecorationPlacementState::OnActivate() {
         screenSignals += screen->RotateClickedSignal.Connect(this, &DecorationPlacementState::OnRotate);
     }
     ShowGhost(*decorationView.Get());
-    Audio::PlayOneShot(OPEN_SOUND, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(OPEN_SOUND, engine::Vector3(0.0f));
 }
 
 bool DecorationPlacementState::Begin() {
@@ -158,7 +158,7 @@ void DecorationPlacementState::OnDragStart(const engine::Gesture& gesture) {
     if (gesture.overUI || !Carrying() || !IsOn(gesture, placementView.Get()->GetSceneObject())) return;
     draggingGhost = true;
     SetDragging(false);
-    Audio::PlayOneShot(GRAB_SOUND, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(GRAB_SOUND, engine::Vector3(0.0f));
 }
 
 void DecorationPlacementState::OnDrag(const engine::Gesture& gesture) {

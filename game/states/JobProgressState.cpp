@@ -2,7 +2,7 @@
 
 #include "game/economy/MonetizationHelper.h"
 #include "game/services/Analytics.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
@@ -81,7 +81,7 @@ void JobProgressState::SpeedUp() {
         entity->CompleteJob();
         Analytics::Service().DispatchJobCompleted(type);
     }
-    if (!type->SoundpathSpeedup.empty()) Audio::PlayOneShot(type->SoundpathSpeedup, engine::Vector3(0.0f));
+    if (!type->SoundpathSpeedup.empty()) AudioMiddleware::PlayOneShot(type->SoundpathSpeedup, engine::Vector3(0.0f));
     ReturnToDefault();
 }
 

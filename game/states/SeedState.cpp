@@ -11,7 +11,7 @@
 #include "game/economy/ItemType.h"
 #include "game/economy/MonetizationHelper.h"
 #include "game/services/Analytics.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/ItemSource.h"
 #include "game/services/Localization.h"
@@ -160,7 +160,7 @@ void SeedState::Plant(const TreeType& kind, GridEntity& hole, Forest& forest) {
     RoutineHost::Delay(0.4f, [costs, position] {
         if (UIEffectsScreen* effects = UIEffectsScreen::Existing()) effects->PlayDropItemEffect(costs, position);
     }, true);
-    if (!soundpathPlantSeed.empty()) Audio::PlayOneShot(soundpathPlantSeed, position);
+    if (!soundpathPlantSeed.empty()) AudioMiddleware::PlayOneShot(soundpathPlantSeed, position);
     const engine::Vector2Int cell = hole.CellPosition;
     hole.Dispose();
     if (SeedScreen* screen = SeedScreen::Existing()) screen->Hide();

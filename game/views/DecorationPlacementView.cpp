@@ -14,7 +14,7 @@
 #include "engine/scene/SceneReadContext.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/views/DecorationView.h"
 
 namespace canopy {
@@ -133,7 +133,7 @@ void DecorationPlacementView::Drop() {
          })
         .SetTimeMode(engine::TweenTime::Real)
         .SetTarget(&GetSceneObject());
-    Audio::PlayOneShot(DROP_SOUND, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(DROP_SOUND, engine::Vector3(0.0f));
 }
 
 void DecorationPlacementView::CompleteTweens() {

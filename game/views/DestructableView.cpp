@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/EventBus.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/views/BaseDestructionAnimation.h"
 #include "game/world/DestructableEntity.h"
 #include "game/world/DestructableType.h"
@@ -44,7 +44,7 @@ void DestructableView::LinkModel(std::shared_ptr<Entity> entity) {
 void DestructableView::OnClicked() {
     // The state machine has only its idle state so far: every tap is made in it.
     if (type && !type->SoundpathDestructableClicked.empty())
-        Audio::PlayOneShot(type->SoundpathDestructableClicked, GetSceneObject().WorldPosition());
+        AudioMiddleware::PlayOneShot(type->SoundpathDestructableClicked, GetSceneObject().WorldPosition());
     EventBus::DestructableClickedSignal.Dispatch(this);
 }
 

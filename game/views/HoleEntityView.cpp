@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/EventBus.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 #include "game/views/SpawnAnimationComponent.h"
@@ -71,7 +71,7 @@ void HoleEntityView::OnClicked() {
     const Entity* entity = GetEntity();
     const auto* type = entity ? dynamic_cast<const HoleEntityType*>(entity->EntityType) : nullptr;
     if (type && !type->SoundpathHoleClicked.empty())
-        Audio::PlayOneShot(type->SoundpathHoleClicked, GetSceneObject().WorldPosition());
+        AudioMiddleware::PlayOneShot(type->SoundpathHoleClicked, GetSceneObject().WorldPosition());
 }
 
 }  // namespace canopy

@@ -5,7 +5,7 @@
 #include "game/core/EventBus.h"
 #include "game/economy/ResourceConverterEntity.h"
 #include "game/economy/ItemType.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/WorldIconScreen.h"
 
@@ -18,7 +18,7 @@ ResourceConverterEntity* ResourceConverterEntityView::GetResourceConverterEntity
 void ResourceConverterEntityView::OnClicked() {
     EventBus::StaticEntityClickedSignal.Dispatch(this);
     if (const AssetReferences* references = AssetReferences::Instance())
-        Audio::PlayOneShot(references->SoundpathUIClick, GetSceneObject().WorldPosition());
+        AudioMiddleware::PlayOneShot(references->SoundpathUIClick, GetSceneObject().WorldPosition());
 }
 
 void ResourceConverterEntityView::OnUpdate() {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 
 namespace canopy {
 
@@ -11,7 +11,7 @@ void SpawnAnimationSoundComponent::ReadFields(const nlohmann::json& fields, engi
 }
 
 void SpawnAnimationSoundComponent::Fire() {
-    if (!audioEvent.empty()) Audio::PlayOneShot(audioEvent, GetSceneObject().WorldPosition());
+    if (!audioEvent.empty()) AudioMiddleware::PlayOneShot(audioEvent, GetSceneObject().WorldPosition());
 }
 
 }  // namespace canopy

@@ -15,7 +15,7 @@
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/Localization.h"
 #include "game/views/reactions/EntityReactionComponent.h"
@@ -168,7 +168,7 @@ void StaticEntityView::SetColliderEnabled(bool enabled) const {
 void StaticEntityView::OnClicked() {
     // The state machine has only its idle state so far: every tap is made in it.
     if (type && !type->SoundpathEntityClicked.empty())
-        Audio::PlayOneShot(type->SoundpathEntityClicked, GetSceneObject().WorldPosition());
+        AudioMiddleware::PlayOneShot(type->SoundpathEntityClicked, GetSceneObject().WorldPosition());
     EventBus::StaticEntityClickedSignal.Dispatch(this);
 }
 

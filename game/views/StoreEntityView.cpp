@@ -5,7 +5,7 @@
 #include "game/core/EventBus.h"
 #include "game/economy/StoreEntity.h"
 #include "game/economy/StoreEntityType.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 
 namespace canopy {
 
@@ -16,7 +16,7 @@ const StoreEntityType* StoreEntityView::GetStoreEntityType() const { return dyna
 void StoreEntityView::OnClicked() {
     EventBus::StaticEntityClickedSignal.Dispatch(this);
     if (const AssetReferences* references = AssetReferences::Instance())
-        Audio::PlayOneShot(references->SoundpathUIClick, GetSceneObject().WorldPosition());
+        AudioMiddleware::PlayOneShot(references->SoundpathUIClick, GetSceneObject().WorldPosition());
 }
 
 }  // namespace canopy

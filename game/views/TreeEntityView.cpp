@@ -11,7 +11,7 @@
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/states/DefaultState.h"
 #include "game/states/GameFSM.h"
 #include "game/ui/worldicons/GenericWorldIcon.h"
@@ -104,7 +104,7 @@ void TreeEntityView::SetTreeGrowth(bool showAnimation, int stageIndex, const Tre
             spawn->ResetToStart();
             spawn->PlaySpawnAnimation();
         }
-        if (!type.SoundpathTreeGrowth.empty()) Audio::PlayOneShot(type.SoundpathTreeGrowth, WorldPosition());
+        if (!type.SoundpathTreeGrowth.empty()) AudioMiddleware::PlayOneShot(type.SoundpathTreeGrowth, WorldPosition());
     } else if (spawn) {
         spawn->CompleteSpawnAnimation(false);
     }
@@ -171,7 +171,7 @@ void TreeEntityView::UpdateWaterIcon(bool hasWater) {
                                           static_cast<int>(WorldIconType::FruitJobDone), harvestWaterClick);
     } else if (!hasWater && harvestWaterIcon.Get()) {
         WorldIconScreen::ReleaseIcon(harvestWaterIcon, harvestWaterClick);
-        if (references) Audio::PlayOneShot(references->SoundpathHarvestWater, JobTarget()->WorldPosition());
+        if (references) AudioMiddleware::PlayOneShot(references->SoundpathHarvestWater, JobTarget()->WorldPosition());
     }
 }
 
@@ -283,7 +283,7 @@ void TreeEntityView::OnClicked() {
     const GameFSM* fsm = GameFSM::Instance();
     const bool idle = fsm && dynamic_cast<const DefaultState*>(fsm->CurrentState());
     if (idle && tree && tree->Type && !tree->Type->SoundpathTreeClicked.empty())
-        Audio::PlayOneShot(tree->Type->SoundpathTreeClicked, WorldPosition());
+        AudioMiddleware::PlayOneShot(tree->Type->SoundpathTreeClicked, WorldPosition());
     EventBus::TreeClickedSignal.Dispatch(this);
 }
 

@@ -6,7 +6,7 @@
 #include "game/core/AssetReferences.h"
 #include "game/core/EventBus.h"
 #include "game/core/startup/GameInitializer.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/world/JobEntity.h"
 #include "game/world/JobType.h"
 #include "game/world/World.h"
@@ -67,7 +67,7 @@ void Job::PlayJobDoneSound() {
                              : Type->UseDefaultSounds() && references ? references->SoundpathJobDone
                                                                       : std::string();
     JobEntity* entity = GetJobEntity();
-    Audio::PlayOneShot(path, entity ? entity->WorldPosition() : engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(path, entity ? entity->WorldPosition() : engine::Vector3(0.0f));
 }
 
 void Job::Complete(JobEntity& entity) {

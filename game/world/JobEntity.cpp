@@ -5,7 +5,7 @@
 #include "game/core/EventBus.h"
 #include "game/economy/CollectableGroup.h"
 #include "game/economy/Collectable.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/services/Notifications.h"
 #include "game/world/Character.h"
@@ -38,9 +38,9 @@ std::vector<const CharacterType*> CharactersOf(const JobType& type) {
 void Play(const std::string& overridePath, bool useDefault, const std::string& defaultPath,
           const engine::Vector3& position) {
     if (!overridePath.empty())
-        Audio::PlayOneShot(overridePath, position);
+        AudioMiddleware::PlayOneShot(overridePath, position);
     else if (useDefault)
-        Audio::PlayOneShot(defaultPath, position);
+        AudioMiddleware::PlayOneShot(defaultPath, position);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/creatures/AnimalType.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/encyclopedia/FactableItem.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/world/IFactable.h"
@@ -64,7 +64,7 @@ void FactsScreen::Setup(const IFactable* entry, bool withSpotButton) {
 
 void FactsScreen::OnShow() {
     GetSceneObject().SetActive(true);
-    if (factable) Audio::PlayOneShot(factable->SoundPath(), engine::Vector3(0.0f));
+    if (factable) AudioMiddleware::PlayOneShot(factable->SoundPath(), engine::Vector3(0.0f));
 }
 
 std::string FactsScreen::TitleText() const {

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/RoutineHost.h"
 #include "game/economy/ExperienceLibrary.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/ui/widgets/UiFlight.h"
 #include "game/world/World.h"
@@ -94,7 +94,7 @@ engine::Routine ExperienceScreen::Flight(engine::Handle<ExperienceScreen> self, 
     if (AnimatedWidget* widget = screen->widgetObject.Get())
         tweens.PunchScale(&widget->GetSceneObject(), engine::Vector3(0.35f), 0.25f, 10, 1.0f);
     if (engine::SceneObject* object = icon.Get()) engine::SceneObject::Destroy(object);
-    Audio::PlayOneShot(screen->soundpathCollectableCollected, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(screen->soundpathCollectableCollected, engine::Vector3(0.0f));
     for (int i = 0; i < amount; ++i) {
         if (!(screen = self.Get())) co_return;
         --screen->tweeningAmount;

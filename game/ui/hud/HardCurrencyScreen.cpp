@@ -15,7 +15,7 @@
 #include "game/core/RoutineHost.h"
 #include "game/economy/ItemType.h"
 #include "game/services/Analytics.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/shop/ShopScreen.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/ItemIconStyle.h"
@@ -78,7 +78,19 @@ void HardCurrencyScreen::ShowAmount(int amount) {
     if (engine::Text* text = sunAmount.Get()) text->SetText(std::to_string(amount));
 }
 
-int HardCurrencyScreen::TargetAmount() const { return std::max(0, HeldHardCurrency() - flyingAmount); }
+int HardCurrencyScreen::TargetAmount() const {
+    return std::max(0, HeldHardCurrency() - flyingAmount - heldBackAmount);
+}
+
+void HardCurrencyScreen::HoldBack(int amount) {
+    heldBackAmount += std::max(0, amount);
+    ShowAmount(TargetAmount());
+}
+
+void HardCurrencyScreen::Release(int amount) {
+    heldBackAmount = std::max(0, heldBackAmount - std::max(0, amount));
+    ShowAmount(TargetAmount());
+}
 
 void HardCurrencyScreen::OnInventoryChanged() { ShowAmount(TargetAmount()); }
 
@@ -118,7 +130,7 @@ engine::Routine HardCurrencyScreen::Flight(engine::Handle<HardCurrencyScreen> se
             UiFlight::Fly(*object, *target, 1.5f, engine::Ease::InQuad, engine::Ease::InQuint);
         const std::string sound = screen->soundpathCollectableCollected;
         engine::Tween shrink = tweens.Scale(object, 0.0f, 0.3f).SetEase(engine::Ease::InBack).SetDelay(1.3f).SetTarget(object);
-        shrink.OnStart([sound] { Audio::PlayOneShot(sound, engine::Vector3(0.0f)); });
+        shrink.OnStart([sound] { AudioMiddleware::PlayOneShot(sound, engine::Vector3(0.0f)); });
         co_await engine::WaitForTween(shrink);
     }
     if (engine::SceneObject* flown = icon.Get()) engine::SceneObject::Destroy(flown);

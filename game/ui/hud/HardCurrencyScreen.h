@@ -3,6 +3,8 @@
 // holds less the Suns still flying in as pickups: spending and gains that
 // come without a flight (a purchase) show at once; a pickup's gain shows
 // when its icon has flown into the counter, which then counts up in steps.
+// Suns a popup is about to pay as pickups (a purchase's thanks) can be held
+// back too, so they are not shown twice: at once, then again as they fly in.
 
 #include <functional>
 #include <string>
@@ -38,6 +40,9 @@ public:
     // The amount per count-up step for a rise of difference (at least 1).
     static int CountStep(int difference);
     int ShownAmount() const;
+    // Leaves amount out of the shown Suns until released.
+    void HoldBack(int amount);
+    void Release(int amount);
 
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
@@ -52,7 +57,7 @@ private:
     void OnAddSunClicked();
     void OnInventoryChanged();
     void ShowAmount(int amount);
-    // The inventory's Suns less those still flying in.
+    // The inventory's Suns less those still flying in or held back.
     int TargetAmount() const;
     // The sun of the colour emoji font on the icon, where it can be drawn.
     void ShowSunGlyph();
@@ -66,6 +71,7 @@ private:
     engine::ConnectionGroup connections;
     // Suns paid as pickups whose icons are still on their way.
     int flyingAmount = 0;
+    int heldBackAmount = 0;
 };
 
 }  // namespace canopy

@@ -12,7 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/economy/InventorySettings.h"
 #include "game/economy/ItemType.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/ui/widgets/UiFlight.h"
@@ -25,7 +25,7 @@ namespace {
 // To the nearest whole number, halves to the even one.
 long Round(float value) { return std::lrint(value); }
 
-void Sound(const std::string& path) { Audio::PlayOneShot(path, engine::Vector3(0.0f)); }
+void Sound(const std::string& path) { AudioMiddleware::PlayOneShot(path, engine::Vector3(0.0f)); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/EventBus.h"
 #include "game/core/StringHelper.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/ui/panels/GenericJobStartScreen.h"
 #include "game/ui/panels/PanelPlacement.h"
@@ -185,7 +185,7 @@ template <class T> void AbstractJobStartScreen<T>::OnShow() {
         Refresh();
     }
     inventoryChanges = EventBus::InventoryChangedSignal.Connect(this, &AbstractJobStartScreen::OnInventoryChanged);
-    Audio::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
 }
 
 template <class T> void AbstractJobStartScreen<T>::OnHide() {

@@ -13,7 +13,7 @@
 #include "game/economy/ItemType.h"
 #include "game/economy/MonetizationHelper.h"
 #include "game/services/Analytics.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/ui/shop/ShopScreen.h"
 #include "game/ui/widgets/ItemIconStyle.h"
@@ -73,7 +73,7 @@ void BuyWithHardCurrencyScreen::Show(const std::string& origin, const std::strin
     primeCurrencyNeeded = MonetizationHelper::GetHardCurrencyPrice(resourcesNeeded);
     if (engine::Text* text = amountTextfield.Get()) text->SetText(std::to_string(primeCurrencyNeeded));
     if (engine::Text* text = headerTextfield.Get()) text->SetText(message);
-    Audio::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
 }
 
 bool BuyWithHardCurrencyScreen::Offer(const std::string& origin, const std::string& message,

@@ -10,7 +10,7 @@
 #include "game/economy/ExperienceReward.h"
 #include "game/economy/ItemReward.h"
 #include "game/economy/ItemType.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryCountScreen.h"
@@ -58,7 +58,7 @@ void CollectableScreen::OnCollected(Collectable* pickup) {
     const IReward* reward = pickup->Reward().get();
     const auto* item = dynamic_cast<const ItemReward*>(reward);
     const bool hardCurrency = item && item->GetItemType() && item->GetItemType() == ItemType::HardCurrency();
-    if (!hardCurrency) Audio::PlayOneShot(soundpathCollectableAppear, pickup->WorldPosition());
+    if (!hardCurrency) AudioMiddleware::PlayOneShot(soundpathCollectableAppear, pickup->WorldPosition());
     engine::SceneObject* icon = MakeIcon(*pickup);
     if (!icon) return;
     if (dynamic_cast<const ExperienceReward*>(reward)) {

@@ -1,7 +1,7 @@
 #include "game/ui/screens/LabelScreen.h"
 
 #include "game/core/AssetReferences.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/views/camera/CameraView.h"
 
 namespace canopy {
@@ -59,7 +59,7 @@ void LabelScreen::SpawnLabel(const std::string& text, const engine::Vector3& wor
     if (item) fadeOuts[item] = item->FadedOutSignal.Connect(this, &LabelScreen::OnFadeOut);
     if (!playNegativeSound) return;
     if (const AssetReferences* references = AssetReferences::Instance())
-        Audio::PlayOneShot(references->SoundpathUINegative, worldPosition);
+        AudioMiddleware::PlayOneShot(references->SoundpathUINegative, worldPosition);
 }
 
 void LabelScreen::SpawnLabel(const std::string& text, bool playNegativeSound) {

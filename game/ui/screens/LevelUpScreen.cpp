@@ -6,7 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/world/World.h"
 
@@ -73,7 +73,7 @@ void LevelUpScreen::SetLevelText(int level) {
 
 engine::Routine LevelUpScreen::Reveal() {
     co_await engine::WaitForSeconds{REVEAL_DELAY};
-    Audio::PlayOneShot(levelUpSound, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(levelUpSound, engine::Vector3(0.0f));
     co_await engine::WaitForSeconds{SOUND_LEAD};
     if (engine::SceneObject* leaf = leafTransform.Get())
         GetRuntime().Tweens().PunchScale(leaf, engine::Vector3(0.35f), 0.25f, 10, 1.0f);

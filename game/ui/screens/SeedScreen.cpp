@@ -11,7 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/RoutineHost.h"
 #include "game/economy/ItemType.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/views/HoleEntityView.h"
 #include "game/world/Forest.h"
 #include "game/world/ForestGraph.h"
@@ -147,7 +147,7 @@ void SeedScreen::OnShow() {
     GetSceneObject().SetActive(true);
     ShowHints(false);
     UpdateAvailableSeeds();
-    if (!soundpathShowScreen.empty()) Audio::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
+    if (!soundpathShowScreen.empty()) AudioMiddleware::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
     engine::Handle<engine::ScrollView> scroll = scrollRect;
     RoutineHost::DelayFrame([scroll] {
         // Far past the start: the view keeps the content at its edge.

@@ -5,7 +5,7 @@
 #include "game/core/AssetReferences.h"
 #include "game/core/RoutineHost.h"
 #include "game/core/ScreenHelper.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/screens/UIEffectsScreenItem.h"
 
 namespace canopy {
@@ -21,7 +21,7 @@ void UIEffectsScreen::BindNodes(engine::UiBinder& bind) {
 
 void UIEffectsScreen::PlayDropItemEffect(const ItemType* itemType, engine::Vector3 worldPosition) {
     const AssetReferences* references = AssetReferences::Instance();
-    Audio::PlayOneShot(references ? references->SoundpathPlaceResource : std::string(), worldPosition);
+    AudioMiddleware::PlayOneShot(references ? references->SoundpathPlaceResource : std::string(), worldPosition);
     UIEffectsScreenItem* item = UIEffectsScreenItem::InstantiatePooled(itemTemplate.Get(), &GetSceneObject());
     if (!item) return;
     item->GetSceneObject().SetSiblingIndex(static_cast<int>(GetSceneObject().ChildCount()));

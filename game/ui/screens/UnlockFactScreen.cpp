@@ -12,7 +12,7 @@
 #include "game/core/AssetReferences.h"
 #include "game/core/RoutineHost.h"
 #include "game/creatures/AnimalType.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/ItemIconStyle.h"
@@ -104,9 +104,9 @@ engine::Routine UnlockFactScreen::Reveal(engine::Handle<UnlockFactScreen> screen
     if (!shown) co_return;
     if (engine::SceneObject* panel = shown->container.Get())
         engine::Runtime::Current().Tweens().PunchScale(panel, engine::Vector3(0.2f), 0.3f, 10, 1.0f);
-    if (shown->animalType) Audio::PlayOneShot(shown->animalType->SoundPath(), engine::Vector3(0.0f));
+    if (shown->animalType) AudioMiddleware::PlayOneShot(shown->animalType->SoundPath(), engine::Vector3(0.0f));
     if (const AssetReferences* references = AssetReferences::Instance())
-        Audio::PlayOneShot(references->SoundpathEncyclopediaPieceUnlock, engine::Vector3(0.0f));
+        AudioMiddleware::PlayOneShot(references->SoundpathEncyclopediaPieceUnlock, engine::Vector3(0.0f));
     co_await engine::WaitForSeconds{FACT_DELAY_SECONDS};
     if (!(shown = screen.Get())) co_return;
     SetActive(shown->discoveredFactObject, true);

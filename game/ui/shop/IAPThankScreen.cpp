@@ -15,6 +15,7 @@
 #include "game/services/IAPLibrary.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/services/ItemSource.h"
+#include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/shop/ShopTreeCount.h"
 #include "game/ui/widgets/ItemRewardItem.h"
 #include "game/views/camera/CameraView.h"
@@ -47,11 +48,26 @@ void IAPThankScreen::Setup(ProductID product, Callback onClose) {
     if (engine::Text* text = treesPlantedTextField.Get())
         text->SetText(ShopTreeCount::PlantedText(InAppPurchasing::Service().GetPrice(product)));
     if (ItemRewardItem* tile = rewardItem.Get()) tile->Setup(ItemReward(ItemType::HardCurrency(), suns, ItemSource::IAP));
+    HoldBackFromCounter(suns);
+}
+
+void IAPThankScreen::HoldBackFromCounter(int amount) {
+    ReleaseFromCounter();
+    if (HardCurrencyScreen* counter = HardCurrencyScreen::Existing()) {
+        counter->HoldBack(amount);
+        heldBack = amount;
+    }
+}
+
+void IAPThankScreen::ReleaseFromCounter() {
+    if (HardCurrencyScreen* counter = HardCurrencyScreen::Existing()) counter->Release(heldBack);
+    heldBack = 0;
 }
 
 void IAPThankScreen::Collect() {
     if (rewardCollected) return;
     rewardCollected = true;
+    ReleaseFromCounter();
     const ItemType* sun = ItemType::HardCurrency();
     const auto& world = World::Instance();
     if (!world || !sun || suns <= 0) return;
@@ -83,6 +99,8 @@ void IAPThankScreen::OnShow() {
 
 void IAPThankScreen::OnHide() {
     GetSceneObject().SetActive(false);
+    // Hidden without collecting: the Suns stay held and show at once.
+    ReleaseFromCounter();
     Callback callback = std::exchange(onCloseCallback, nullptr);
     rewardCollected = false;
     if (callback) callback();

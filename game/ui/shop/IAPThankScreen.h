@@ -1,7 +1,8 @@
 #pragma once
 // The thanks after a purchase: the real trees its price plants and the
-// Suns bought. The Suns are already in the inventory; collecting takes them
-// out and pays them back as pickups that fly into the HUD counter. The
+// Suns bought. The Suns are already in the inventory, held back from the HUD
+// counter while the thanks show; collecting takes them out and pays them back
+// as pickups that fly into the counter. The
 // background, the close button and the collect button all collect (once
 // per showing) and hide; hiding runs the close callback (the shop again).
 //
@@ -53,7 +54,12 @@ private:
     engine::Handle<ItemRewardItem> rewardItem;
     engine::Handle<AnimatedButton> collectButton;
     engine::ScopedConnection collectClick;
+    void HoldBackFromCounter(int amount);
+    void ReleaseFromCounter();
+
     int suns = 0;
+    // What the HUD counter holds back for this showing.
+    int heldBack = 0;
     bool rewardCollected = false;
     Callback onCloseCallback;
 };

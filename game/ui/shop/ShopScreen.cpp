@@ -9,7 +9,7 @@
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/UiBinder.h"
 #include "game/services/Analytics.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/services/Localization.h"
 #include "game/ui/screens/AlertScreen.h"
@@ -85,8 +85,8 @@ const std::vector<ShopScreenItem*>& ShopScreen::Tiles() const {
 void ShopScreen::OnShow() {
     GetSceneObject().SetActive(true);
     SetCameraDragging(false);
-    Audio::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
-    if (!ambiencePlaying) Audio::PlayOneShot(soundpathStoreAmbiance, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(soundpathShowScreen, engine::Vector3(0.0f));
+    if (!ambiencePlaying) AudioMiddleware::PlayOneShot(soundpathStoreAmbiance, engine::Vector3(0.0f));
     ambiencePlaying = true;
 }
 

@@ -11,7 +11,7 @@
 #include "game/economy/Order.h"
 #include "game/economy/OrdererEntity.h"
 #include "game/raids/Raid.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/views/JobEntityView.h"
 #include "game/views/OrdererEntityView.h"
@@ -203,7 +203,7 @@ void UtilityBarWidget::OnCharacterClicked(Character* const& character) {
     const JobEntity* entity = character && character->Job ? character->Job->GetJobEntity() : nullptr;
     const engine::SceneObject* target = JobTargetOf(entity);
     if (!target) return;
-    if (character->Type) Audio::PlayOneShot(character->Type->SoundpathDialog, engine::Vector3(0.0f));
+    if (character->Type) AudioMiddleware::PlayOneShot(character->Type->SoundpathDialog, engine::Vector3(0.0f));
     MoveCameraTo(target->WorldPosition());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/core/SceneObjectHelper.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 
 namespace canopy {
@@ -80,7 +80,7 @@ void AnimatedButton::HandleClick() {
     if (Locked()) return;
     OnRelease.Dispatch();
     if (!HasClickListeners(true) && !animateWithoutListeners) return;
-    if (!soundpathClick.empty()) Audio::PlayOneShot(soundpathClick, engine::Vector3(0.0f));
+    if (!soundpathClick.empty()) AudioMiddleware::PlayOneShot(soundpathClick, engine::Vector3(0.0f));
     if (!animate) return RaiseClick();
     if (IgnoreClickDelay) {
         RaiseClick();

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/InputLock.h"
 #include "game/core/StringHelper.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/widgets/AnimatedIntTextDelta.h"
 
 namespace canopy {
@@ -89,7 +89,7 @@ void AnimatedIntText::OnCountStep(int value) {
 void AnimatedIntText::RequestChangeSound() {
     const double now = GetRuntime().Time().Time();
     if (now < timeLastChangeSound + minimalTimeBetweenChangeSound) return;
-    Audio::PlayOneShot(changeSound, GetSceneObject().WorldPosition());
+    AudioMiddleware::PlayOneShot(changeSound, GetSceneObject().WorldPosition());
     timeLastChangeSound = now;
 }
 

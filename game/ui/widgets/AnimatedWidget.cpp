@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/RoutineHost.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/ui/widgets/UIExtension.h"
 
 namespace canopy {
@@ -73,7 +73,7 @@ void AnimatedWidget::SetOpacity(float opacity) {
 }
 
 void AnimatedWidget::PlaySound(const std::string& path) {
-    if (!path.empty()) Audio::PlayOneShot(path, engine::Vector3(0.0f));
+    if (!path.empty()) AudioMiddleware::PlayOneShot(path, engine::Vector3(0.0f));
 }
 
 AnimatedWidget::Pose AnimatedWidget::ShownPose() const {

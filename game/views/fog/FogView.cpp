@@ -18,7 +18,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/RoutineHost.h"
 #include "game/creatures/CharacterSpotComponent.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/views/AreaComponent.h"
@@ -169,7 +169,7 @@ void FogView::HandleTrigger(bool instant) {
     Dissolve(instant);
     if (World* world = World::Instance().get()) world->Progression.SetKey(activateKeyOnDissolve);
     if (const AssetReferences* references = AssetReferences::Instance())
-        Audio::PlayOneShot(references->SoundpathFogEvent, engine::Vector3(0.0f));
+        AudioMiddleware::PlayOneShot(references->SoundpathFogEvent, engine::Vector3(0.0f));
 }
 
 void FogView::Dissolve(bool instant) {
@@ -242,7 +242,7 @@ void FogView::OnTapped(const engine::Gesture& gesture) {
         runtime.Tweens().PunchScale(object, engine::Vector3(0.0f, 0.25f, 0.0f), PUNCH_SECONDS, PUNCH_VIBRATO,
                                     PUNCH_ELASTICITY);
     }
-    Audio::PlayOneShot(clickSound, engine::Vector3(0.0f));
+    AudioMiddleware::PlayOneShot(clickSound, engine::Vector3(0.0f));
     const engine::Camera* camera = runtime.Rendering().MainCamera();
     if (!camera) return;
     const auto hit = runtime.Physics().Raycast(camera->ScreenPointToRay(engine::Vector3(gesture.position, 0.0f)));

@@ -10,8 +10,8 @@
 #include "game/economy/ItemReward.h"
 #include "game/economy/ItemType.h"
 #include "game/economy/RewardCollection.h"
-#include "game/services/Audio.h"
 #include "game/economy/EconomyFixture.h"
+#include "tests/support/HeardSounds.h"
 
 namespace {
 
@@ -22,11 +22,7 @@ using canopy::ItemSource;
 using canopy::ItemType;
 using canopy::RewardCollection;
 
-class RecordingAudio : public canopy::IAudioService {
-public:
-    void PlayOneShot(const std::string& eventPath, const engine::Vector3&) override { played.push_back(eventPath); }
-    std::vector<std::string> played;
-};
+using RecordingAudio = testing_support::HeardSounds;
 
 class RewardTest : public economy_test::EconomyFixture {
 protected:
@@ -77,7 +73,6 @@ TEST_F(RewardTest, TheKindsOfReward) {
 
 TEST_F(RewardTest, AnItemRewardThatDoesNotFitIsRefusedWithFeedback) {
     auto audio = std::make_shared<RecordingAudio>();
-    canopy::Audio::SetService(audio);
     t.AddResource("AssetReferences", {{"$type", "AssetReferences"}, {"guid", NextGuid()}, {"SoundpathUINegative", "event:/UI/Negative"}});
     world->Inventory.Add(nut, 10, ItemSource::Clear);
     const ItemReward reward(fig, 1, ItemSource::TreeGrow);
@@ -86,9 +81,8 @@ TEST_F(RewardTest, AnItemRewardThatDoesNotFitIsRefusedWithFeedback) {
 
     engine::MemoryLogSink sink;
     reward.HandleNotCollectable({1.0f, 0.0f, 2.0f});
-    canopy::Audio::SetService(nullptr);
     EXPECT_EQ(t.analytics->events.back(), "inventoryFull");
-    EXPECT_EQ(audio->played, std::vector<std::string>{"event:/UI/Negative"});
+    EXPECT_EQ(audio->Played(), std::vector<std::string>{"event:/UI/Negative"});
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Info, "Label at (1.000000, 0.000000, 2.000000)"));
 
     reward.Collect();

@@ -15,7 +15,7 @@
 #include "game/goals/Quest.h"
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
-#include "game/services/Audio.h"
+#include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
 #include "game/states/DefaultState.h"
 #include "game/states/SettingsState.h"
@@ -81,7 +81,7 @@ protected:
         fsm->GotoState<SettingsState>();
         Frames(1);
     }
-    float Volume(Channel channel) const { return Audio::GlobalParameter(SoundSettings::ParameterOf(channel), -1.0f); }
+    float Volume(Channel channel) const { return AudioMiddleware::GlobalParameter(SoundSettings::ParameterOf(channel), -1.0f); }
     AnimatedToggle* ToggleOf(Channel channel) const {
         switch (channel) {
             case Channel::Music: return screen->MusicToggle();

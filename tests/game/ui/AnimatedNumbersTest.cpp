@@ -11,11 +11,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/InputLock.h"
-#include "game/services/Audio.h"
 #include "game/ui/widgets/AnimatedFiller.h"
 #include "game/ui/widgets/AnimatedIntText.h"
 #include "game/ui/widgets/AnimatedNumber.h"
 #include "tests/game/ui/HudFixture.h"
+#include "tests/support/HeardSounds.h"
 
 namespace {
 
@@ -25,17 +25,10 @@ using canopy::AnimatedIntText;
 using canopy::AnimatedNumber;
 using canopy::EasingType;
 
-class RecordingAudio : public canopy::IAudioService {
-public:
-    void PlayOneShot(const std::string& eventPath, const engine::Vector3&) override { played.push_back(eventPath); }
-    std::vector<std::string> played;
-};
+using RecordingAudio = testing_support::HeardSounds;
 
 class AnimatedNumbersTest : public ::testing::Test {
 protected:
-    AnimatedNumbersTest() { canopy::Audio::SetService(audio); }
-    ~AnimatedNumbersTest() override { canopy::Audio::SetService(nullptr); }
-
     // A counting text with its rise and fall popups beside it.
     AnimatedIntText* Counter(json fields = json::object()) {
         fields["$type"] = "AnimatedIntText";
@@ -65,7 +58,7 @@ TEST_F(AnimatedNumbersTest, ACountRisesWithAPlusPopupFallsWithAMinusOneAndIgnore
     EXPECT_EQ(Shown(counter, "Up"), "+5");
     f.Seconds(0.3f);
     EXPECT_EQ(Shown(counter), "5");
-    const std::size_t ticks = audio->played.size();
+    const std::size_t ticks = audio->Played().size();
     EXPECT_GE(ticks, 1u);
     EXPECT_LE(ticks, 5u) << "a tick for each number shown at most";
 
@@ -74,11 +67,11 @@ TEST_F(AnimatedNumbersTest, ACountRisesWithAPlusPopupFallsWithAMinusOneAndIgnore
     f.Seconds(0.3f);
     EXPECT_EQ(Shown(counter), "2");
 
-    audio->played.clear();
+    audio->Clear();
     counter->GetSceneObject().FindByPath("Down")->GetComponent<engine::Text>()->SetText("");
     counter->SetValue(2);
     f.Seconds(0.3f);
-    EXPECT_TRUE(audio->played.empty()) << "the same value again: no sound";
+    EXPECT_TRUE(audio->Played().empty()) << "the same value again: no sound";
     EXPECT_EQ(Shown(counter, "Down"), "") << "and no popup";
 }
 

@@ -7,7 +7,6 @@
 #include "game/core/EventBus.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/ItemType.h"
-#include "game/services/Audio.h"
 #include "game/services/Notifications.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
@@ -25,26 +24,21 @@
 #include "game/world/TreeType.h"
 #include "game/world/World.h"
 #include "support/WorldFixture.h"
+#include "tests/support/HeardSounds.h"
 
 namespace {
 
 using namespace canopy;
 using testing_support::WorldFixture;
 
-class RecordingAudio : public IAudioService {
-public:
-    void PlayOneShot(const std::string& path, const engine::Vector3&) override { played.push_back(path); }
-    std::vector<std::string> played;
-};
+using RecordingAudio = testing_support::HeardSounds;
 
 class JobLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         t.MakeWorld();
-        Audio::SetService(audio);
         Notifications::ClearPending();
     }
-    void TearDown() override { Audio::SetService(nullptr); }
 
     const CharacterType* Character(const std::string& name, const std::string& guid) {
         return t.Asset<CharacterType>("Characters/" + name, {{"$type", "CharacterType"}, {"guid", guid}});
@@ -90,7 +84,7 @@ TEST_F(JobLifecycleTest, AJobCountsDownAlsoThroughOneLongOfflineTick) {
     hut->AssignJob(longType->CreateJob(hut.get(), nullptr));
     t.world->Tick(86400.0f);  // a day away
     EXPECT_TRUE(hut->CurrentJob->IsDone);
-    EXPECT_EQ(std::count(audio->played.begin(), audio->played.end(), "event:/done"), 0)
+    EXPECT_EQ(audio->Count("event:/done"), 0)
         << "jobs that end while the game is not loaded stay silent";
 }
 
@@ -162,7 +156,7 @@ TEST_F(JobLifecycleTest, CompletingPaysInOrderSetsKeysAndAnnounces) {
     EXPECT_EQ(order, (std::vector<std::string>{"stage", "bus", "entity"}));
     EXPECT_EQ(hut->CurrentJob, nullptr);
     EXPECT_TRUE(Notifications::Pending().empty()) << "the job's notification is cancelled";
-    EXPECT_EQ(audio->played, (std::vector<std::string>{"event:/assign", "event:/complete"}));
+    EXPECT_EQ(audio->Played(), (std::vector<std::string>{"event:/assign", "event:/complete"}));
 }
 
 TEST_F(JobLifecycleTest, ExperienceFromAJobCountsAPendingLevelUp) {

@@ -209,6 +209,35 @@ TEST_F(ShopScreenTest, EveryWayOutOfTheThanksCollectsOnceAndShowsTheShopAgain) {
     }
 }
 
+TEST_F(ShopScreenTest, BoughtSunsReachTheCounterOnceAsTheyFlyIn) {
+    auto* counter = f.Screen<canopy::HardCurrencyScreen>(
+        "HardCurrencyScreen", {{{"$type", "HardCurrencyScreen"}}},
+        {Node("Panel", {Image()}, {Label("Amount"), Node("Icon", {Image()}), Button("AddButton")})});
+    counter->Show();
+    f.Frames(2);
+    const int before = counter->ShownAmount();
+    Buy("hard_currency_small");
+    purchases->Complete(100);
+    EXPECT_EQ(counter->ShownAmount(), before) << "held back while the thanks show";
+    Press(thanks, "Panel/CollectButton");
+    int highest = 0;
+    const bool landed = f.FramesUntil(
+        [&] {
+            highest = std::max(highest, counter->ShownAmount());
+            return counter->ShownAmount() == before + 100;
+        },
+        900);
+    EXPECT_TRUE(landed) << "counted up as the pickups land";
+    EXPECT_LE(highest, before + 100);
+
+    // Hidden some other way than collecting, the Suns stay and show at once.
+    Buy("hard_currency_small");
+    purchases->Complete(100);
+    thanks->Hide();
+    f.Frames(2);
+    EXPECT_EQ(counter->ShownAmount(), before + 200);
+}
+
 TEST_F(ShopScreenTest, AFailedPurchaseShowsTheAlertOverTheOpenShop) {
     const int before = Suns();
     Buy("hard_currency_large");

@@ -15,7 +15,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/EventBus.h"
 #include "game/creatures/CharacterSpotComponent.h"
-#include "game/services/Audio.h"
 #include "game/services/Localization.h"
 #include "game/views/AreaComponent.h"
 #include "game/views/JobEntityView.h"
@@ -27,6 +26,7 @@
 #include "game/world/StaticEntityType.h"
 #include "game/world/World.h"
 #include "support/GameTestRuntime.h"
+#include "tests/support/HeardSounds.h"
 
 namespace {
 
@@ -38,11 +38,7 @@ constexpr const char* FOG_SOUND = "event:/World/fog_dissolve";
 const ProgressionKey TRIGGER("f0f0f0f0-0000-4000-8000-0000000000a1");
 const ProgressionKey LIFTED("f0f0f0f0-0000-4000-8000-0000000000a2");
 
-class RecordingAudio : public IAudioService {
-public:
-    void PlayOneShot(const std::string& path, const engine::Vector3&) override { played.push_back(path); }
-    std::vector<std::string> played;
-};
+using RecordingAudio = testing_support::HeardSounds;
 
 class FogViewTest : public ::testing::Test {
 protected:
@@ -56,7 +52,6 @@ protected:
         t.content_.Write("Texts/English.json", {{"UI/Label/UnlocksAtLevel", "Unlocks at level {level}"},
                                                 {"Fog/Test/TapLabel", "Turn the clearing green to lift this fog."}});
         Localization::SetLanguage("English");
-        Audio::SetService(audio);
         scene = &t.runtime->Scenes().CreateScene("Area2");
         area = engine::SceneObject::CreateIn(*scene, "Area2");
         area->AddComponent<AreaComponent>();
@@ -66,7 +61,6 @@ protected:
         World::SetInstance(world);
     }
     ~FogViewTest() override {
-        Audio::SetService(nullptr);
         World::SetInstance(nullptr);
     }
 
@@ -96,7 +90,7 @@ protected:
     }
     static void StartGame() { EventBus::GameInitializedSignal.Dispatch(); }
     static bool Gone(const FogView* fog) { return fog->GetSceneObject().IsDestroyPending(); }
-    int FogSounds() const { return static_cast<int>(std::count(audio->played.begin(), audio->played.end(), FOG_SOUND)); }
+    int FogSounds() const { return static_cast<int>(audio->Count(FOG_SOUND)); }
 
     testing_support::GameTestRuntime t;
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
@@ -133,7 +127,7 @@ TEST_F(FogViewTest, AtStartUpAFogLiftsQuietlyWhenItsTriggerHasFiredAndCoversOthe
         fog->progressionKeyTrigger = TRIGGER;
         fog->unlockLevel = 6;
         fog->activateKeyOnDissolve = LIFTED;
-        audio->played.clear();
+        audio->Clear();
 
         StartGame();
         EXPECT_EQ(fog->IsCovering(), c.covers);

@@ -1,0 +1,11 @@
+#pragma once
+// Registers the engine's audio components under the names content uses to
+// author them: "AudioSource".
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterAudioComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -88,6 +89,7 @@ void Runtime::RunFrame(float unscaledSeconds) {
     if (quit) return;
     time.BeginFrame(unscaledSeconds);
     clock->OnFrame(time.UnscaledDeltaTime());
+    Keyboard::Device().BeginFrame();
     scenes->ProcessPending();
     EarlyPass();
     routines.Tick();

@@ -101,7 +101,7 @@ void ScriptedInput::Wheel(Vector2 point, float steps) {
 void ScriptedInput::Key(const std::string& key) {
     Action action;
     action.kind = Kind::Key;
-    action.object = key;
+    action.key = key;
     Queue(std::move(action));
 }
 
@@ -326,7 +326,7 @@ void ScriptedInput::Run(Action& action) {
             break;
         }
         case Kind::Key:
-            if (keyboard) keyboard->Press(action.object);
+            if (keyboard) keyboard->Press(action.key);
             action.finished = true;
             break;
         case Kind::Wait:

@@ -98,6 +98,7 @@ private:
     struct Action {
         Kind kind = Kind::Wait;
         std::string object;  // empty: the point is given
+        std::string key;     // Key
         Vector2 from{0.0f};
         Vector2 to{0.0f};
         float startDistance = 0.0f;

@@ -42,22 +42,30 @@ void Advance(World& world, float seconds) {
     world.Tick(seconds);
 }
 
-DebugConsoleEntry Button(const char* category, const char* label, std::function<void()> press) {
-    DebugConsoleEntry entry{category, label};
+DebugConsoleEntry Entry(const char* category, const std::string& label, DebugConsoleEntry::Kind kind) {
+    DebugConsoleEntry entry;
+    entry.category = category;
+    entry.label = label;
+    entry.kind = kind;
+    return entry;
+}
+
+DebugConsoleEntry Button(const char* category, const std::string& label, std::function<void()> press) {
+    DebugConsoleEntry entry = Entry(category, label, DebugConsoleEntry::Kind::Button);
     entry.press = std::move(press);
     return entry;
 }
 
 DebugConsoleEntry Toggle(const char* category, const char* label, std::function<bool()> isOn,
                          std::function<void(bool)> setOn) {
-    DebugConsoleEntry entry{category, label, DebugConsoleEntry::Kind::Toggle};
+    DebugConsoleEntry entry = Entry(category, label, DebugConsoleEntry::Kind::Toggle);
     entry.isOn = std::move(isOn);
     entry.setOn = std::move(setOn);
     return entry;
 }
 
 DebugConsoleEntry ReadOnly(const char* category, const char* label, std::function<int()> value) {
-    DebugConsoleEntry entry{category, label, DebugConsoleEntry::Kind::ReadOnly};
+    DebugConsoleEntry entry = Entry(category, label, DebugConsoleEntry::Kind::ReadOnly);
     entry.value = std::move(value);
     return entry;
 }
@@ -127,10 +135,10 @@ std::vector<DebugConsoleEntry> CloudAndSlotEntries() {
         Button("Cloudsave", "ClearHardcurrencyValueInCloud", &DebugConsoleOptions::ClearHardCurrencyValueInCloud),
     };
     for (int slot = 1; slot <= DebugSaveSlots::SLOT_COUNT; ++slot)
-        entries.push_back(Button("Saveslots", ("SaveSlot" + std::to_string(slot)).c_str(),
+        entries.push_back(Button("Saveslots", "SaveSlot" + std::to_string(slot),
                                  [slot] { DebugSaveSlots::Save(slot); }));
     for (int slot = 1; slot <= DebugSaveSlots::SLOT_COUNT; ++slot)
-        entries.push_back(Button("Saveslots", ("LoadSlot" + std::to_string(slot)).c_str(),
+        entries.push_back(Button("Saveslots", "LoadSlot" + std::to_string(slot),
                                  [slot] { DebugSaveSlots::Load(slot); }));
     return entries;
 }
@@ -171,7 +179,7 @@ std::vector<DebugConsoleEntry> DebugConsoleOptions::Entries() {
     entries.push_back(Button("Screenshots", "UnlimitedCameraZoom", &DebugConsoleOptions::UnlimitedCameraZoom));
     AddEntries(entries, CloudAndSlotEntries());
     AddEntries(entries, BenchmarkEntries());
-    DebugConsoleEntry notch{"Test", "NotchAreaSetting", DebugConsoleEntry::Kind::Choice};
+    DebugConsoleEntry notch = Entry("Test", "NotchAreaSetting", DebugConsoleEntry::Kind::Choice);
     notch.choices = {"None", "iPhone X", "iPhone Xs Max"};
     notch.chosen = [this] { return static_cast<int>(notchAreaSetting); };
     notch.choose = [this](int index) { SetNotchAreaSetting(static_cast<NotchDevice>(index)); };

@@ -10,30 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "game/core/startup/GameInitializer.h"
-#include "game/core/startup/PlayVideoComponent.h"
 #include "game/goals/Quest.h"
 #include "game/save/Serialization.h"
-#include "tests/game/save/SaveFixture.h"
+#include "tests/game/save/RestartFixture.h"
 
 namespace {
 
 using namespace canopy;
 
-class DebugSaveSlotsTest : public ::testing::Test, protected save_testing::SaveFixture {
-protected:
-    DebugSaveSlotsTest() {
-        AddGameScenes({{save_testing::guids::HUT_VIEW, save_testing::guids::HUT}}, true);
-        // The intro goes straight on to the start-up here.
-        AddScene("Intro", {{{"name", "GameInitializer"}, {"components", {{{"$type", "GameInitializer"}}}}}});
-        prefs->SetInt(PlayVideoComponent::VIDEO_PREFIX, 1);
-    }
-
-    bool UntilAnotherWorldIsLoaded(const World* old) {
-        return FramesUntil([&] { return GameInitializer::IsGameLoaded() && World::Instance().get() != old; });
-    }
-    std::string Save() const { return prefs->GetString(Snapshot::SAVEFILE_PREFERENCES_KEY); }
-};
+class DebugSaveSlotsTest : public ::testing::Test, protected save_testing::RestartFixture {};
 
 TEST_F(DebugSaveSlotsTest, SaveSlot2ThenLoadSlot2RestartsTheGameAtTheSavedState) {
     ASSERT_TRUE(StartGame());

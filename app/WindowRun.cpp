@@ -92,6 +92,9 @@ int RunWindow(const CommandLine& options) {
             last = now;
         }
         script.BeforeFrame(runtime, seconds);
+#if CANOPY_DEBUG_TOOLS
+        console.BeforeFrame();
+#endif
         runtime.RunFrame(seconds);
         // Offscreen, the failure is printed and the run ends; a window shows
         // the error screen until it is closed (or its --seconds are up).

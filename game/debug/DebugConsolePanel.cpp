@@ -35,15 +35,22 @@ void DebugConsolePanel::Draw() {
     ImGui::End();
 }
 
+void DebugConsolePanel::RunChanges() {
+    // Taken first: a change may restart the game.
+    std::vector<std::function<void()>> due = std::move(changes);
+    changes.clear();
+    for (const std::function<void()>& change : due) change();
+}
+
 void DebugConsolePanel::DrawEntry(const DebugConsoleEntry& entry) {
     const char* label = entry.label.c_str();
     switch (entry.kind) {
         case DebugConsoleEntry::Kind::Button:
-            if (ImGui::Button(label)) entry.press();
+            if (ImGui::Button(label)) changes.push_back(entry.press);
             return;
         case DebugConsoleEntry::Kind::Toggle: {
             bool on = entry.isOn();
-            if (ImGui::Checkbox(label, &on)) entry.setOn(on);
+            if (ImGui::Checkbox(label, &on)) changes.push_back([&entry, on] { entry.setOn(on); });
             return;
         }
         case DebugConsoleEntry::Kind::ReadOnly:
@@ -57,7 +64,7 @@ void DebugConsolePanel::DrawEntry(const DebugConsoleEntry& entry) {
             if (!ImGui::BeginCombo(label, shown)) return;
             for (std::size_t i = 0; i < entry.choices.size(); ++i)
                 if (ImGui::Selectable(entry.choices[i].c_str(), static_cast<int>(i) == chosen))
-                    entry.choose(static_cast<int>(i));
+                    changes.push_back([&entry, i] { entry.choose(static_cast<int>(i)); });
             ImGui::EndCombo();
             return;
         }

@@ -2,8 +2,10 @@
 // The debug console's one window, drawn with Dear ImGui inside the
 // overlay's frame: its help line, then the options by category, a button
 // per action, a checkbox per flag, a number per read-only field and a
-// combo box per choice. It only draws and calls the options.
+// combo box per choice. It only draws; what was pressed or changed runs
+// between frames (RunChanges), as input does, never inside the drawing.
 
+#include <functional>
 #include <vector>
 
 #include "game/debug/DebugConsoleEntry.h"
@@ -23,14 +25,17 @@ public:
 
     // Between ImGui's NewFrame and Render.
     void Draw();
+    // Before the next frame: the presses and changes made in the last drawing.
+    void RunChanges();
     DebugConsoleOptions& Options() { return options; }
 
 private:
-    static void DrawEntry(const DebugConsoleEntry& entry);
+    void DrawEntry(const DebugConsoleEntry& entry);
     static bool OpensFirst(const char* category);
 
     DebugConsoleOptions options;
     std::vector<DebugConsoleEntry> entries;
+    std::vector<std::function<void()>> changes;
 };
 
 }  // namespace canopy

@@ -21,6 +21,9 @@ public:
     DebugConsoleWindow(const DebugConsoleWindow&) = delete;
     DebugConsoleWindow& operator=(const DebugConsoleWindow&) = delete;
 
+    // Before each frame: runs what was pressed in the last one.
+    void BeforeFrame() { panel.RunChanges(); }
+
 private:
     engine::Runtime& runtime;
     DebugConsolePanel panel;

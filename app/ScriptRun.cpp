@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -64,6 +65,7 @@ void ScriptRun::BeforeFrame(engine::Runtime& runtime, float seconds) {
         input->SetScreenLocator([&ui](engine::SceneObject& object) { return ui.ScreenPointOf(object); });
         // World taps go through the camera and the picker, as a finger's do.
         input->SetProjector(MainCameraProjector(runtime));
+        input->SetKeyboard(engine::Keyboard::Device());
         script->Start(
             *input, [&ui](engine::SceneObject& object) { return ui.ScreenPointOf(object); },
             [&runtime](const std::filesystem::path& file) {

@@ -9,11 +9,15 @@
 #include "app/HeadlessRun.h"
 #include "app/ScriptRun.h"
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/views/WorldPicker.h"
+#if CANOPY_DEBUG_TOOLS
+#include "game/debug/DebugConsoleWindow.h"
+#endif
 
 namespace canopy::app {
 namespace {
@@ -62,6 +66,10 @@ int RunWindow(const CommandLine& options) {
     runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));
     GameStart game(runtime);
     StartReport start(options);
+#if CANOPY_DEBUG_TOOLS
+    // Shown only once the start-up enabled it and its key opened it.
+    DebugConsoleWindow console(*window, runtime);
+#endif
 
     const long long fixedFrames = static_cast<long long>(options.seconds / FIXED_FRAME_SECONDS + 0.5);
     const bool timed = options.offscreen || options.secondsGiven;
@@ -71,6 +79,7 @@ int RunWindow(const CommandLine& options) {
         if (events.quitRequested) break;
         // Gestures come before the frame, as a touch screen reports them.
         for (const engine::InputEvent& input : events.input) runtime.Gestures().Feed(input);
+        for (const std::string& key : events.keysDown) engine::Keyboard::Device().Press(key);
         float seconds = FIXED_FRAME_SECONDS;
         if (script.IsActive()) {
             if (script.ShouldStop(frame, options) && !StillLoading(frame)) break;
@@ -83,6 +92,9 @@ int RunWindow(const CommandLine& options) {
             last = now;
         }
         script.BeforeFrame(runtime, seconds);
+#if CANOPY_DEBUG_TOOLS
+        console.BeforeFrame();
+#endif
         runtime.RunFrame(seconds);
         // Offscreen, the failure is printed and the run ends; a window shows
         // the error screen until it is closed (or its --seconds are up).

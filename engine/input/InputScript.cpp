@@ -80,6 +80,10 @@ std::string ReadCommand(const std::string& word, const std::string& argument, In
         command.seconds = *value;
         return {};
     }
+    if (word == "key") {
+        command.kind = Kind::Key;
+        return argument.empty() || argument.find_first_of(" \t") != std::string::npos ? "key needs one key name" : "";
+    }
     if (word == "wheel") {
         command.kind = Kind::Wheel;
         const auto values = numbers(3);
@@ -136,7 +140,7 @@ std::string ReadCommand(const std::string& word, const std::string& argument, In
         command.seconds = (*values)[4];
         return {};
     }
-    return "unknown command '" + Quoted(word) + "' (tap, tap-if-shown, press, press-if-shown, hold, drag, pinch, wait, wheel, screenshot)";
+    return "unknown command '" + Quoted(word) + "' (tap, tap-if-shown, press, press-if-shown, hold, drag, pinch, wait, wheel, key, screenshot)";
 }
 
 }  // namespace
@@ -217,6 +221,7 @@ void InputScript::Begin(const Command& command) {
         case Kind::Wait: input->Wait(command.seconds); return;
         case Kind::Screenshot: screenshotDue = command; return;
         case Kind::Wheel: input->Wheel(command.point, command.steps); return;
+        case Kind::Key: input->Key(command.argument); return;
         case Kind::WaitGame: waitingForGame = gameReady && !gameReady(); return;
         case Kind::TapAt: input->TapAt(command.point); return;
         case Kind::Hold: input->LongTapAt(command.point, command.seconds); return;

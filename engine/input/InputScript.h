@@ -21,6 +21,7 @@
 //   wait 6.5                              game seconds
 //   wait game                             until the game has loaded and begun
 //   wheel -30 270 200                     wheel steps at a screen point
+//   key F1                                a key pressed once (SDL's key name)
 //   screenshot build/debug/job-panel.png  the next drawn frame, as PNG
 //
 // A tap on a world object goes to the object's point on screen, as a
@@ -48,7 +49,7 @@ public:
     // How much of a line or argument a message quotes.
     static constexpr std::size_t QUOTED_BYTES = 60;
 
-    enum class Kind { Tap, TapAt, TapIfShown, Press, PressIfShown, Hold, HoldObject, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel };
+    enum class Kind { Tap, TapAt, TapIfShown, Press, PressIfShown, Hold, HoldObject, Drag, Pinch, Wait, WaitGame, Screenshot, Wheel, Key };
     struct Command {
         Kind kind = Kind::Wait;
         std::string argument;  // the object or the file

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/GestureRecognizer.h"
+#include "engine/input/Keyboard.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -94,6 +95,13 @@ void ScriptedInput::Wheel(Vector2 point, float steps) {
     action.kind = Kind::Wheel;
     action.from = point;
     action.steps = steps;
+    Queue(std::move(action));
+}
+
+void ScriptedInput::Key(const std::string& key) {
+    Action action;
+    action.kind = Kind::Key;
+    action.key = key;
     Queue(std::move(action));
 }
 
@@ -317,6 +325,10 @@ void ScriptedInput::Run(Action& action) {
             action.finished = true;
             break;
         }
+        case Kind::Key:
+            if (keyboard) keyboard->Press(action.key);
+            action.finished = true;
+            break;
         case Kind::Wait:
             if (t >= action.seconds) action.finished = true;
             break;

@@ -33,6 +33,7 @@
 namespace engine {
 
 class GestureRecognizer;
+class Keyboard;
 class SceneManager;
 class SceneObject;
 
@@ -51,6 +52,8 @@ public:
     using ScreenLocator = std::function<std::optional<Vector2>(SceneObject& object)>;
     void SetScreenLocator(ScreenLocator locator) { this->locator = std::move(locator); }
     bool HasProjector() const { return static_cast<bool>(projector); }
+    // Where Key presses go; without one they are dropped.
+    void SetKeyboard(Keyboard& keys) { keyboard = &keys; }
     // Where a tap on the object lands: its UI rectangle, else the first of
     // its aim points that the projector places on screen clear of the UI
     // (a player aims at the part of an object that a world icon leaves
@@ -76,6 +79,8 @@ public:
     // Two fingers on either side of the centre, from one distance apart to another.
     void Pinch(Vector2 center, float startDistance, float endDistance, float seconds);
     void Wheel(Vector2 point, float steps);
+    // A key pressed once, seen in the next frame.
+    void Key(const std::string& key);
     void Wait(float seconds);
 
     // Feeds the events due in this frame, then advances the recognizer.
@@ -89,10 +94,11 @@ public:
     SceneObject* FindObject(const std::string& pathOrName) const;
 
 private:
-    enum class Kind { Tap, DoubleTap, LongTap, Drag, Pinch, Wheel, Wait };
+    enum class Kind { Tap, DoubleTap, LongTap, Drag, Pinch, Wheel, Key, Wait };
     struct Action {
         Kind kind = Kind::Wait;
         std::string object;  // empty: the point is given
+        std::string key;     // Key
         Vector2 from{0.0f};
         Vector2 to{0.0f};
         float startDistance = 0.0f;
@@ -118,6 +124,7 @@ private:
     SceneManager& scenes;
     Projector projector;
     ScreenLocator locator;
+    Keyboard* keyboard = nullptr;
     std::deque<Action> actions;
     // A gesture listener may clear the script while it is being stepped.
     bool stepping = false;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 
 namespace engine {
 namespace {
@@ -162,7 +163,10 @@ WindowEvents Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) events.quitRequested = true;
-        TranslateInput(event, events.input);
+        const bool taken = eventHook && eventHook(event);
+        if (!taken) TranslateInput(event, events.input);
+        if (!taken && event.type == SDL_KEYDOWN && event.key.repeat == 0)
+            events.keysDown.push_back(Keyboard::Normalized(SDL_GetKeyName(event.key.keysym.sym)));
         if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(AsWindow(window))) continue;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.quitRequested = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;

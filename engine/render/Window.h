@@ -7,6 +7,7 @@
 // the window must outlive it. SDL video and the GL library, once started,
 // stay up until the process ends (see Window.cpp).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct WindowEvents {
     // Pointer events in the order they came: mouse, touch and wheel, in
     // drawable pixels from the bottom left. Touch-made mouse events are dropped.
     std::vector<InputEvent> input;
+    // Keys that went down (not their repeats), as Keyboard names them.
+    std::vector<std::string> keysDown;
 };
 
 class Window {
@@ -52,6 +55,14 @@ public:
     // Shows the frame drawn since the last one.
     void Present();
     void MakeCurrent();
+
+    // Sees every SDL event first (the debug console's UI); an event it
+    // returns true for is not translated into input or keys.
+    using EventHook = std::function<bool(const SDL_Event& event)>;
+    void SetEventHook(EventHook hook) { eventHook = std::move(hook); }
+    // The SDL_Window and SDL_GLContext, for a layer that talks to SDL itself.
+    void* NativeWindow() const { return window; }
+    void* NativeContext() const { return context; }
 
     // In pixels; may differ from the window's size on high-density screens.
     Vector2Int DrawableSize() const;
@@ -71,6 +82,7 @@ private:
     bool offscreen = false;
     bool vsync = false;
     std::string driver;
+    EventHook eventHook;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -99,6 +100,7 @@ void Runtime::RunFrame(float unscaledSeconds) {
     if (quit) return;
     time.BeginFrame(unscaledSeconds);
     clock->OnFrame(time.UnscaledDeltaTime());
+    Keyboard::Device().BeginFrame();
     scenes->ProcessPending();
     EarlyPass();
     routines.Tick();

@@ -140,6 +140,11 @@ void CloudSave::SetHardCurrencyToRestore(int amount) {
     Held().writes.push_back([amount] { Store().SetLong(CLOUD_HARD_CURRENCY_KEY, amount); });
 }
 
+std::int64_t CloudSave::Total() { return IsInitialized() ? Store().GetLong(CLOUD_HARD_CURRENCY_KEY) : 0; }
+
+// The store keeps no absent keys apart from 0, so a cleared total is 0.
+void CloudSave::ClearTotal() { SetHardCurrencyToRestore(0); }
+
 void CloudSave::ResetForRestart() { Held() = Record{}; }
 
 }  // namespace canopy

@@ -37,6 +37,9 @@ public:
     // 32-bit amount.
     static int HardCurrencyToRestore();
     static bool HasRestoredHardCurrency();
+    // The recorded total (0 before the store is initialised), and its removal (debug console).
+    static std::int64_t Total();
+    static void ClearTotal();
     // Runs the action once the store is initialised (at once when it is); a
     // later request replaces one still waiting.
     static void WhenInitialized(std::function<void()> action);

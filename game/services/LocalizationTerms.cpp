@@ -17,6 +17,8 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Label/CharacterAlreadyBusy",
         "UI/Label/WaterCanFull",
         "UI/Label/NotAvailableYet",
+        // a debug build's console refusing an empty save slot
+        "Debug/Label/EmptySaveSlot",
         "UI/Label/UnlocksAtLevel",
         "UI/Label/CantDoYet",
         "UI/Label/FocusOnObjectiveFirst",

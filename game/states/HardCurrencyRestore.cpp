@@ -26,13 +26,17 @@ void HardCurrencyRestore::Pay() {
     const int amount = CloudSave::HardCurrencyToRestore();
     if (amount > 0) {
         ShowScreen();
-        auto reward = std::make_shared<ItemReward>(ItemType::HardCurrency(), amount, ItemSource::HardCurrencyRestore);
-        reward->SetForceGroup(true);
-        const engine::Vector3 at = CameraView::Exists() ? CameraView::Instance()->LookAtPosition() : engine::Vector3(0.0f);
-        const auto pickups = Collectable::CreateCollectables(reward, at, std::make_shared<CollectableGroup>());
-        if (!pickups.empty()) pickups.front()->Collect(true);
+        PayOut(amount, ItemSource::HardCurrencyRestore);
     }
     world->HasRestoredHardCurrency = true;
+}
+
+void HardCurrencyRestore::PayOut(int amount, ItemSource source) {
+    auto reward = std::make_shared<ItemReward>(ItemType::HardCurrency(), amount, source);
+    reward->SetForceGroup(true);
+    const engine::Vector3 at = CameraView::Exists() ? CameraView::Instance()->LookAtPosition() : engine::Vector3(0.0f);
+    const auto pickups = Collectable::CreateCollectables(reward, at, std::make_shared<CollectableGroup>());
+    if (!pickups.empty()) pickups.front()->Collect(true);
 }
 
 void HardCurrencyRestore::ShowScreen() {

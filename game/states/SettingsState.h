@@ -29,6 +29,10 @@ public:
     static void ResetProgression();
     // Saves, then starts again at the intro, which plays and loads the save.
     static void ReplayIntro();
+    // Nothing may write the world from here on: it is about to go.
+    static void BlockSavingAndDispose();
+    // The block is lifted once the next world is linked.
+    static void RestartAtIntro();
 
 protected:
     void OnActivate() override;
@@ -40,10 +44,6 @@ private:
     void OnResetProgression();
     void OnClose();
     static void ShowSecondResetAlert();
-    // Nothing may write the world from here on: it is about to go.
-    static void BlockSavingAndDispose();
-    // The block is lifted once the next world is linked.
-    static void RestartAtIntro();
 
     engine::ConnectionGroup screenSignals;
 };

@@ -2,6 +2,7 @@
 
 #include "support/FakeStoreBackend.h"
 
+#include "engine/input/Keyboard.h"
 #include "game/dialogs/DialogState.h"
 #include "game/core/EventBus.h"
 #include "game/raids/RaidSignals.h"
@@ -12,6 +13,7 @@
 #include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
+#include "game/services/DebugConsole.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/services/Localization.h"
 #include "game/services/Notifications.h"
@@ -41,6 +43,8 @@ void ResetGameGlobals() {
     canopy::ContentFailure::Clear();
     canopy::DialogState::ResetForRestart();
     canopy::Notifications::ClearPending();
+    canopy::DebugConsole::Reset();
+    engine::Keyboard::Device().Clear();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {

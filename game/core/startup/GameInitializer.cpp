@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AssetReferences.h"
@@ -96,6 +97,7 @@ void GameInitializer::Start() {
 
 void GameInitializer::Update() {
     Notifications::DeliverDue();
+    DebugConsole::Update(engine::Keyboard::Device());
     if (!isGameLoaded) return;
     const std::shared_ptr<World>& world = World::Instance();
     if (!world) return;

@@ -9,6 +9,9 @@
 #include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/PlayVideoComponent.h"
 #include "game/creatures/CreatureTypes.h"
+#if CANOPY_DEBUG_TOOLS
+#include "game/debug/DebugTypes.h"
+#endif
 #include "game/dialogs/DialogTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/goals/GoalTypes.h"
@@ -46,6 +49,9 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     RegisterViewTypes(runtime);
     RegisterUiTypes(runtime);
     RegisterStateTypes(runtime);
+#if CANOPY_DEBUG_TOOLS
+    RegisterDebugTypes(runtime);
+#endif
 }
 
 }  // namespace canopy

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/GestureRecognizer.h"
+#include "engine/input/Keyboard.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TestRuntime.h"
 
@@ -77,6 +78,8 @@ TEST(InputScriptParse, MalformedLinesFailNamingTheSourceAndLine) {
         {"pinch 1 2 3 4\n", "s line 1: pinch needs a screen point, two distances and seconds"},
         {"pinch 1 2 -3 4 1\n", "s line 1: pinch needs a screen point, two distances and seconds"},
         {"wait games\n", "s line 1: wait needs a number of seconds"},
+        {"key\n", "s line 1: key needs one key name"},
+        {"key F1 F2\n", "s line 1: key needs one key name"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -171,6 +174,21 @@ TEST_F(InputScriptRunTest, AWheelTurnsAtItsScreenPoint) {
     ASSERT_EQ(wheels.size(), 1u);
     EXPECT_FLOAT_EQ(wheels[0].wheelDelta.y, -2.5f);
     EXPECT_EQ(wheels[0].position, engine::Vector2(270.0f, 200.0f));
+}
+
+TEST_F(InputScriptRunTest, AKeyLineIsSeenByTheNextFrameOnly) {
+    input.SetKeyboard(engine::Keyboard::Device());
+    std::string error;
+    auto script = InputScript::Parse("key F1\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    script->Start(input, locator, nullptr);
+    script->BeforeFrame();
+    input.Step(1.0f / 60.0f);
+    t.runtime->RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(engine::Keyboard::Device().WentDown("f1")) << "SDL's name, in either case";
+    EXPECT_TRUE(script->IsDone());
+    t.runtime->RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(engine::Keyboard::Device().WentDown("F1")) << "one press, one frame";
 }
 
 TEST_F(InputScriptRunTest, DragsPinchesHoldsAndTapsAtPointsReachTheRecognizer) {

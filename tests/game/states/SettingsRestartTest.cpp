@@ -9,13 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "game/core/startup/GameInitializer.h"
 #include "game/core/startup/PlayVideoComponent.h"
 #include "game/goals/Quest.h"
 #include "game/save/SaveView.h"
 #include "game/save/Serialization.h"
 #include "game/states/SettingsState.h"
-#include "tests/game/save/SaveFixture.h"
+#include "tests/game/save/RestartFixture.h"
 
 namespace {
 
@@ -31,21 +30,7 @@ struct WitnessQuest : Quest {
     std::optional<bool>& blockedAtDispose;
 };
 
-class SettingsRestartTest : public ::testing::Test, protected save_testing::SaveFixture {
-protected:
-    SettingsRestartTest() {
-        AddGameScenes({{save_testing::guids::HUT_VIEW, save_testing::guids::HUT}}, true);
-        // The intro goes straight on to the start-up here.
-        AddScene("Intro", {{{"name", "GameInitializer"}, {"components", {{{"$type", "GameInitializer"}}}}}});
-        prefs->SetInt(PlayVideoComponent::VIDEO_PREFIX, 1);
-    }
-
-    // Runs until a world other than the one given is loaded.
-    bool UntilAnotherWorldIsLoaded(const World* old) {
-        return FramesUntil([&] { return GameInitializer::IsGameLoaded() && World::Instance().get() != old; });
-    }
-    std::string Save() const { return prefs->GetString(Snapshot::SAVEFILE_PREFERENCES_KEY); }
-};
+class SettingsRestartTest : public ::testing::Test, protected save_testing::RestartFixture {};
 
 TEST_F(SettingsRestartTest, ReplayingTheIntroSavesFirstThenDisposesTheOldWorld) {
     ASSERT_TRUE(StartGame());

@@ -41,4 +41,15 @@ void BaseAnimalBehaviourView::LateUpdate() {
     UpdateVisuals(deltaTime, scaleMultiplier);
 }
 
+bool BaseAnimalBehaviourView::ReadLiveParticles(engine::ParticleSystem* system, float scale,
+                                                std::vector<engine::ParticleSystem::Particle>& particles) {
+    if (!system) return false;
+    if (scale == 0.0f) {
+        system->Stop(true);
+        return false;
+    }
+    system->GetParticles(particles);
+    return true;
+}
+
 }  // namespace canopy

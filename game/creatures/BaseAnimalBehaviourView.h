@@ -9,7 +9,9 @@
 // name of the area it lives in; an unknown one switches it off for good).
 
 #include <string>
+#include <vector>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 
 namespace canopy {
@@ -39,6 +41,10 @@ protected:
     // Grows or shrinks, then draws.
     void LateUpdate() override;
     virtual void UpdateVisuals(float deltaTime, float scale) = 0;
+    // A particle group's live particles for this frame's look; at scale 0 the
+    // group has shrunk away and its system stops instead. False: nothing to draw.
+    static bool ReadLiveParticles(engine::ParticleSystem* system, float scale,
+                                  std::vector<engine::ParticleSystem::Particle>& particles);
 
     const AnimalType* type = nullptr;
     std::string area;

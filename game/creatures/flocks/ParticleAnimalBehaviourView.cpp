@@ -76,13 +76,7 @@ std::size_t ParticleAnimalBehaviourView::DrawnCount() const {
 }
 
 void ParticleAnimalBehaviourView::UpdateVisuals(float /*deltaTime*/, float scale) {
-    engine::ParticleSystem* particlesSystem = system.Get();
-    if (!particlesSystem) return;
-    if (scale == 0.0f) {
-        particlesSystem->Stop(true);
-        return;
-    }
-    particlesSystem->GetParticles(particles);
+    if (!ReadLiveParticles(system.Get(), scale, particles)) return;
     const std::size_t sized = std::min({static_cast<std::size_t>(count), particles.size(), startupSizes.size()});
     for (std::size_t i = 0; i < sized; ++i) {
         particles[i].size = startupSizes[i] * scale;

@@ -52,12 +52,7 @@ void InsectRndNavmeshBehaviourView::Deactivate() {
 
 void InsectRndNavmeshBehaviourView::UpdateVisuals(float /*deltaTime*/, float scale) {
     engine::ParticleSystem* particlesSystem = system.Get();
-    if (!particlesSystem) return;
-    if (scale == 0.0f) {
-        particlesSystem->Stop(true);
-        return;
-    }
-    particlesSystem->GetParticles(particles);
+    if (!ReadLiveParticles(particlesSystem, scale, particles)) return;
     // The authored count, the live particles and the agents made: the smallest bounds them all.
     const std::size_t drawn = std::min({particles.size(), spawnedAgents.size(), startupSizes.size()});
     for (std::size_t i = 0; i < drawn; ++i) particles[i] = Drawn(i, particles[i], scale);

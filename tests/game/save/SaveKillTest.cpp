@@ -5,21 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/core/startup/GameTypes.h"
 #include "game/save/Serialization.h"
 #include "tests/game/save/SaveFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 
@@ -77,28 +74,11 @@ TEST(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewSave) {
 
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            PlayAndSave(t, file, pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        // The kill comes only once the child saves in a loop: its start-up
-        // takes longer on a loaded machine or under a sanitizer.
-        int reported = onDisk, value = 0;
-        pollfd firstSave{pipeFds[0], POLLIN, 0};
-        if (poll(&firstSave, 1, 60000) == 1 && read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ran until it was killed";
-
-        while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
-        close(pipeFds[0]);
+        const testing_support::KilledChild run = testing_support::RunAndKill(
+            [&](int reportFd) { PlayAndSave(t, file, reportFd); }, std::chrono::milliseconds(delayMs(random)));
+        ASSERT_TRUE(run.forked);
+        ASSERT_TRUE(run.killedBySignal) << "the child ran until it was killed";
+        const int reported = run.lastReport.value_or(onDisk);
 
         engine::SqlitePreferences prefs(file);
         ASSERT_TRUE(prefs.IsPersistent());

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +13,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferences.h"
@@ -30,6 +26,7 @@
 #include "game/services/LocalCloudStore.h"
 #include "game/services/SandboxStoreBackend.h"
 #include "tests/game/save/SaveFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 
@@ -122,24 +119,10 @@ TEST(PurchaseKillTest, AKillBetweenGrantAndConfirmationNeverLosesOrDoublesAPack)
 
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            BuyAndBuy(t, files, pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        int value = 0;
-        pollfd first{pipeFds[0], POLLIN, 0};
-        if (poll(&first, 1, 60000) == 1) (void)!read(pipeFds[0], &value, sizeof value);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ran until it was killed";
-        close(pipeFds[0]);
+        const testing_support::KilledChild run = testing_support::RunAndKill(
+            [&](int reportFd) { BuyAndBuy(t, files, reportFd); }, std::chrono::milliseconds(delayMs(random)));
+        ASSERT_TRUE(run.forked);
+        ASSERT_TRUE(run.killedBySignal) << "the child ran until it was killed";
 
         const Saved saved = ReadSave(files);
         const std::set<std::string> unique(saved.granted.begin(), saved.granted.end());

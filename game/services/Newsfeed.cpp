@@ -29,6 +29,7 @@ Newsfeed::~Newsfeed() { client.Cancel(running); }
 bool Newsfeed::Load() {
     if (loading) return false;
     loading = true;
+    lastLoadFailed = false;
     Fetch(addresses.treeCountUrl, &Newsfeed::OnTreeCount);
     return true;
 }
@@ -60,6 +61,7 @@ void Newsfeed::Fetch(const std::string& url, void (Newsfeed::*onAnswer)(const en
 
 bool Newsfeed::Failed(const engine::HttpResponse& response) {
     if (response.Succeeded()) return false;
+    lastLoadFailed = true;
     const std::string error = response.Failure();
     engine::Log::Info("Newsfeed: " + error);
     ConnectionErrorSignal.Dispatch(error);

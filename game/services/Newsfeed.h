@@ -61,6 +61,9 @@ public:
     bool IsLoading() const { return loading; }
     // A load ended less than five minutes ago.
     bool IsFresh() const;
+    // A file of the last load failed: the screen fetches again when shown,
+    // rather than showing the old result without a word for five minutes.
+    bool LastLoadFailed() const { return lastLoadFailed; }
     // With a fresh result: whether an item's day is later than the visit.
     // Otherwise starts a load and answers false.
     bool HasNewNews(const engine::DateTime& lastVisit);
@@ -87,6 +90,7 @@ private:
     std::optional<engine::DateTime> lastTimeChecked;
     std::chrono::milliseconds fileTimeout = FILE_TIMEOUT;
     bool loading = false;
+    bool lastLoadFailed = false;
     engine::HttpRequestId running = 0;
 };
 

@@ -109,6 +109,7 @@ TEST_F(NewsfeedTest, EachFailedFileRaisesOneErrorAndTheLastGoodFeedStays) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("404"), std::string::npos) << errors[0];
+    EXPECT_TRUE(feed.LastLoadFailed());
     EXPECT_EQ(feed.Data()->AmountOfTreesPlanted, 42);
     EXPECT_EQ(feed.Data()->Content.size(), 2u);
     EXPECT_EQ(feed.LastTimeChecked(), clock.UtcNow());

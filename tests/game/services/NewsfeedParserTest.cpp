@@ -92,7 +92,7 @@ TEST(NewsfeedRichTextTest, KeepsOnlyHttpsLinksAndColoursAndShowsTheRestAsWritten
 
 TEST(NewsfeedRichTextTest, RefusesLinksThatAreNotShortPlainHttps) {
     EXPECT_EQ(NewsfeedRichText::SafeLink("https://canopy.example/x?y=1"), "https://canopy.example/x?y=1");
-    for (const std::string link : {std::string("http://a.org"), std::string("file:///etc"), std::string("https://"),
+    for (const std::string& link : {std::string("http://a.org"), std::string("file:///etc"), std::string("https://"),
                                    std::string("https://a.org/\" onclick=x"), std::string("https://a b"),
                                    "https://a.org/" + std::string(600, 'x')})
         EXPECT_EQ(NewsfeedRichText::SafeLink(link), "") << link;

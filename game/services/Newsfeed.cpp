@@ -21,8 +21,11 @@ Newsfeed::Addresses Newsfeed::Addresses::Below(const std::string& serverAddress,
     return addresses;
 }
 
+Newsfeed::Newsfeed(engine::HttpClient& client, UtcNow now, Addresses addresses)
+    : client(client), now(std::move(now)), addresses(std::move(addresses)) {}
+
 Newsfeed::Newsfeed(engine::HttpClient& client, const engine::Clock& clock, Addresses addresses)
-    : client(client), clock(clock), addresses(std::move(addresses)) {}
+    : Newsfeed(client, [&clock] { return clock.UtcNow(); }, std::move(addresses)) {}
 
 Newsfeed::~Newsfeed() { client.Cancel(running); }
 
@@ -36,7 +39,7 @@ bool Newsfeed::Load() {
 
 bool Newsfeed::IsFresh() const {
     if (!data || !lastTimeChecked) return false;
-    return clock.UtcNow() < lastTimeChecked->AddSeconds(MINUTE_CHECK_INTERVALL * 60.0);
+    return now() < lastTimeChecked->AddSeconds(MINUTE_CHECK_INTERVALL * 60.0);
 }
 
 bool Newsfeed::HasNewNews(const engine::DateTime& lastVisit) {
@@ -88,7 +91,7 @@ void Newsfeed::OnFeed(const engine::HttpResponse& response) {
 }
 
 void Newsfeed::Finish() {
-    lastTimeChecked = clock.UtcNow();
+    lastTimeChecked = now();
     loading = false;
     LoadedSignal.Dispatch();
 }

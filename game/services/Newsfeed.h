@@ -14,6 +14,7 @@
 // there.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,10 @@ public:
         static Addresses Below(const std::string& serverAddress, bool debugBuild);
     };
 
+    using UtcNow = std::function<engine::DateTime()>;
+
+    // The clock is asked anew at every use.
+    Newsfeed(engine::HttpClient& client, UtcNow now, Addresses addresses);
     Newsfeed(engine::HttpClient& client, const engine::Clock& clock, Addresses addresses);
     ~Newsfeed();
     Newsfeed(const Newsfeed&) = delete;
@@ -84,7 +89,7 @@ private:
     bool Failed(const engine::HttpResponse& response);
 
     engine::HttpClient& client;
-    const engine::Clock& clock;
+    const UtcNow now;
     const Addresses addresses;
     std::optional<NewsfeedData> data;
     std::optional<engine::DateTime> lastTimeChecked;

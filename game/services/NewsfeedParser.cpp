@@ -20,7 +20,10 @@ std::string TextMember(const nlohmann::json& object, const char* name) {
 
 NewsfeedDataContent ItemOf(const nlohmann::json& element, const std::string& pictureFolderUrl) {
     NewsfeedDataContent item;
-    if (!element.is_object()) return item;
+    if (!element.is_object()) {
+        item.NewsArticles.emplace_back();  // one article per element, as for any other
+        return item;
+    }
     item.Header = TextMember(element, "Headline");
     if (auto date = engine::DateTime::ParseIso8601(TextMember(element, "Date"))) {
         item.Year = date->Year();

@@ -49,10 +49,17 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }
 
 std::string Straighten(std::string_view text) {
-    std::string out(text);
     constexpr std::string_view curly = "\xE2\x80\x9D";  // U+201D
-    for (std::size_t at = out.find(curly); at != std::string::npos; at = out.find(curly, at + 1))
-        out.replace(at, curly.size(), "\"");
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, curly.size()) == curly) {
+            out += '"';
+            at += curly.size();
+        } else {
+            out += text[at++];
+        }
+    }
     return out;
 }
 

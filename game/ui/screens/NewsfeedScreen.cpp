@@ -20,10 +20,9 @@ namespace {
 // Polls the web client each frame until the load has ended. The routine
 // keeps the feed alive, so a screen that goes first leaves nothing dangling.
 engine::Routine PollUntilLoaded(std::shared_ptr<Newsfeed> feed) {
-    co_await engine::WaitWhile([feed] {
-        feed->Poll();
-        return feed->IsLoading();
-    });
+    // No lambda over the parameter: GCC 12 lets such a capture outlive the
+    // frame's copy.
+    for (feed->Poll(); feed->IsLoading(); feed->Poll()) co_await engine::NextFrame{};
 }
 
 void SetText(const engine::Handle<engine::Text>& field, std::string text) {
@@ -49,12 +48,13 @@ void NewsfeedScreen::BindNodes(engine::UiBinder& bind) {
 }
 
 void NewsfeedScreen::Awake() {
-    feed = std::make_shared<Newsfeed>(WebClient::Get(), GetRuntime().GetClock(), Newsfeed::Addresses::FromBuild());
-    feedListeners += feed->ConnectionErrorSignal.Connect(
-        [this](const std::string& error) { ConnectionErrorSignal.Dispatch(error); });
-    feedListeners += feed->LoadedSignal.Connect([this] {
-        if (IsShowing()) ShowData();
-    });
+    // Binds the parts first: the entries' clicks are heard below.
+    AbstractPopup<NewsfeedScreen>::Awake();
+    // The runtime's clock may be replaced (tests do): asked for at every use.
+    auto now = [] { return engine::Runtime::Current().GetClock().UtcNow(); };
+    feed = std::make_shared<Newsfeed>(WebClient::Get(), now, Newsfeed::Addresses::FromBuild());
+    feedListeners += feed->ConnectionErrorSignal.Connect(this, &NewsfeedScreen::OnFeedError);
+    feedListeners += feed->LoadedSignal.Connect(this, &NewsfeedScreen::OnFeedLoaded);
     for (int i = 0; i < ENTRY_COUNT; ++i)
         if (AnimatedButton* entry = entries[i].Get())
             entryClicks += entry->OnClick.Connect([this, i] { OnNewsItemClicked(i); });
@@ -62,7 +62,6 @@ void NewsfeedScreen::Awake() {
         NewsfeedScreen* screen = NewsfeedScreen::Existing();
         return screen && screen->HasNewNews();
     };
-    AbstractPopup<NewsfeedScreen>::Awake();
 }
 
 void NewsfeedScreen::OnDestroy() {
@@ -84,6 +83,12 @@ void NewsfeedScreen::OnShow() {
 }
 
 void NewsfeedScreen::OnHide() { GetSceneObject().SetActive(false); }
+
+void NewsfeedScreen::OnFeedError(const std::string& error) { ConnectionErrorSignal.Dispatch(error); }
+
+void NewsfeedScreen::OnFeedLoaded() {
+    if (IsShowing()) ShowData();
+}
 
 bool NewsfeedScreen::HasNewNews() {
     const auto& world = World::Instance();

@@ -64,6 +64,8 @@ protected:
     void OnHide() override;
 
 private:
+    void OnFeedError(const std::string& error);
+    void OnFeedLoaded();
     void StartLoad();
     void ShowData();
     void ShowArticle(int index);

@@ -57,7 +57,8 @@ protected:
         fsm->GotoState<DefaultState>();
         Frames(1);
     }
-    ~NewsfeedStateTest() override { WebClient::Set(nullptr); }
+    // The fake stays installed past the runtime's end (the screen's feed
+    // cancels on it as it goes); the next test's replaces it.
 
     void Serve(const std::string& count, const std::string& news) {
         const std::string base = feed->Feed()->Urls().treeCountUrl.substr(0, feed->Feed()->Urls().treeCountUrl.rfind('/') + 1);
@@ -90,6 +91,8 @@ TEST_F(NewsfeedStateTest, WithNoServerTheAlertShowsWithoutAMainButtonAndItsClose
 
 TEST_F(NewsfeedStateTest, ShowsTheNewestItemFirstAndTheBadgeUntilTheVisit) {
     Serve(" 1234 ", FEED);
+    // The HUD asked before the server answered; five minutes on it asks again.
+    clock->Advance(5 * 60);
     Frames(3);
     EXPECT_TRUE(hud->IsBadgeOn("Newsfeed"));
     const std::size_t requests = web->Sent().size();

@@ -29,7 +29,6 @@ void SetText(const engine::Handle<engine::Text>& field, std::string text) {
     if (engine::Text* shown = field.Get()) shown->SetText(std::move(text));
 }
 
-std::string Plain(const std::string& text) { return engine::RichText::Escape(text); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void NewsfeedScreen::ShowData() {
         const NewsfeedDataContent& item = data->Content[i];
         if (engine::SceneObject* label = entry->GetSceneObject().FindByPath("Label"))
             if (auto* text = label->GetComponent<engine::Text>())
-                text->SetText(Plain(item.Header) + "  " +
+                text->SetText(item.Header + "  " +
                               Localization::GetTranslation("UI/Screen/Newsfeed/Ago", "time",
                                                            DateTimeHelper::GetTimeBetween(now, item.Date())));
     }
@@ -154,14 +153,15 @@ void NewsfeedScreen::ShowArticle(int index) {
     currentNews = index;
     const NewsfeedDataContent* item = CurrentNews();
     if (!item) return;
-    SetText(articleHeader, Plain(item->Header));
+    SetText(articleHeader, item->Header);
     SetText(articleDate, item->Date().ToIso8601().substr(0, 10));
     std::string text;
     std::string caption;
     for (const NewsfeedDataContentArticle& article : item->NewsArticles) {
-        if (!article.Header.empty()) text += Plain(article.Header) + "\n";
+        // Only the article text is a rich field: the feed's other texts show as they are.
+        if (!article.Header.empty()) text += engine::RichText::Escape(article.Header) + "\n";
         if (!article.text.empty()) text += NewsfeedRichText::Render(article.text) + "\n";
-        if (!article.PictureCopyright.empty()) caption += Plain(article.PictureCopyright);
+        if (!article.PictureCopyright.empty()) caption += article.PictureCopyright;
     }
     SetText(articleText, text);
     SetText(articleCaption, caption);

@@ -101,7 +101,7 @@ TEST_F(NewsfeedStateTest, ShowsTheNewestItemFirstAndTheBadgeUntilTheVisit) {
     EXPECT_EQ(web->Sent().size(), requests) << "a result under five minutes old is shown again";
     EXPECT_FALSE(alert->IsShowing());
     EXPECT_EQ(feed->CounterText(), "1234");
-    EXPECT_EQ(TextAt("NewsfeedScreen/Panel/Article/Header"), engine::RichText::Escape("Newer"));
+    EXPECT_EQ(TextAt("NewsfeedScreen/Panel/Article/Header"), "Newer");
     ASSERT_NE(feed->CurrentNews(), nullptr);
     EXPECT_EQ(feed->CurrentNews()->Header, "Newer");
     int clicked = 0;

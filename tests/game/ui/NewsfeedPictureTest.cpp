@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/net/CurlHttpClient.h"
-#include "game/services/Newsfeed.h"
+#include "game/core/BuildParameters.h"
 #include "game/services/WebClient.h"
 #include "game/states/GameFSM.h"
 #include "game/states/NewsfeedState.h"
@@ -23,9 +23,8 @@ namespace {
 class TestServerClient final : public engine::HttpClient {
 public:
     TestServerClient(const testing_support::TestHttpsServer& server)
-        : from(canopy::Newsfeed::Addresses::FromBuild().picturePrefixUrl), to(server.Url("/")),
-          client(Settings(server)) {
-        from.resize(from.size() - std::string("images/").size());
+        : from(canopy::BuildParameters::WebServerAddress()), to(server.Url("/")), client(Settings(server)) {
+        if (!from.ends_with('/')) from += '/';
     }
     engine::HttpRequestId Send(engine::HttpRequest request, Completion completion) override {
         if (request.url.starts_with(from)) request.url = to + request.url.substr(from.size());

@@ -14,4 +14,8 @@ std::string BuildParameters::BundleIdentifier() {
     return WrenBuilderConfigurations::GetParameter<std::string>("bundleIdentifier");
 }
 
+std::string BuildParameters::WebServerAddress() { return CANOPY_WEB_SERVER; }
+
+std::string BuildParameters::WebCaBundlePath() { return CANOPY_WEB_CA_BUNDLE; }
+
 }  // namespace canopy

@@ -15,6 +15,12 @@ public:
     static int BuildNumber();
     static bool DebugBuild();
     static std::string BundleIdentifier();
+    // The game's web server (newsfeed, tree counter), an https address set
+    // when the program is built (CANOPY_WEB_SERVER), and the certificate
+    // authorities it is checked against (CANOPY_WEB_CA_BUNDLE; empty: the
+    // system's).
+    static std::string WebServerAddress();
+    static std::string WebCaBundlePath();
 };
 
 }  // namespace canopy

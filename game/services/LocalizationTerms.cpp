@@ -46,6 +46,13 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Screen/HUD/Water",
         "UI/Screen/HUD/Fauna",
         "UI/Screen/HUD/Newsfeed",
+        // the newsfeed and its connection-error alert
+        "UI/Screen/Newsfeed/Title",
+        "UI/Screen/Newsfeed/Counter",
+        "UI/Screen/Newsfeed/Ago",
+        "UI/Screen/Newsfeed/Empty",
+        "UI/Screen/Alert/ConnectionError/Title",
+        "UI/Screen/Alert/ConnectionError/Description",
         "UI/Screen/HUD/Settings",
         "UI/Screen/HUD/Decorations",
         "UI/Screen/HUD/Achievements",

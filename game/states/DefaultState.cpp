@@ -8,6 +8,7 @@
 #include "game/services/Localization.h"
 #include "game/states/AbstractFSM.h"
 #include "game/states/AchievementState.h"
+#include "game/states/NewsfeedState.h"
 #include "game/states/FruitTreeState.h"
 #include "game/states/DecorationPlacementState.h"
 #include "game/states/DecorationState.h"
@@ -173,7 +174,7 @@ void DefaultState::AddBusListeners() {
 void DefaultState::ShowScreens() {
     if (HUDScreen* hud = HUDScreen::Existing()) {
         hud->Show();
-        activeConnections += hud->NewsfeedClickedSignal.Connect(this, &DefaultState::OnMenuClicked);
+        activeConnections += hud->NewsfeedClickedSignal.Connect(this, &DefaultState::OnNewsfeedClicked);
         activeConnections += hud->DecorationsClickedSignal.Connect(this, &DefaultState::OnDecorationsClicked);
         activeConnections += hud->FaunaClickedSignal.Connect(this, &DefaultState::OnFaunaClicked);
         activeConnections += hud->SettingsClickedSignal.Connect(this, &DefaultState::OnSettingsClicked);
@@ -218,6 +219,8 @@ void DefaultState::OnFaunaClicked() { GetFSM()->GotoState<EncyclopediaState>(); 
 void DefaultState::OnSettingsClicked() { GetFSM()->GotoState<SettingsState>(); }
 
 void DefaultState::OnAchievementsClicked() { GetFSM()->GotoState<AchievementState>(); }
+
+void DefaultState::OnNewsfeedClicked() { GetFSM()->GotoState<NewsfeedState>(); }
 
 void DefaultState::OnDecorationsClicked() { GetFSM()->GotoState<DecorationState>(); }
 

@@ -117,7 +117,7 @@ private:
     StaticEntityTap FactsOf(const StaticEntityView& view) const;
     TreeTap FactsOf(const TreeEntityView& view) const;
     // The HUD's other menus come with their own states.
-    void OnMenuClicked() {}
+    void OnNewsfeedClicked();
     void OnQuestClicked();
     void OnWaterClicked();
     void OnInventoryClicked();

@@ -17,6 +17,8 @@
 #include "game/ui/screens/RaidStartScreen.h"
 #include "game/ui/screens/AchievementItem.h"
 #include "game/ui/screens/AchievementsScreen.h"
+#include "game/ui/screens/NewsfeedLinkText.h"
+#include "game/ui/screens/NewsfeedScreen.h"
 #include "game/ui/screens/ResourceConverterScreen.h"
 #include "game/ui/screens/ResourceConverterSlotItem.h"
 #include "game/ui/screens/SeedScreen.h"
@@ -140,6 +142,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<OrderScreenItem>("OrderScreenItem");
     components.Register<UnlockFactScreen>("UnlockFactScreen");
     components.Register<AchievementsScreen>("AchievementsScreen");
+    components.Register<NewsfeedScreen>("NewsfeedScreen");
+    components.Register<NewsfeedLinkText>("NewsfeedLinkText");
     components.Register<AchievementItem>("AchievementItem");
     components.Register<DecorationScreen>("DecorationScreen");
     components.Register<DecorationScreenItem>("DecorationScreenItem");

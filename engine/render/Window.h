@@ -37,6 +37,9 @@ struct WindowEvents {
     // Pointer events in the order they came: mouse, touch and wheel, in
     // drawable pixels from the bottom left. Touch-made mouse events are dropped.
     std::vector<InputEvent> input;
+    // Text typed on the keyboard (UTF-8), and how many times backspace was pressed.
+    std::string typed;
+    int erased = 0;
 };
 
 class Window {

@@ -5,6 +5,8 @@
 #include "game/save/SaveAlert.h"
 #include "game/services/Localization.h"
 #include "game/ui/hud/ExperienceScreen.h"
+#include "game/ui/links/ExternalLinkComponent.h"
+#include "game/ui/links/HyperlinkOpenerComponent.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryButtonScreen.h"
@@ -114,6 +116,8 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<FadeScreen>("FadeScreen");
     components.Register<LocalizedText>("LocalizedText");
+    components.Register<ExternalLinkComponent>("ExternalLinkComponent");
+    components.Register<HyperlinkOpenerComponent>("HyperlinkOpenerComponent");
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");
     components.Register<GenericJobStartScreenCharacterItem>("GenericJobStartScreenCharacterItem");
     components.Register<JobProgressScreen>("JobProgressScreen");

@@ -23,6 +23,9 @@ std::vector<std::string> BuildUsedByCode() {
         // the external links' refusals
         "UI/Label/LinkRefused",
         "UI/Label/LinkFailed",
+        // the bug report's refusals
+        "UI/Label/BugReportSending",
+        "UI/Label/BugReportTooLarge",
         // the buy-missing popup's messages of the job flows
         "UI/Screen/BuyWithHardCurrency/Description/JobStart",
         "UI/Screen/BuyWithHardCurrency/Description/SpeedUp",

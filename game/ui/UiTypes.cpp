@@ -33,6 +33,7 @@
 #include "game/ui/screens/UpgradeScreen.h"
 #include "game/ui/screens/WaterScreen.h"
 #include "game/ui/screens/AlertScreen.h"
+#include "game/ui/screens/BugReportScreen.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/CollectableScreen.h"
 #include "game/ui/screens/DecorationDragArrowScreen.h"
@@ -116,6 +117,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<FadeScreen>("FadeScreen");
     components.Register<LocalizedText>("LocalizedText");
+    components.Register<BugReportScreen>("BugReportScreen");
     components.Register<ExternalLinkComponent>("ExternalLinkComponent");
     components.Register<HyperlinkOpenerComponent>("HyperlinkOpenerComponent");
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");

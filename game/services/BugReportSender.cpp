@@ -15,17 +15,19 @@ std::string BugReportSender::AddressOn(const std::string& server) {
     return server + "/" + BugReport::PATH;
 }
 
-engine::HttpRequest BugReportSender::RequestFor(const std::string& server, const BugReport& report) {
+engine::HttpRequest BugReportSender::RequestFor(const std::string& server, const BugReport& report,
+                                                std::chrono::milliseconds timeout) {
     std::vector<engine::HttpFormField> form;
     for (auto& [name, value] : report.FormFields()) form.push_back({name, value});
     engine::HttpRequest request = engine::HttpRequest::Post(AddressOn(server), std::move(form));
-    request.totalTimeout = std::chrono::seconds(BugReport::TIMEOUT_SECONDS);
+    request.totalTimeout = timeout;
     return request;
 }
 
-engine::Routine BugReportSender::Send(engine::HttpClient& client, std::string server, BugReport report, Done done) {
+engine::Routine BugReportSender::Send(engine::HttpClient& client, std::string server, BugReport report, Done done,
+                                      std::chrono::milliseconds timeout) {
     auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
-    client.Send(RequestFor(server, report), [answer](const engine::HttpResponse& response) { *answer = response; });
+    client.Send(RequestFor(server, report, timeout), [answer](const engine::HttpResponse& response) { *answer = response; });
     co_await engine::WaitUntil([&client, answer] {
         client.Poll();
         return answer->has_value();

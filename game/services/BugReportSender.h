@@ -5,6 +5,7 @@
 // each frame until the answer comes. The log names the report's number and
 // the failure, never what the report holds.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -20,9 +21,13 @@ public:
 
     // The script's address on the server ("https://host/" or "https://host").
     static std::string AddressOn(const std::string& server);
-    static engine::HttpRequest RequestFor(const std::string& server, const BugReport& report);
+    static constexpr std::chrono::milliseconds TIMEOUT = std::chrono::seconds(BugReport::TIMEOUT_SECONDS);
+
+    static engine::HttpRequest RequestFor(const std::string& server, const BugReport& report,
+                                          std::chrono::milliseconds timeout = TIMEOUT);
     // The client must outlive the routine.
-    static engine::Routine Send(engine::HttpClient& client, std::string server, BugReport report, Done done);
+    static engine::Routine Send(engine::HttpClient& client, std::string server, BugReport report, Done done,
+                                std::chrono::milliseconds timeout = TIMEOUT);
 };
 
 }  // namespace canopy

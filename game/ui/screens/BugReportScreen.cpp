@@ -102,7 +102,7 @@ void BugReportScreen::Send() {
         if (!screen) return;
         screen->sending = false;
         received ? screen->Received(number) : screen->Failed();
-    }));
+    }, web.timeout));
 }
 
 void BugReportScreen::Received(const std::string& reportNumber) {

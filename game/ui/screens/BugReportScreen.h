@@ -12,15 +12,16 @@
 // Panel/LatestReport with LatestReport/Number, LatestReport/Copy and
 // LatestReport/Copied (an AnimatedWidget).
 
+#include <chrono>
 #include <functional>
 #include <string>
 
 #include "engine/core/ScopedConnection.h"
 #include "engine/scene/Object.h"
+#include "game/services/BugReportSender.h"
 #include "game/ui/screens/AbstractPopup.h"
 
 namespace engine {
-class HttpClient;
 class InputField;
 class SceneObject;
 class Text;
@@ -30,7 +31,6 @@ namespace canopy {
 
 class AnimatedToggle;
 class AnimatedWidget;
-class BugReport;
 
 class BugReportScreen : public AbstractPopup<BugReportScreen> {
 public:
@@ -43,6 +43,7 @@ public:
     struct Web {
         engine::HttpClient* client = nullptr;
         std::string server;
+        std::chrono::milliseconds timeout = BugReportSender::TIMEOUT;
     };
     static inline std::function<Web()> Connection;
 

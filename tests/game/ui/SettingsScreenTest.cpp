@@ -17,7 +17,12 @@
 #include "game/services/Clipboard.h"
 #include "game/services/Localization.h"
 #include "game/services/Notifications.h"
+#include "game/ui/screens/BugReportScreen.h"
+#include "game/ui/screens/LabelScreen.h"
+#include "game/ui/screens/LabelScreenItem.h"
 #include "game/ui/screens/LanguageDropdown.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "engine/ui/Text.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "engine/ui/Toggle.h"
 #include "game/world/World.h"
@@ -130,6 +135,26 @@ TEST_F(SettingsScreenTest, TheLogoCopiesALoadableSaveInDebugBuildsOnly) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->World->Inventory.GetAmount(Find<ItemType>(WOOD)), 7);
     EXPECT_FALSE(prefs->HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY)) << "nothing is stored";
+}
+
+TEST_F(SettingsScreenTest, TheBugReportOpensOnlyWithInternetAccessAndSaysWhyNot) {
+    content_.Write("Texts/English.json", {{"UI/Label/InternetRequired", "This needs an internet connection"}});
+    Localization::Reset();
+    SettingsScreen* settings = Make();
+    auto* report = Screen<BugReportScreen>("BugReportScreen", {{{"$type", "BugReportScreen"}}},
+                                           {Button("Background"), Button("CloseButton")});
+    auto* labels = Screen<LabelScreen>("LabelScreen", {{{"$type", "LabelScreen"}}},
+                                       {Node("Label", {{{"$type", "LabelScreenItem"}}}, {Node("Text", {{{"$type", "Text"}}})})});
+    Frames(1);
+    for (const bool online : {false, true}) {
+        SettingsScreen::HasInternet = [online] { return online; };
+        settings->GetSceneObject().FindByPath("Panel/BugReport")->GetComponent<AnimatedButton>()->OnClick.Dispatch();
+        Frames(1);
+        EXPECT_EQ(report->IsShowing(), online);
+        ASSERT_EQ(labels->Labels().size(), 1u) << "one label, from the offline press";
+        EXPECT_EQ(labels->Labels()[0]->LabelText()->GetText(), "This needs an internet connection");
+    }
+    SettingsScreen::HasInternet = nullptr;
 }
 
 TEST_F(SettingsScreenTest, TheDropdownPicksAnyOfTwelveLanguagesByItsTwoDigitIndex) {

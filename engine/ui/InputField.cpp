@@ -1,35 +1,15 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
-namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t CodePoints(const std::string& text) {
-    std::size_t count = 0;
-    for (char c : text) count += IsContinuationByte(c) ? 0 : 1;
-    return count;
-}
-
-// The first code points of text, at most limit of them.
-std::string FirstCodePoints(const std::string& text, std::size_t limit) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(text[i])) continue;
-        if (count++ == limit) return text.substr(0, i);
-    }
-    return text;
-}
-
-}  // namespace
 
 void InputField::SetText(std::string value) {
-    value = characterLimit ? FirstCodePoints(value, characterLimit) : value;
+    value = characterLimit ? Utf8::FirstCodePoints(value, characterLimit) : value;
     if (value == text) return;
     text = std::move(value);
     Show();
@@ -48,7 +28,7 @@ void InputField::Type(const std::string& typed) {
 void InputField::Erase() {
     if (!IsInteractable() || text.empty()) return;
     std::size_t end = text.size() - 1;
-    while (end > 0 && IsContinuationByte(text[end])) --end;
+    while (end > 0 && Utf8::IsContinuationByte(text[end])) --end;
     SetText(text.substr(0, end));
 }
 

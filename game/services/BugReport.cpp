@@ -7,21 +7,13 @@
 #include <string_view>
 
 #include "engine/core/Guid.h"
+#include "engine/core/Utf8.h"
 #include "game/core/BuildParameters.h"
 #include "game/save/SaveCopy.h"
 #include "game/services/SocialService.h"
 
 namespace canopy {
 namespace {
-
-std::string FirstCodePoints(const std::string& text, std::size_t limit) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (count++ == limit) return text.substr(0, i);
-    }
-    return text;
-}
 
 std::string FirstLineOf(const char* path) {
     std::ifstream file(path);
@@ -38,7 +30,7 @@ BugReport BugReport::Make(const std::string& feedback, bool withSaveAndName, con
     report.ReportNumber = CreateReportNumber(REPORT_NUMBER_LENGTH);
     report.Version = BuildParameters::BuildNumber();
     report.Device = DeviceModel();
-    report.Feedback = FirstCodePoints(feedback, MAX_FEEDBACK_LENGTH);
+    report.Feedback = engine::Utf8::FirstCodePoints(feedback, MAX_FEEDBACK_LENGTH);
     if (!withSaveAndName) return report;
     const std::string name = SocialService::LocalUserName();
     report.Name = name.empty() ? ANONYMOUS : name;

@@ -29,6 +29,7 @@
 #include "game/ui/widgets/AnimatedToggle.h"
 #include "game/world/World.h"
 #include "support/TestHttpsServer.h"
+#include "support/Base64Text.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace {
@@ -41,22 +42,7 @@ using hud_test::Node;
 using nlohmann::json;
 using testing_support::TestReply;
 
-std::string FromBase64(const std::string& text) {
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    unsigned group = 0;
-    int bits = 0;
-    for (char c : text) {
-        if (c == '=') break;
-        group = (group << 6) | static_cast<unsigned>(alphabet.find(c));
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((group >> bits) & 0xFF);
-        }
-    }
-    return out;
-}
+using testing_support::FromBase64;
 
 class BugReportScreenTest : public ::testing::Test, protected hud_test::HudFixture {
 protected:

@@ -26,6 +26,7 @@
 #include "game/ui/screens/SettingsScreen.h"
 #include "engine/ui/Toggle.h"
 #include "game/world/World.h"
+#include "support/Base64Text.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace {
@@ -38,22 +39,7 @@ using nlohmann::json;
 
 json Toggle(const std::string& name) { return Node(name, {Image(), {{"$type", "AnimatedToggle"}}}); }
 
-std::string FromBase64(const std::string& text) {
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    unsigned group = 0;
-    int bits = 0;
-    for (char c : text) {
-        if (c == '=') break;
-        group = (group << 6) | static_cast<unsigned>(alphabet.find(c));
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((group >> bits) & 0xFF);
-        }
-    }
-    return out;
-}
+using testing_support::FromBase64;
 
 class SettingsScreenTest : public ::testing::Test, protected hud_test::HudFixture {
 protected:
@@ -152,7 +138,7 @@ TEST_F(SettingsScreenTest, TheBugReportOpensOnlyWithInternetAccessAndSaysWhyNot)
         Frames(1);
         EXPECT_EQ(report->IsShowing(), online);
         ASSERT_EQ(labels->Labels().size(), 1u) << "one label, from the offline press";
-        EXPECT_EQ(labels->Labels()[0]->LabelText()->GetText(), "This needs an internet connection");
+        EXPECT_EQ(labels->Labels()[0]->labelText->GetText(), "This needs an internet connection");
     }
     SettingsScreen::HasInternet = nullptr;
 }

@@ -116,7 +116,7 @@ protected:
     }
     std::vector<std::string> LabelTexts() const {
         std::vector<std::string> texts;
-        for (LabelScreenItem* item : labels->Labels()) texts.push_back(item->LabelText()->GetText());
+        for (LabelScreenItem* item : labels->Labels()) texts.push_back(item->labelText->GetText());
         return texts;
     }
 

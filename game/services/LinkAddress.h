@@ -12,7 +12,8 @@ namespace canopy {
 
 class LinkAddress {
 public:
-    static constexpr std::size_t MAX_LENGTH = 2048;
+    // Long enough for the game's own pages; short enough for the alert to show whole.
+    static constexpr std::size_t MAX_LENGTH = 200;
 
     // Empty when the address may be opened, else why not (for the log).
     static std::string RefusalOf(const std::string& url);

@@ -22,7 +22,12 @@ void ExternalLinks::Confirm(const std::string& url) {
 }
 
 std::string ExternalLinks::Description(const std::string& url) {
-    return Localization::GetTranslation(std::string(ALERT_TERMS) + "/Description", "url", Localization::PlainText(url));
+    // An address has no spaces to wrap at: it is broken into lines, so the
+    // alert shows all of it rather than letting its ends run off the panel.
+    std::string shown;
+    for (std::size_t at = 0; at < url.size(); at += SHOWN_LINE_LENGTH)
+        shown += (at ? "\n" : "") + url.substr(at, SHOWN_LINE_LENGTH);
+    return Localization::GetTranslation(std::string(ALERT_TERMS) + "/Description", "url", Localization::PlainText(shown));
 }
 
 void ExternalLinks::Leave(const std::string& url) {

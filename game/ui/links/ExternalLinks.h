@@ -8,6 +8,7 @@
 // The program installs the desktop's opener in the window run and a
 // recording one elsewhere; without one, opening fails and says so.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,13 +21,15 @@ public:
     static constexpr const char* ALERT_TERMS = "UI/Screen/Alert/OpenURL";
     static constexpr const char* REFUSED_TERM = "UI/Label/LinkRefused";
     static constexpr const char* FAILED_TERM = "UI/Label/LinkFailed";
+    // Characters of the address on one line of the alert.
+    static constexpr std::size_t SHOWN_LINE_LENGTH = 28;
 
     static void SetOpener(std::shared_ptr<engine::UrlOpener> opener) { installed = std::move(opener); }
     static engine::UrlOpener* Opener() { return installed.get(); }
 
     // Asks the player before leaving for the address.
     static void Confirm(const std::string& url);
-    // The alert's description, with the address as plain text.
+    // The alert's description, with the address as plain text in lines.
     static std::string Description(const std::string& url);
 
 private:

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/save/Snapshot.h"
 #include "game/services/Analytics.h"
+#include "game/services/LinkAddress.h"
 #include "game/services/Localization.h"
 #include "game/services/ScreenShowRecorder.h"
 #include "game/ui/links/ExternalLinkComponent.h"
@@ -41,7 +42,7 @@ using hud_test::Label;
 using hud_test::Node;
 using nlohmann::json;
 
-constexpr const char* URL = "https://canopy.example/news";
+constexpr const char* URL = "https://canopy.example/news";  // shorter than a line of the alert
 
 // Notes each step of leaving in one list, to check their order.
 struct StepLog {
@@ -153,7 +154,7 @@ TEST_F(ExternalLinksTest, RefusedAddressesAreToldOnScreenAndNeverAsked) {
         ExternalLinks::Confirm(url);
         EXPECT_FALSE(alert->IsShowing()) << url;
     }
-    ExternalLinks::Confirm("https://canopy.example/" + std::string(3000, 'a'));
+    ExternalLinks::Confirm("https://canopy.example/" + std::string(LinkAddress::MAX_LENGTH, 'a'));
     EXPECT_FALSE(alert->IsShowing()) << "too long";
     EXPECT_EQ(LabelTexts(), std::vector<std::string>(6, "refused"));
     EXPECT_TRUE(log->steps.empty());
@@ -179,6 +180,8 @@ TEST_F(ExternalLinksTest, TheAlertShowsTheAddressAsPlainTextAndOnlyWhereTheTrans
         EXPECT_TRUE(run.link.empty());
         shown += run.text;
     }
+    EXPECT_EQ(shown.find("\n"), std::string("This opens ").size() + ExternalLinks::SHOWN_LINE_LENGTH) << "in lines";
+    std::erase(shown, '\n');
     EXPECT_EQ(shown, "This opens " + spoof + ".");
 
     content_.Write("Texts/English.json", {{"UI/Screen/Alert/OpenURL/Description", "This leaves the game."}});

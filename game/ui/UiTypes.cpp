@@ -6,6 +6,7 @@
 #include "game/services/Localization.h"
 #include "game/ui/hud/ExperienceScreen.h"
 #include "game/ui/links/ExternalLinkComponent.h"
+#include "game/ui/widgets/BuildNummerComponent.h"
 #include "game/ui/links/HyperlinkOpenerComponent.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
@@ -118,6 +119,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<FadeScreen>("FadeScreen");
     components.Register<LocalizedText>("LocalizedText");
     components.Register<BugReportScreen>("BugReportScreen");
+    components.Register<BuildNummerComponent>("BuildNummerComponent");
     components.Register<ExternalLinkComponent>("ExternalLinkComponent");
     components.Register<HyperlinkOpenerComponent>("HyperlinkOpenerComponent");
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");

@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/RoutineHost.h"
+#include "game/core/WrenBuilderConfigurations.h"
 #include "game/save/SaveCopy.h"
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
@@ -205,6 +206,13 @@ TEST_F(BugReportScreenTest, ASecondReportWaitsForTheFirstAndTheToggleStartsOffAt
     ASSERT_EQ(labels->Labels().size(), 1u) << "refused on screen";
     ASSERT_TRUE(UntilAnswered());
     EXPECT_EQ(server.Received().size(), 1u);
+}
+
+TEST_F(BugReportScreenTest, TheBuildNumberShowsWithAHash) {
+    WrenBuilder::WrenBuilderConfigurations::SetTemporaryParameter("buildNumber", "12");
+    engine::Text* text = Screen<engine::Text>("Build", {hud_test::Text("?"), {{"$type", "BuildNummerComponent"}}}, json::array());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "#12");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/core/startup/WorldReport.h"
 #include "engine/core/Log.h"
 #include "engine/notify/DesktopNotificationScheduler.h"
+#include "engine/net/RecordingUrlOpener.h"
+#include "engine/net/SpawnUrlOpener.h"
 #include "engine/notify/FakeNotificationScheduler.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/core/BuildParameters.h"
@@ -17,6 +19,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
+#include "game/ui/links/ExternalLinks.h"
 #include "game/world/World.h"
 
 namespace canopy::app {
@@ -59,6 +62,11 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
     runtimeOptions.seedRandom = options.seed.has_value();
     runtimeOptions.randomSeed = options.seed.value_or(0);
     InstallNotificationScheduler(runtimeOptions, !options.headless && !options.offscreen);
+    // Only a window run leaves for the browser; scripted runs record the address.
+    if (!options.headless && !options.offscreen)
+        ExternalLinks::SetOpener(std::make_shared<engine::SpawnUrlOpener>());
+    else
+        ExternalLinks::SetOpener(std::make_shared<engine::RecordingUrlOpener>());
     // The analytics event log lives next to the preferences.
     Analytics::SetDataFolder(options.dataDir);
     // So do the cloud record of bought Suns and the sandbox store's purchases.
@@ -118,6 +126,7 @@ int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
     runtime.Quit();
     runtime.Prefs().Save();
     Notifications::SetScheduler(nullptr);
+    ExternalLinks::SetOpener(nullptr);
     // The world goes with the run, while the bus its entities listen to still stands.
     World::SetInstance(nullptr);
 

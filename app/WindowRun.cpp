@@ -14,6 +14,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/InputField.h"
 #include "game/views/WorldPicker.h"
 #if CANOPY_DEBUG_TOOLS
 #include "game/debug/DebugConsoleWindow.h"
@@ -39,6 +40,14 @@ int CannotStart(const CommandLine& options, const std::string& what, const std::
                  "canopy: use --offscreen to draw without a display, or --headless to play without drawing.\n",
                  what.c_str(), reason.c_str());
     return 3;
+}
+
+// The keyboard types into the text field that has the focus, if any.
+void TypeIntoFocusedField(const engine::WindowEvents& events) {
+    engine::InputField* field = engine::InputField::Focused();
+    if (!field) return;
+    if (!events.typed.empty()) field->Type(events.typed);
+    for (int i = 0; i < events.erased; ++i) field->Erase();
 }
 
 }  // namespace
@@ -80,6 +89,7 @@ int RunWindow(const CommandLine& options) {
         // Gestures come before the frame, as a touch screen reports them.
         for (const engine::InputEvent& input : events.input) runtime.Gestures().Feed(input);
         for (const std::string& key : events.keysDown) engine::Keyboard::Device().Press(key);
+        TypeIntoFocusedField(events);
         float seconds = FIXED_FRAME_SECONDS;
         if (script.IsActive()) {
             if (script.ShouldStop(frame, options) && !StillLoading(frame)) break;

@@ -11,4 +11,13 @@ std::uint32_t Utf8::Next(std::string_view text, std::size_t& at) {
     return codepoint;
 }
 
+std::string Utf8::FirstCodePoints(const std::string& text, std::size_t limit) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuationByte(text[i])) continue;
+        if (count++ == limit) return text.substr(0, i);
+    }
+    return text;
+}
+
 }  // namespace engine

@@ -167,6 +167,8 @@ WindowEvents Window::PumpEvents() {
         if (!taken) TranslateInput(event, events.input);
         if (!taken && event.type == SDL_KEYDOWN && event.key.repeat == 0)
             events.keysDown.push_back(Keyboard::Normalized(SDL_GetKeyName(event.key.keysym.sym)));
+        if (!taken && event.type == SDL_TEXTINPUT) events.typed += event.text.text;
+        if (!taken && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) ++events.erased;
         if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(AsWindow(window))) continue;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.quitRequested = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;

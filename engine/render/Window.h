@@ -40,6 +40,9 @@ struct WindowEvents {
     std::vector<InputEvent> input;
     // Keys that went down (not their repeats), as Keyboard names them.
     std::vector<std::string> keysDown;
+    // Text typed on the keyboard (UTF-8), and how many times backspace was pressed.
+    std::string typed;
+    int erased = 0;
 };
 
 class Window {

@@ -22,6 +22,12 @@ std::vector<std::string> BuildUsedByCode() {
         "UI/Label/UnlocksAtLevel",
         "UI/Label/CantDoYet",
         "UI/Label/FocusOnObjectiveFirst",
+        // the external links' refusals
+        "UI/Label/LinkRefused",
+        "UI/Label/LinkFailed",
+        // the bug report's refusals
+        "UI/Label/BugReportSending",
+        "UI/Label/BugReportTooLarge",
         // the buy-missing popup's messages of the job flows
         "UI/Screen/BuyWithHardCurrency/Description/JobStart",
         "UI/Screen/BuyWithHardCurrency/Description/SpeedUp",
@@ -67,6 +73,8 @@ std::vector<std::string> BuildUsedByCode() {
     };
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/InventoryFull"));
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/OpenURL"));
+    Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/SendBugReport"));
+    Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/SendBugReportFailed"));
     // the settings' reset asks twice
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/ResetProgression"));
     Append(terms, LocalizationTerms::AlertTerms("UI/Screen/Alert/ResetProgressionConfirmation"));

@@ -5,6 +5,9 @@
 #include "game/save/SaveAlert.h"
 #include "game/services/Localization.h"
 #include "game/ui/hud/ExperienceScreen.h"
+#include "game/ui/links/ExternalLinkComponent.h"
+#include "game/ui/widgets/BuildNummerComponent.h"
+#include "game/ui/links/HyperlinkOpenerComponent.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/hud/HardCurrencyScreen.h"
 #include "game/ui/hud/InventoryButtonScreen.h"
@@ -19,6 +22,9 @@
 #include "game/ui/screens/AchievementsScreen.h"
 #include "game/ui/screens/NewsfeedLinkText.h"
 #include "game/ui/screens/NewsfeedScreen.h"
+#include "game/ui/links/ExternalLinks.h"
+#include "game/services/WebClient.h"
+#include "game/core/BuildParameters.h"
 #include "game/ui/screens/ResourceConverterScreen.h"
 #include "game/ui/screens/ResourceConverterSlotItem.h"
 #include "game/ui/screens/SeedScreen.h"
@@ -33,6 +39,7 @@
 #include "game/ui/screens/UpgradeScreen.h"
 #include "game/ui/screens/WaterScreen.h"
 #include "game/ui/screens/AlertScreen.h"
+#include "game/ui/screens/BugReportScreen.h"
 #include "game/ui/screens/BuyWithHardCurrencyScreen.h"
 #include "game/ui/screens/CollectableScreen.h"
 #include "game/ui/screens/DecorationDragArrowScreen.h"
@@ -100,6 +107,11 @@
 namespace canopy {
 
 void RegisterUiTypes(engine::Runtime& runtime) {
+    // Reports go to the build's web server; a feed's links ask before opening.
+    BugReportScreen::Connection = [] {
+        return BugReportScreen::Web{&WebClient::Get(), BuildParameters::WebServerAddress()};
+    };
+    NewsfeedScreen::OpenLink = [](const std::string& url) { ExternalLinks::Confirm(url); };
     RefusalLabel::Show = [](const std::string& text, const engine::Vector3& worldPosition) {
         LabelScreen* labels = LabelScreen::Existing();
         if (labels) labels->SpawnLabel(text, worldPosition, true);
@@ -116,6 +128,10 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     engine::ComponentRegistry& components = runtime.Components();
     components.Register<FadeScreen>("FadeScreen");
     components.Register<LocalizedText>("LocalizedText");
+    components.Register<BugReportScreen>("BugReportScreen");
+    components.Register<BuildNummerComponent>("BuildNummerComponent");
+    components.Register<ExternalLinkComponent>("ExternalLinkComponent");
+    components.Register<HyperlinkOpenerComponent>("HyperlinkOpenerComponent");
     components.Register<GenericJobStartScreen>("GenericJobStartScreen");
     components.Register<GenericJobStartScreenCharacterItem>("GenericJobStartScreenCharacterItem");
     components.Register<JobProgressScreen>("JobProgressScreen");

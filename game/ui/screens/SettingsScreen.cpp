@@ -1,11 +1,13 @@
 #include "game/ui/screens/SettingsScreen.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/InternetAccess.h"
 #include "game/core/BuildParameters.h"
 #include "game/save/SaveCopy.h"
 #include "game/services/Clipboard.h"
 #include "game/services/Localization.h"
 #include "game/services/Notifications.h"
+#include "game/ui/screens/BugReportScreen.h"
 #include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/LanguagesScreen.h"
 #include "game/world/World.h"
@@ -80,9 +82,12 @@ void SettingsScreen::OnLanguagesButtonClicked() {
 }
 
 void SettingsScreen::OnBugReportButtonClicked() {
-    // Bug reports come in a later version: say so rather than do nothing.
+    if (HasInternet ? HasInternet() : engine::InternetAccess::Available()) {
+        if (BugReportScreen* report = BugReportScreen::Instance()) report->Show();
+        return;
+    }
     if (LabelScreen* labels = LabelScreen::Existing())
-        labels->SpawnLabel(Localization::GetTranslation("UI/Label/NotAvailableYet"), false);
+        labels->SpawnLabel(Localization::GetTranslation("UI/Label/InternetRequired"), true);
 }
 
 void SettingsScreen::OnLogoClicked() {

@@ -15,6 +15,8 @@
 // (AnimatedToggles), Panel/ReplayIntro, Panel/Language, Panel/BugReport,
 // Panel/Reset (AnimatedButtons).
 
+#include <functional>
+
 #include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
 #include "game/core/Signal.h"
@@ -41,6 +43,10 @@ public:
     AnimatedToggle* SFXToggle() const { return sfxToggle.Get(); }
     AnimatedToggle* AmbienceToggle() const { return ambienceToggle.Get(); }
     AnimatedToggle* NotificationsToggle() const { return notificationsToggle.Get(); }
+
+    // Whether the device reports internet access, asked before the bug
+    // report opens; unset, engine::InternetAccess answers.
+    static inline std::function<bool()> HasInternet;
 
     // What the logo copies in debug builds; public for the logo's test.
     void OnLogoClicked();

@@ -17,10 +17,16 @@
 #include "game/services/Clipboard.h"
 #include "game/services/Localization.h"
 #include "game/services/Notifications.h"
+#include "game/ui/screens/BugReportScreen.h"
+#include "game/ui/screens/LabelScreen.h"
+#include "game/ui/screens/LabelScreenItem.h"
 #include "game/ui/screens/LanguageDropdown.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "engine/ui/Text.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "engine/ui/Toggle.h"
 #include "game/world/World.h"
+#include "support/Base64Text.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace {
@@ -33,22 +39,7 @@ using nlohmann::json;
 
 json Toggle(const std::string& name) { return Node(name, {Image(), {{"$type", "AnimatedToggle"}}}); }
 
-std::string FromBase64(const std::string& text) {
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    unsigned group = 0;
-    int bits = 0;
-    for (char c : text) {
-        if (c == '=') break;
-        group = (group << 6) | static_cast<unsigned>(alphabet.find(c));
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((group >> bits) & 0xFF);
-        }
-    }
-    return out;
-}
+using testing_support::FromBase64;
 
 class SettingsScreenTest : public ::testing::Test, protected hud_test::HudFixture {
 protected:
@@ -130,6 +121,26 @@ TEST_F(SettingsScreenTest, TheLogoCopiesALoadableSaveInDebugBuildsOnly) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->World->Inventory.GetAmount(Find<ItemType>(WOOD)), 7);
     EXPECT_FALSE(prefs->HasKey(Snapshot::SAVEFILE_PREFERENCES_KEY)) << "nothing is stored";
+}
+
+TEST_F(SettingsScreenTest, TheBugReportOpensOnlyWithInternetAccessAndSaysWhyNot) {
+    content_.Write("Texts/English.json", {{"UI/Label/InternetRequired", "This needs an internet connection"}});
+    Localization::Reset();
+    SettingsScreen* settings = Make();
+    auto* report = Screen<BugReportScreen>("BugReportScreen", {{{"$type", "BugReportScreen"}}},
+                                           {Button("Background"), Button("CloseButton")});
+    auto* labels = Screen<LabelScreen>("LabelScreen", {{{"$type", "LabelScreen"}}},
+                                       {Node("Label", {{{"$type", "LabelScreenItem"}}}, {Node("Text", {{{"$type", "Text"}}})})});
+    Frames(1);
+    for (const bool online : {false, true}) {
+        SettingsScreen::HasInternet = [online] { return online; };
+        settings->GetSceneObject().FindByPath("Panel/BugReport")->GetComponent<AnimatedButton>()->OnClick.Dispatch();
+        Frames(1);
+        EXPECT_EQ(report->IsShowing(), online);
+        ASSERT_EQ(labels->Labels().size(), 1u) << "one label, from the offline press";
+        EXPECT_EQ(labels->Labels()[0]->labelText->GetText(), "This needs an internet connection");
+    }
+    SettingsScreen::HasInternet = nullptr;
 }
 
 TEST_F(SettingsScreenTest, TheDropdownPicksAnyOfTwelveLanguagesByItsTwoDigitIndex) {

@@ -21,7 +21,8 @@ void AudioEventPlayback::Start(AudioBackend& backend, Random& random, const Audi
     for (const auto& layer : event->layers) {
         AudioVoiceRequest request;
         request.label = event->path;
-        request.loop = event->loop;
+        // Nobody can stop a released copy, so it plays its clip once even when the event loops.
+        request.loop = event->loop && !released;
         request.pitch = pitch;
         request.spatial = event->spatial;
         request.position = position;

@@ -27,7 +27,8 @@ public:
     AudioParameterSet& Parameters() { return parameters; }
     const AudioParameterSet& Parameters() const { return parameters; }
 
-    // Starts afresh: a clip per layer and a pitch drawn anew, any fade-out dropped.
+    // Starts afresh: a clip per layer and a pitch drawn anew, any fade-out dropped. A released
+    // instance (a one-shot) does not loop.
     void Start(AudioBackend& backend, Random& random, const AudioParameterSet& globals);
     void Stop(AudioBackend& backend, AudioStopMode mode);
     void Release() { released = true; }

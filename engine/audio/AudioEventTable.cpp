@@ -169,8 +169,7 @@ private:
         Vector2 range{1.0f};
         if (!FieldReader::Read(fields, "pitch", range)) return;
         if (range.x <= 0.0f || range.y < range.x)
-            return Error("pitch", "a pitch range is [lowest, highest], both above 0, got [" + std::to_string(range.x) +
-                                      ", " + std::to_string(range.y) + "]");
+            return Error("pitch", "a pitch range is [lowest, highest], both above 0, got " + fields["pitch"].dump());
         event.minimumPitch = range.x;
         event.maximumPitch = range.y;
     }

@@ -90,8 +90,8 @@ AudioResult AudioSystem::PlayOneShot(const std::string& path, const Vector3& pos
     if (!event) return AudioResult::EventNotFound;
     AudioEventPlayback& playback = AddInstance(event);
     playback.PlaceAt(position);
-    playback.Start(*backend, *state->random, state->globals);
     playback.Release();
+    playback.Start(*backend, *state->random, state->globals);
     return AudioResult::Ok;
 }
 
@@ -101,8 +101,8 @@ AudioResult AudioSystem::PlayOneShotAttached(const std::string& path, const Scen
     if (!event) return AudioResult::EventNotFound;
     AudioEventPlayback& playback = AddInstance(event);
     playback.Follow(object);
-    playback.Start(*backend, *state->random, state->globals);
     playback.Release();
+    playback.Start(*backend, *state->random, state->globals);
     return AudioResult::Ok;
 }
 

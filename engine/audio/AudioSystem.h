@@ -81,6 +81,7 @@ public:
     bool LoadEvents(const nlohmann::json& document, const std::filesystem::path& audioRoot, ContentErrors& errors);
     const std::filesystem::path& AudioRoot() const { return audioRoot; }
 
+    // A one-shot is an instance released at once; a looped event plays its clip once this way.
     AudioResult PlayOneShot(const std::string& path, const Vector3& position);
     // Follows the object while it plays; stays where it was last once the object is gone.
     AudioResult PlayOneShotAttached(const std::string& path, const SceneObject& object);

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioEventInstance.h"
 
+#include <utility>
+
 #include "engine/audio/AudioEventDescription.h"
 #include "engine/audio/AudioSystemState.h"
 
@@ -50,8 +52,7 @@ AudioResult AudioEventInstance::Set3DPosition(const SceneObject& object) {
 AudioResult AudioEventInstance::SetParameterByName(const std::string& name, float value, bool ignoreSeekSpeed) {
     AudioEventPlayback* playback = Playback();
     if (!playback) return AudioResult::InvalidHandle;
-    AudioParameterSet::Entry* entry = playback->Parameters().Find(name);
-    if (!entry) entry = system->state->globals.Find(name);
+    AudioParameterSet::Entry* entry = playback->FindParameter(name, system->state->globals);
     if (!entry) return AudioResult::ParameterNotFound;
     AudioParameterSet::Set(*entry, value, ignoreSeekSpeed);
     return AudioResult::Ok;
@@ -60,8 +61,8 @@ AudioResult AudioEventInstance::SetParameterByName(const std::string& name, floa
 AudioResult AudioEventInstance::GetParameterByName(const std::string& name, float& value) const {
     const AudioEventPlayback* playback = Playback();
     if (!playback) return AudioResult::InvalidHandle;
-    const AudioParameterSet::Entry* entry = playback->Parameters().Find(name);
-    if (!entry) entry = system->state->globals.Find(name);
+    const AudioParameterSet::Entry* entry =
+        playback->FindParameter(name, std::as_const(system->state->globals));
     if (!entry) return AudioResult::ParameterNotFound;
     value = entry->value;
     return AudioResult::Ok;

@@ -66,10 +66,15 @@ void AudioEventPlayback::Update(AudioBackend& backend, float realSeconds, const 
     ApplyVolumes(backend, globals);
 }
 
-float AudioEventPlayback::ParameterValue(const std::string& name, const AudioParameterSet& globals) const {
-    const AudioParameterSet::Entry* entry = parameters.Find(name);
-    if (!entry) entry = globals.Find(name);
-    return entry ? entry->value : 0.0f;
+AudioParameterSet::Entry* AudioEventPlayback::FindParameter(const std::string& name, AudioParameterSet& globals) {
+    AudioParameterSet::Entry* own = parameters.Find(name);
+    return own ? own : globals.Find(name);
+}
+
+const AudioParameterSet::Entry* AudioEventPlayback::FindParameter(const std::string& name,
+                                                                  const AudioParameterSet& globals) const {
+    const AudioParameterSet::Entry* own = parameters.Find(name);
+    return own ? own : globals.Find(name);
 }
 
 float AudioEventPlayback::LayerVolume(const AudioLayerDefinition& layer, const AudioParameterSet& globals) const {
@@ -79,7 +84,8 @@ float AudioEventPlayback::LayerVolume(const AudioLayerDefinition& layer, const A
         volume *= bus ? std::clamp(bus->value, 0.0f, 1.0f) : 1.0f;
     }
     if (!layer.volumeBy.empty()) {
-        const float scale = std::clamp(ParameterValue(layer.volumeBy, globals), 0.0f, 1.0f);
+        const AudioParameterSet::Entry* by = FindParameter(layer.volumeBy, globals);
+        const float scale = by ? std::clamp(by->value, 0.0f, 1.0f) : 0.0f;
         volume *= layer.invert ? 1.0f - scale : scale;
     }
     return volume;

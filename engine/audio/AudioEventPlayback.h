@@ -24,8 +24,9 @@ public:
     explicit AudioEventPlayback(std::shared_ptr<const AudioEventDefinition> event);
 
     const AudioEventDefinition& Event() const { return *event; }
-    AudioParameterSet& Parameters() { return parameters; }
-    const AudioParameterSet& Parameters() const { return parameters; }
+    // The instance's own parameter of that name, else the global one; null for neither.
+    AudioParameterSet::Entry* FindParameter(const std::string& name, AudioParameterSet& globals);
+    const AudioParameterSet::Entry* FindParameter(const std::string& name, const AudioParameterSet& globals) const;
 
     // Starts afresh: a clip per layer and a pitch drawn anew, any fade-out dropped. A released
     // instance (a one-shot) does not loop.
@@ -58,7 +59,6 @@ private:
     float fade = 1.0f;
 
     float LayerVolume(const AudioLayerDefinition& layer, const AudioParameterSet& globals) const;
-    float ParameterValue(const std::string& name, const AudioParameterSet& globals) const;
     void ApplyVolumes(AudioBackend& backend, const AudioParameterSet& globals);
     void ApplyPosition(AudioBackend& backend);
     void StopVoices(AudioBackend& backend);

@@ -85,22 +85,19 @@ std::shared_ptr<const AudioEventDefinition> AudioSystem::FindEvent(const std::st
 }
 
 AudioResult AudioSystem::PlayOneShot(const std::string& path, const Vector3& position) {
-    NoteRequest(path);
-    const auto event = FindEvent(path);
-    if (!event) return AudioResult::EventNotFound;
-    AudioEventPlayback& playback = AddInstance(event);
-    playback.PlaceAt(position);
-    playback.Release();
-    playback.Start(*backend, *state->random, state->globals);
-    return AudioResult::Ok;
+    return PlayReleased(path, [&](AudioEventPlayback& playback) { playback.PlaceAt(position); });
 }
 
 AudioResult AudioSystem::PlayOneShotAttached(const std::string& path, const SceneObject& object) {
+    return PlayReleased(path, [&](AudioEventPlayback& playback) { playback.Follow(object); });
+}
+
+AudioResult AudioSystem::PlayReleased(const std::string& path, const std::function<void(AudioEventPlayback&)>& place) {
     NoteRequest(path);
     const auto event = FindEvent(path);
     if (!event) return AudioResult::EventNotFound;
     AudioEventPlayback& playback = AddInstance(event);
-    playback.Follow(object);
+    place(playback);
     playback.Release();
     playback.Start(*backend, *state->random, state->globals);
     return AudioResult::Ok;

@@ -39,6 +39,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -122,6 +123,8 @@ private:
     // Null for an unknown path (logged once).
     std::shared_ptr<const AudioEventDefinition> FindEvent(const std::string& path) const;
     AudioEventPlayback& AddInstance(std::shared_ptr<const AudioEventDefinition> event);
+    // A one-shot: placed, released and started.
+    AudioResult PlayReleased(const std::string& path, const std::function<void(AudioEventPlayback&)>& place);
 };
 
 }  // namespace engine

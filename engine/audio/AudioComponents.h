@@ -1,6 +1,6 @@
 #pragma once
 // Registers the engine's audio components under the names content uses to
-// author them: "AudioSource".
+// author them: "AudioSource", "AudioListener".
 
 namespace engine {
 

@@ -51,6 +51,7 @@
 #include "engine/audio/AudioEventInstance.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -98,6 +99,9 @@ public:
     float GlobalParameter(const std::string& name, float fallback = 0.0f) const;
 
     void SetListener(const Vector3& position, const Quaternion& rotation);
+    // The object the runtime takes the listener's pose from (an AudioListener's); none: the main camera.
+    void SetListenerObject(Handle<SceneObject> object) { listenerObject = object; }
+    SceneObject* ListenerObject() const { return listenerObject.Get(); }
     // Seeks parameters, applies volumes and positions, ends stopped and faded voices, frees released
     // instances; real (unscaled) seconds.
     void Update(float realSeconds);
@@ -119,6 +123,7 @@ private:
     std::filesystem::path audioRoot;
     std::map<std::string, int> requested;
     std::deque<std::string> requestLog;
+    Handle<SceneObject> listenerObject;
     void NoteRequest(const std::string& path);
     // Null for an unknown path (logged once).
     std::shared_ptr<const AudioEventDefinition> FindEvent(const std::string& path) const;

@@ -69,10 +69,10 @@ Runtime::~Runtime() {
 }
 
 void Runtime::UpdateAudio() {
-    if (const Camera* camera = rendering->MainCamera()) {
-        const SceneObject& eye = camera->GetSceneObject();
-        audio->SetListener(eye.WorldPosition(), eye.WorldRotation());
-    }
+    const SceneObject* ear = audio->ListenerObject();
+    if (!ear)
+        if (const Camera* camera = rendering->MainCamera()) ear = &camera->GetSceneObject();
+    if (ear) audio->SetListener(ear->WorldPosition(), ear->WorldRotation());
     audio->Update(time.UnscaledDeltaTime());
 }
 

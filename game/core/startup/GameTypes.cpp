@@ -1,6 +1,7 @@
 #include "game/core/startup/GameTypes.h"
 
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiComponents.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes(engine::Runtime& runtime) {
     engine::RegisterPhysicsComponents(components);
     // Templates and scenes draw the world with them; the content check reads them too.
     engine::RegisterRenderComponents(components);
+    engine::RegisterAudioComponents(components);
     engine::RegisterUiComponents(components);
     engine::RegisterVideoComponents(components);
     components.Register<GameInitializer>("GameInitializer");

@@ -11,6 +11,7 @@
 #include "game/raids/RaidSignals.h"
 #include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
+#include "game/services/Audio.h"
 #include "game/services/CloudSave.h"
 #include "game/services/InAppPurchasing.h"
 #include "game/services/Localization.h"
@@ -41,6 +42,7 @@ void ResetGameGlobals() {
     canopy::ContentFailure::Clear();
     canopy::DialogState::ResetForRestart();
     canopy::Notifications::ClearPending();
+    canopy::Audio::ResetForRestart();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {

@@ -1,5 +1,6 @@
 #include "game/core/startup/GameTypes.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
@@ -26,6 +27,7 @@ namespace canopy {
 void RegisterGameTypes(engine::Runtime& runtime) {
     runtime.AssetTypes().Register<NotificationSettings>("NotificationSettings");
     engine::ComponentRegistry& components = runtime.Components();
+    engine::RegisterAudioComponents(components);
     engine::RegisterPhysicsComponents(components);
     // Templates and scenes draw the world with them; the content check reads them too.
     engine::RegisterRenderComponents(components);

@@ -20,9 +20,11 @@ void AudioSource::ReadFields(const nlohmann::json& fields, SceneReadContext& con
     context.Read(fields, "maxDistance", maxDistance);
 }
 
-void AudioSource::Start() {
+void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
+
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Play() {
     AudioSystem& audio = GetRuntime().Audio();
@@ -57,6 +59,15 @@ void AudioSource::SetVolume(float value) {
 void AudioSource::SetPitch(float value) {
     pitch = value;
     if (voice) GetRuntime().Audio().Backend().SetPitch(voice, value);
+}
+
+void AudioSource::SetLoop(bool value) {
+    if (loop == value) return;
+    loop = value;
+    if (!IsPlaying()) return;
+    const float seconds = Time();
+    Play();
+    SetTime(seconds);
 }
 
 float AudioSource::Time() const { return voice ? GetRuntime().Audio().Backend().Time(voice) : 0.0f; }

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's own simple sound layer beside the event layer: a component that
 // plays one clip through the runtime's audio backend, at its object when
-// spatial. Authored as "AudioSource" with the fields below.
+// spatial. Authored as "AudioSource" with the fields below. With playOnAwake
+// it plays as soon as it is enabled (so a fresh copy plays at once) and it
+// stops when disabled.
 
 #include <string>
 
@@ -29,11 +31,14 @@ public:
     bool IsPlaying() const;
     void SetVolume(float value);
     void SetPitch(float value);
+    // A playing voice goes on from where it was, looped or not.
+    void SetLoop(bool value);
     float Time() const;
     void SetTime(float seconds);
 
 protected:
-    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 

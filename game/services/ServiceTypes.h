@@ -1,5 +1,5 @@
 #pragma once
-// Makes the services' assets known to the engine, so that resource files can
+// Makes the services' assets and components known to the engine, so that resource files can
 // name them.
 
 namespace engine {

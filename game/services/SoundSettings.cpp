@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Runtime.h"
+#include "game/services/AudioBusKeys.h"
 #include "game/services/AudioMiddleware.h"
 
 namespace canopy {
@@ -17,11 +18,11 @@ const char* SoundSettings::KeyOf(Channel channel) {
 
 const char* SoundSettings::ParameterOf(Channel channel) {
     switch (channel) {
-        case Channel::Music: return "sd_param_global_volume_music";
-        case Channel::SFX: return "sd_param_global_volume_sfx";
-        case Channel::Ambience: return "sd_param_global_volume_ambiance";
+        case Channel::Music: return AudioBusKeys::MUSIC;
+        case Channel::SFX: return AudioBusKeys::SFX;
+        case Channel::Ambience: return AudioBusKeys::AMBIANCE;
     }
-    return "sd_param_global_volume_music";
+    return AudioBusKeys::MUSIC;
 }
 
 bool SoundSettings::IsOn(Channel channel) {

@@ -12,6 +12,7 @@
 #include "game/raids/RaidSignals.h"
 #include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
+#include "game/services/Audio.h"
 #include "game/services/CloudSave.h"
 #include "game/services/DebugConsole.h"
 #include "game/services/InAppPurchasing.h"
@@ -45,6 +46,7 @@ void ResetGameGlobals() {
     canopy::Notifications::ClearPending();
     canopy::DebugConsole::Reset();
     engine::Keyboard::Device().Clear();
+    canopy::Audio::ResetForRestart();
 }
 
 GameTestRuntime::GameTestRuntime() : analytics(std::make_shared<RecordingAnalyticsService>()) {

@@ -1,5 +1,6 @@
 #include "game/core/startup/GameTypes.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"

@@ -27,6 +27,7 @@
 #include "game/goals/Quest.h"
 #include "game/goals/QuestType.h"
 #include "game/services/Localization.h"
+#include "game/services/SoundSettings.h"
 #include "game/states/DecorationState.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterType.h"
@@ -57,6 +58,7 @@ std::string TitleOf(const CharacterType& type) {
 }  // namespace
 
 void SceneObjectLinker::Link() {
+    ApplyAudioSettings();
     CreateMissingAchievements();
     LinkFactCollections();
     LinkForests();
@@ -75,6 +77,8 @@ void SceneObjectLinker::Link() {
     LinkDecorations();
     InitializeAnimals();
 }
+
+void SceneObjectLinker::ApplyAudioSettings() { SoundSettings::ApplyStored(); }
 
 void SceneObjectLinker::CreateMissingAchievements() {
     const AchievementLibrary* library = AchievementLibrary::Instance();

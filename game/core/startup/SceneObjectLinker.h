@@ -19,11 +19,15 @@ public:
     explicit SceneObjectLinker(World& world) : world(world) {}
 
     // The steps below, in this order. Features that bring more saved
-    // records add their own step at their place: the audio settings and the
-    // fact collections before the areas, the raids and achievements after
+    // records add their own step at their place: the fact collections
+    // before the areas, the raids and achievements after
     // the static entities, the quests, notifications, decorations and the
     // animal display after the fertility display.
     void Link();
+
+    // The player's stored sound switches (on when never stored) reach the
+    // mix's global volumes before anything can sound.
+    void ApplyAudioSettings();
 
     // Every achievement of the library gets its record, as the achievements
     // screen does once it exists: first of all, so that every achievement

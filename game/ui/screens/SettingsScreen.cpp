@@ -31,9 +31,6 @@ void SettingsScreen::BindNodes(engine::UiBinder& bind) {
 
 void SettingsScreen::Awake() {
     AbstractPopup<SettingsScreen>::Awake();
-    // The popup is made as the game loads: the stored switches reach the
-    // audio from the start.
-    SoundSettings::ApplyStored();
     TakeStoredValues();
     Subscribe();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/InputLock.h"
 #include "game/core/StringHelper.h"
-#include "game/services/AudioMiddleware.h"
+#include "game/services/Audio.h"
 #include "game/ui/widgets/AnimatedIntTextDelta.h"
 
 namespace canopy {
@@ -18,7 +19,7 @@ void AnimatedIntText::ReadFields(const nlohmann::json& fields, engine::SceneRead
     context.Read(fields, "DeltaTextEnabled", DeltaTextEnabled);
     context.ReferenceComponent(fields, "animatedIncrement", animatedIncrement);
     context.ReferenceComponent(fields, "animatedDecrement", animatedDecrement);
-    context.Read(fields, "changeSound", changeSound);
+    context.ReferenceComponent(fields, "changeSound", changeSound);
     context.Read(fields, "duration", duration);
     context.Read(fields, "delay", delay);
     context.ReadEase(fields, "ease", ease);
@@ -89,7 +90,7 @@ void AnimatedIntText::OnCountStep(int value) {
 void AnimatedIntText::RequestChangeSound() {
     const double now = GetRuntime().Time().Time();
     if (now < timeLastChangeSound + minimalTimeBetweenChangeSound) return;
-    AudioMiddleware::PlayOneShot(changeSound, GetSceneObject().WorldPosition());
+    Audio::PlaySound(changeSound.Get());
     timeLastChangeSound = now;
 }
 

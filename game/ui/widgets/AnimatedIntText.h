@@ -1,6 +1,7 @@
 #pragma once
 // An integer text that counts to each new value instead of jumping: a
-// tween from the number shown to the new one, a tick sound at most every
+// tween from the number shown to the new one, a tick sound (a copy of a
+// sound template, Audio::PlaySound) at most every
 // minimalTimeBetweenChangeSound while it counts, and optionally a change
 // popup beside it (the rise with a plus sign, or the fall). A text whose
 // object is inactive jumps, without popup.
@@ -14,8 +15,9 @@
 #include "game/core/IAnimatingWidget.h"
 
 namespace engine {
+class AudioSource;
 class Text;
-}
+}  // namespace engine
 
 namespace canopy {
 
@@ -27,7 +29,8 @@ public:
     bool DeltaTextEnabled = true;
     engine::Handle<AnimatedIntTextDelta> animatedIncrement;
     engine::Handle<AnimatedIntTextDelta> animatedDecrement;
-    std::string changeSound;  // audio event path of the tick
+    // the tick: a sound template (an inactive object with an audio source), or none
+    engine::Handle<engine::AudioSource> changeSound;
     float duration = 0.2f;
     float delay = 0.0f;
     engine::Ease ease = engine::Ease::OutSine;

@@ -9,6 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "game/save/Serialization.h"
+#include "game/services/AudioBusKeys.h"
+#include "game/services/AudioMiddleware.h"
+#include "game/services/SoundSettings.h"
 #include "game/views/EntityView.h"
 #include "tests/game/save/SaveFixture.h"
 
@@ -112,6 +115,17 @@ TEST_F(SceneObjectLinkerTest, RepairsOrDropsWhatNoLongerFitsTheScene) {
     EXPECT_EQ(linked.Characters()[1]->Level, 5) << "the later of the two stays";
     EXPECT_EQ(linked.Characters()[1]->Job, linked.StaticEntities()[0]->CurrentJob) << "bound to its saved job again";
     EXPECT_EQ(linked.Characters()[0]->Job, nullptr);
+}
+
+TEST_F(SceneObjectLinkerTest, TheStoredSoundSwitchesSetTheGlobalVolumesOnWhenNeverStored) {
+    t.prefs->SetInt(SoundSettings::MUSIC_KEY, 0);
+    t.prefs->SetInt(SoundSettings::AMBIENCE_KEY, 2);
+    t.AddGameScenes();
+    ASSERT_TRUE(t.StartGame());
+    const auto volume = [](const char* name) { return AudioMiddleware::GlobalParameter(name, -1.0f); };
+    EXPECT_EQ(volume(AudioBusKeys::MUSIC), 0.0f);
+    EXPECT_EQ(volume(AudioBusKeys::SFX), 1.0f) << "never stored: on";
+    EXPECT_EQ(volume(AudioBusKeys::AMBIANCE), 0.0f) << "anything but 1 is off";
 }
 
 }  // namespace

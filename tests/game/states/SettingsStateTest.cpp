@@ -12,6 +12,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/core/startup/PlayVideoComponent.h"
+#include "game/core/startup/SceneObjectLinker.h"
 #include "game/goals/Quest.h"
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
@@ -71,6 +72,8 @@ protected:
         prefs->SetString(Snapshot::SAVEFILE_PREFERENCES_KEY, "the player's save");
         prefs->SetInt(PlayVideoComponent::VIDEO_PREFIX, 1);
         world->Quests.push_back(std::make_shared<Quest>());
+        // As the start-up's linking leaves them.
+        SoundSettings::ApplyStored();
     }
 
     template <class T> T* Make(const std::string& name, json children) {
@@ -118,6 +121,17 @@ TEST_F(SettingsStateTest, EachSoundSwitchSetsOnlyItsOwnVolumeWhileTheSettingsAre
     EXPECT_FALSE(screen->IsShowing());
     screen->MusicToggle()->SetToggleValue(false);
     EXPECT_EQ(Volume(Channel::Music), 1.0f) << "heard no more once left";
+}
+
+TEST_F(SettingsStateTest, ASwitchIsKeptAndTheNextStartHearsItSo) {
+    Open();
+    ToggleOf(Channel::Music)->SetToggleValue(false);
+    EXPECT_EQ(prefs->GetInt(SoundSettings::MUSIC_KEY, 99), 0);
+    for (Channel channel : SoundSettings::CHANNELS) SoundSettings::Apply(channel, true);  // a fresh start's mix
+    SceneObjectLinker(*world).ApplyAudioSettings();
+    EXPECT_EQ(Volume(Channel::Music), 0.0f);
+    EXPECT_EQ(Volume(Channel::SFX), 1.0f);
+    EXPECT_EQ(Volume(Channel::Ambience), 1.0f);
 }
 
 TEST_F(SettingsStateTest, DecliningEitherResetQuestionChangesNothing) {

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -15,7 +19,6 @@
 #include "game/ui/widgets/AnimatedIntText.h"
 #include "game/ui/widgets/AnimatedNumber.h"
 #include "tests/game/ui/HudFixture.h"
-#include "tests/support/HeardSounds.h"
 
 namespace {
 
@@ -25,19 +28,26 @@ using canopy::AnimatedIntText;
 using canopy::AnimatedNumber;
 using canopy::EasingType;
 
-using RecordingAudio = testing_support::HeardSounds;
-
 class AnimatedNumbersTest : public ::testing::Test {
 protected:
-    // A counting text with its rise and fall popups beside it.
+    AnimatedNumbersTest() {
+        f.runtime->Audio().SetBackend(audio);
+        f.runtime->Scenes().Instantiate({{"name", "Audio"}, {"components", {{{"$type", "Audio"}}}}}, *f.scene, nullptr, "test");
+    }
+    // A counting text with its rise and fall popups beside it, and its tick.
     AnimatedIntText* Counter(json fields = json::object()) {
         fields["$type"] = "AnimatedIntText";
         fields["animatedIncrement"] = "Up";
         fields["animatedDecrement"] = "Down";
-        fields["changeSound"] = "event:/UI/tick";
+        fields["changeSound"] = "Tick";
         return f.Screen<AnimatedIntText>("Counter", {Text(), fields},
                                          {Node("Up", {Text(), {{"$type", "AnimatedIntTextDelta"}}}),
-                                          Node("Down", {Text(), {{"$type", "AnimatedIntTextDelta"}}})});
+                                          Node("Down", {Text(), {{"$type", "AnimatedIntTextDelta"}}}),
+                                          Node("Tick", {{{"$type", "AudioSource"}, {"clip", "UI/tick.ogg"}}}, json::array(), false)});
+    }
+    long Ticks() const {
+        return std::count_if(audio->Requests().begin(), audio->Requests().end(),
+                             [](const engine::AudioVoiceRequest& request) { return request.label == "Tick"; });
     }
     static std::string Shown(const engine::Component* widget, const char* path = nullptr) {
         const engine::SceneObject& root = widget->GetSceneObject();
@@ -45,8 +55,8 @@ protected:
         return node->GetComponent<engine::Text>()->GetText();
     }
 
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     HudFixture f;
+    std::shared_ptr<engine::RecordingAudioBackend> audio = std::make_shared<engine::RecordingAudioBackend>();
 };
 
 TEST_F(AnimatedNumbersTest, ACountRisesWithAPlusPopupFallsWithAMinusOneAndIgnoresTheSameValue) {
@@ -58,20 +68,20 @@ TEST_F(AnimatedNumbersTest, ACountRisesWithAPlusPopupFallsWithAMinusOneAndIgnore
     EXPECT_EQ(Shown(counter, "Up"), "+5");
     f.Seconds(0.3f);
     EXPECT_EQ(Shown(counter), "5");
-    const std::size_t ticks = audio->Played().size();
-    EXPECT_GE(ticks, 1u);
-    EXPECT_LE(ticks, 5u) << "a tick for each number shown at most";
+    const long ticks = Ticks();
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 5) << "a tick for each number shown at most";
 
     counter->SetValue(2);
     EXPECT_EQ(Shown(counter, "Down"), "-3");
     f.Seconds(0.3f);
     EXPECT_EQ(Shown(counter), "2");
 
-    audio->Clear();
+    const long before = Ticks();
     counter->GetSceneObject().FindByPath("Down")->GetComponent<engine::Text>()->SetText("");
     counter->SetValue(2);
     f.Seconds(0.3f);
-    EXPECT_TRUE(audio->Played().empty()) << "the same value again: no sound";
+    EXPECT_EQ(Ticks(), before) << "the same value again: no sound";
     EXPECT_EQ(Shown(counter, "Down"), "") << "and no popup";
 }
 

@@ -55,6 +55,9 @@ Runtime::Runtime(RuntimeOptions options)
     current = this;
     scenes = std::make_unique<SceneManager>(*this, std::move(source), registry, &contentErrors);
     templates = std::make_unique<TemplateLibrary>(contentRoot / "Templates", *scenes, &contentErrors);
+    // Content without sounds (a test's small fixture) plays none.
+    if (!contentRoot.empty() && std::filesystem::exists(contentRoot / "Audio" / "Events.json"))
+        audio->LoadEvents(contentRoot / "Audio", contentErrors);
 }
 
 Runtime::~Runtime() {

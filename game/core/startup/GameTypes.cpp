@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiComponents.h"

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(GlobalAudioControllerTest, NoParameterIsSetBeforeTheGameHasStarted) {
-    if (!LoadEvents()) GTEST_SKIP() << "the event layer reads no events table yet";
+    ASSERT_TRUE(LoadEvents());
     engine::SceneObject* object = t.runtime->Scenes().Instantiate(
         {{"name", "GlobalAudioController"}, {"components", {{{"$type", "GlobalAudioController"}}}}}, *scene, nullptr, "test");
     const auto* controller = object->GetComponent<canopy::GlobalAudioController>();
@@ -73,12 +73,11 @@ TEST_F(GlobalAudioControllerTest, NoParameterIsSetBeforeTheGameHasStarted) {
 }
 
 TEST_F(GlobalAudioControllerTest, ALookupThatFailsThrowsWithTheResultsName) {
-    const bool events = LoadEvents();
+    ASSERT_TRUE(LoadEvents());
     EXPECT_EQ(ThrownBy([] { canopy::GlobalAudioController::LookUpGlobalParameterID("sd_param_unknown"); }),
               "Something went wrong when getting the parameter id: ERR_PARAMETER_NOTFOUND");
     EXPECT_EQ(ThrownBy([] { canopy::AudioHelpers::GetInstanceParameterID(engine::AudioEventInstance(), "sd_param_greenLevel"); }),
               "Something went wrong while getting the parameter id: ERR_INVALID_HANDLE");
-    if (!events) GTEST_SKIP() << "the event layer reads no events table yet";
 
     EXPECT_NE(canopy::GlobalAudioController::LookUpGlobalParameterID(AudioParameterKeys::GLOBAL_RAIN_LEVEL), 0u);
     const engine::AudioEventInstance eco = canopy::AudioMiddleware::CreateInstance("event:/Ambience/eco_point");

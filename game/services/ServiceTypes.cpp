@@ -2,11 +2,13 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/services/IAPLibrary.h"
+#include "game/services/ambience/AmbienceTypes.h"
 
 namespace canopy {
 
 void RegisterServiceTypes(engine::Runtime& runtime) {
     runtime.AssetTypes().Register<IAPLibrary>("IAPLibrary");
+    RegisterAmbienceTypes(runtime);
 }
 
 }  // namespace canopy

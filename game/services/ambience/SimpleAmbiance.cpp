@@ -1,0 +1,41 @@
+#include "game/services/ambience/SimpleAmbiance.h"
+
+#include "engine/scene/SceneReadContext.h"
+#include "game/core/EventBus.h"
+#include "game/services/AudioMiddleware.h"
+#include "game/services/ambience/AmbianceEvents.h"
+#include "game/services/ambience/AudioVolume.h"
+
+namespace canopy {
+
+void SimpleAmbiance::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.ReferenceComponent(fields, "ambienceVolume", ambienceVolume);
+    context.Read(fields, "soundpathAmbiance", soundpathAmbiance);
+}
+
+void SimpleAmbiance::Awake() {
+    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &SimpleAmbiance::OnGameInitialized);
+}
+
+void SimpleAmbiance::OnGameInitialized() {
+    if (isInitialized) return;
+    soundEventInstance = AudioMiddleware::CreateInstance(soundpathAmbiance);
+    soundEventInstance.Set3DPosition(GetSceneObject());
+    soundEventInstance.Start();
+    isInitialized = true;
+}
+
+void SimpleAmbiance::Update() {
+    if (!isInitialized) return;
+    AudioVolume* volume = ambienceVolume.Get();
+    const auto listener = AmbianceEvents::ListenerPoint();
+    if (volume && listener) soundEventInstance.Set3DPosition(volume->GetClosestVolumePoint(*listener));
+}
+
+void SimpleAmbiance::OnDestroy() {
+    gameInitialized.Reset();
+    if (isInitialized) AmbianceEvents::Stop(soundEventInstance);
+    isInitialized = false;
+}
+
+}  // namespace canopy

@@ -1,0 +1,43 @@
+#pragma once
+// An area's looping ambience: starts at its own place when the game is
+// initialized, then follows the point of its audio volume nearest the camera
+// every frame; fades out when the component ends.
+//
+// Authored fields: "ambienceVolume" (path of an object with an AudioVolume),
+// "soundpathAmbiance" (event path).
+
+#include <string>
+
+#include "engine/audio/AudioEventInstance.h"
+#include "engine/core/ScopedConnection.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace canopy {
+
+class AudioVolume;
+
+class SimpleAmbiance : public engine::Component {
+public:
+    engine::Handle<AudioVolume> ambienceVolume;
+    std::string soundpathAmbiance;
+
+    bool IsInitialized() const { return isInitialized; }
+    const engine::AudioEventInstance& Instance() const { return soundEventInstance; }
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnGameInitialized();
+
+    engine::AudioEventInstance soundEventInstance;
+    bool isInitialized = false;
+    engine::ScopedConnection gameInitialized;
+};
+
+}  // namespace canopy

@@ -13,6 +13,7 @@ namespace engine {
 
 class AudioSystem;
 class AudioEventDescription;
+class AudioEventPlayback;
 class SceneObject;
 
 class AudioEventInstance {
@@ -36,6 +37,9 @@ public:
     std::uint32_t Id() const { return id; }
 
 private:
+    // Null once released and freed, or for a default handle.
+    AudioEventPlayback* Playback() const;
+
     AudioSystem* system = nullptr;
     std::uint32_t id = 0;
 };

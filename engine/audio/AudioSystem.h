@@ -29,7 +29,13 @@
 //   "volumeBy" is scaled by that parameter's value (instance parameter first, else global), or by
 //   1 - value with "invert"; its value is clamped to [0, 1] for the scale.
 // Unknown events answer ERR_EVENT_NOTFOUND (logged once per path) and play nothing; every path asked
-// for is still counted in Requested().
+// for is still counted in Requested() (an unknown instance when it is created, as it never starts).
+// Authoring errors (unknown bus or parameter, missing clip file, bad pitch range, a field of the wrong
+// kind or not of the table) are reported and the entry played without what is wrong. A bus parameter
+// not under "parameters" is 1 by default and jumps to what is set.
+//
+// Update() is the only place voices end: it frees released instances once silent, so a long run
+// keeps only the instances still held or playing.
 
 #include <deque>
 #include <filesystem>
@@ -48,7 +54,10 @@
 namespace engine {
 
 class ContentErrors;
+class Random;
 class SceneObject;
+struct AudioEventDefinition;
+class AudioEventPlayback;
 
 class AudioSystem {
 public:
@@ -61,6 +70,9 @@ public:
     // Stops what plays on the old backend.
     void SetBackend(std::shared_ptr<AudioBackend> backend);
     AudioBackend& Backend() { return *backend; }
+    // Random clips and pitches draw from random (the runtime's "audio" stream), which must outlive
+    // this; until then from a generator of its own.
+    void UseRandom(Random& random);
 
     // Reads audioRoot/Events.json; authoring errors go to errors, file and field named. False when the
     // file cannot be read (no events then).
@@ -69,6 +81,7 @@ public:
     bool LoadEvents(const nlohmann::json& document, const std::filesystem::path& audioRoot, ContentErrors& errors);
     const std::filesystem::path& AudioRoot() const { return audioRoot; }
 
+    // A one-shot is an instance released at once; a looped event plays its clip once this way.
     AudioResult PlayOneShot(const std::string& path, const Vector3& position);
     // Follows the object while it plays; stays where it was last once the object is gone.
     AudioResult PlayOneShotAttached(const std::string& path, const SceneObject& object);
@@ -106,6 +119,9 @@ private:
     std::map<std::string, int> requested;
     std::deque<std::string> requestLog;
     void NoteRequest(const std::string& path);
+    // Null for an unknown path (logged once).
+    std::shared_ptr<const AudioEventDefinition> FindEvent(const std::string& path) const;
+    AudioEventPlayback& AddInstance(std::shared_ptr<const AudioEventDefinition> event);
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
       audio(std::make_unique<AudioSystem>()),
       ui(std::make_unique<UiSystem>(*rendering, contentRoot)),
       previous(current) {
+    audio->UseRandom(RandomStream("audio"));
     gestures.SetEventObserver([this](const InputEvent& event) { ui->HandleEvent(event); });
     gestures.SetOverUiTest([this](Vector2 point, SceneObject* target) { return ui->IsOverUI(point, target); });
     SceneManager::SceneSource source = options.sceneSource

@@ -1,6 +1,7 @@
 #include "game/services/ambience/AmbianceEvents.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/services/ambience/AudioVolume.h"
 #include "game/views/camera/CameraView.h"
 
 namespace canopy {
@@ -16,6 +17,11 @@ void AmbianceEvents::Stop(engine::AudioEventInstance& instance) {
     instance.Stop(engine::AudioStopMode::AllowFadeOut);
     instance.Release();
     instance = {};
+}
+
+void AmbianceEvents::FollowVolume(engine::AudioEventInstance& instance, AudioVolume* volume) {
+    const auto listener = ListenerPoint();
+    if (volume && listener) instance.Set3DPosition(volume->GetClosestVolumePoint(*listener));
 }
 
 }  // namespace canopy

@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
-#include "game/core/EventBus.h"
 #include "game/services/AudioMiddleware.h"
 #include "game/services/ambience/AmbianceEvents.h"
 #include "game/services/ambience/AudioVolume.h"
@@ -20,10 +19,6 @@ void EcoPointAmbiance::ReadFields(const nlohmann::json& fields, engine::SceneRea
     context.ReferenceComponent(fields, "ambienceVolume", ambienceVolume);
     context.Read(fields, "soundpathAmbience", soundpathAmbience);
     context.Read(fields, "soundpathTransformationReady", soundpathTransformationReady);
-}
-
-void EcoPointAmbiance::Awake() {
-    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &EcoPointAmbiance::OnGameInitialized);
 }
 
 bool EcoPointAmbiance::AreaIsGreen() const {
@@ -56,9 +51,7 @@ void EcoPointAmbiance::MoveTwoLevelsUp() {
 
 void EcoPointAmbiance::Update() {
     if (!isInitialized) return;
-    AudioVolume* volume = ambienceVolume.Get();
-    const auto listener = AmbianceEvents::ListenerPoint();
-    if (volume && listener) soundEventInstanceAmbience.Set3DPosition(volume->GetClosestVolumePoint(*listener));
+    AmbianceEvents::FollowVolume(soundEventInstanceAmbience, ambienceVolume.Get());
     UpdateTransformationReady();
 }
 
@@ -86,7 +79,7 @@ void EcoPointAmbiance::OnGreen() {
 }
 
 void EcoPointAmbiance::OnDestroy() {
-    gameInitialized.Reset();
+    AmbianceComponent::OnDestroy();
     if (!isInitialized) return;
     greenListener.Reset();
     stateListener.Reset();

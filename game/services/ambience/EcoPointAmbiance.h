@@ -15,15 +15,15 @@
 
 #include "engine/audio/AudioEventInstance.h"
 #include "engine/core/ScopedConnection.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/services/ambience/AmbianceComponent.h"
 
 namespace canopy {
 
 class AudioVolume;
 class EcoPointView;
 
-class EcoPointAmbiance : public engine::Component {
+class EcoPointAmbiance : public AmbianceComponent {
 public:
     static constexpr const char* GREEN_LEVEL_PARAMETER = "sd_param_greenLevel";
 
@@ -44,12 +44,11 @@ public:
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    void OnGameInitialized();
+    void OnGameInitialized() override;
     void OnGreen();
     void UpdateTransformationReady();
     void StartTransformationReady();
@@ -61,7 +60,6 @@ private:
     engine::AudioEventInstance soundEventInstanceTransformationReady;
     bool isInitialized = false;
     bool isSoundEventInstanceTransformationReadyPlaying = false;
-    engine::ScopedConnection gameInitialized;
     engine::ScopedConnection greenListener;
     engine::ScopedConnection stateListener;
 };

@@ -1,7 +1,6 @@
 #include "game/services/ambience/MainAmbiance.h"
 
 #include "engine/scene/SceneReadContext.h"
-#include "game/core/EventBus.h"
 #include "game/services/AudioMiddleware.h"
 #include "game/services/ambience/AmbianceEvents.h"
 #include "game/services/ambience/WaterAmbiance.h"
@@ -11,10 +10,6 @@ namespace canopy {
 void MainAmbiance::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.Read(fields, "soundpathAmbiance", soundpathAmbiance);
     context.Read(fields, "soundpathOceanAmbiance", soundpathOceanAmbiance);
-}
-
-void MainAmbiance::Awake() {
-    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &MainAmbiance::OnGameInitialized);
 }
 
 void MainAmbiance::OnGameInitialized() {
@@ -55,7 +50,7 @@ void MainAmbiance::Update() {
 }
 
 void MainAmbiance::OnDestroy() {
-    gameInitialized.Reset();
+    AmbianceComponent::OnDestroy();
     StopAmbianceAudio();
     StopOceanAmbianceAudio();
 }

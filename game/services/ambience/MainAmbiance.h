@@ -9,12 +9,11 @@
 #include <string>
 
 #include "engine/audio/AudioEventInstance.h"
-#include "engine/core/ScopedConnection.h"
-#include "engine/scene/Component.h"
+#include "game/services/ambience/AmbianceComponent.h"
 
 namespace canopy {
 
-class MainAmbiance : public engine::Component {
+class MainAmbiance : public AmbianceComponent {
 public:
     std::string soundpathAmbiance;
     std::string soundpathOceanAmbiance;
@@ -32,18 +31,16 @@ public:
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    void OnGameInitialized();
+    void OnGameInitialized() override;
 
     engine::AudioEventInstance soundEventInstanceAmbiance;
     engine::AudioEventInstance soundEventInstanceOcean;
     bool isAmbianceInitialized = false;
     bool isOceanAmbianceInitialized = false;
-    engine::ScopedConnection gameInitialized;
 };
 
 }  // namespace canopy

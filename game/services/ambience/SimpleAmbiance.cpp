@@ -1,7 +1,6 @@
 #include "game/services/ambience/SimpleAmbiance.h"
 
 #include "engine/scene/SceneReadContext.h"
-#include "game/core/EventBus.h"
 #include "game/services/AudioMiddleware.h"
 #include "game/services/ambience/AmbianceEvents.h"
 #include "game/services/ambience/AudioVolume.h"
@@ -13,10 +12,6 @@ void SimpleAmbiance::ReadFields(const nlohmann::json& fields, engine::SceneReadC
     context.Read(fields, "soundpathAmbiance", soundpathAmbiance);
 }
 
-void SimpleAmbiance::Awake() {
-    gameInitialized = EventBus::GameInitializedSignal.Connect(this, &SimpleAmbiance::OnGameInitialized);
-}
-
 void SimpleAmbiance::OnGameInitialized() {
     if (isInitialized) return;
     soundEventInstance = AudioMiddleware::CreateInstance(soundpathAmbiance);
@@ -26,14 +21,11 @@ void SimpleAmbiance::OnGameInitialized() {
 }
 
 void SimpleAmbiance::Update() {
-    if (!isInitialized) return;
-    AudioVolume* volume = ambienceVolume.Get();
-    const auto listener = AmbianceEvents::ListenerPoint();
-    if (volume && listener) soundEventInstance.Set3DPosition(volume->GetClosestVolumePoint(*listener));
+    if (isInitialized) AmbianceEvents::FollowVolume(soundEventInstance, ambienceVolume.Get());
 }
 
 void SimpleAmbiance::OnDestroy() {
-    gameInitialized.Reset();
+    AmbianceComponent::OnDestroy();
     if (isInitialized) AmbianceEvents::Stop(soundEventInstance);
     isInitialized = false;
 }

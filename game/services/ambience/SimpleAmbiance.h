@@ -9,15 +9,14 @@
 #include <string>
 
 #include "engine/audio/AudioEventInstance.h"
-#include "engine/core/ScopedConnection.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/services/ambience/AmbianceComponent.h"
 
 namespace canopy {
 
 class AudioVolume;
 
-class SimpleAmbiance : public engine::Component {
+class SimpleAmbiance : public AmbianceComponent {
 public:
     engine::Handle<AudioVolume> ambienceVolume;
     std::string soundpathAmbiance;
@@ -28,16 +27,14 @@ public:
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    void OnGameInitialized();
+    void OnGameInitialized() override;
 
     engine::AudioEventInstance soundEventInstance;
     bool isInitialized = false;
-    engine::ScopedConnection gameInitialized;
 };
 
 }  // namespace canopy

@@ -27,18 +27,8 @@ namespace {
 
 using namespace canopy;
 
-class AmbienceContentTest : public ::testing::Test {
+class AmbienceContentTest : public testing_support::AuthoredGameTest {
 protected:
-    void SetUp() override {
-        testing_support::ResetGameGlobals();
-        runtime = testing_support::StartAuthoredGame(std::make_shared<engine::FakeClock>());
-        ASSERT_TRUE(GameInitializer::IsGameLoaded());
-    }
-    void TearDown() override {
-        runtime.reset();
-        testing_support::ResetGameGlobals();
-    }
-
     // The ground tiles' centres, by area.
     std::map<const AreaComponent*, std::vector<engine::Vector3>> TilesByArea() const {
         std::map<const AreaComponent*, std::vector<engine::Vector3>> tiles;
@@ -51,8 +41,6 @@ protected:
         }
         return tiles;
     }
-
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_F(AmbienceContentTest, TheMainAmbienceAndTheOceanStartWithTheGame) {

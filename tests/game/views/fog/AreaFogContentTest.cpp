@@ -26,18 +26,8 @@ using namespace canopy;
 const ProgressionKey AREA1_GREEN("4551b2f2-da3c-4e83-8041-27d18299cf16");
 const ProgressionKey AREA2_FOG_LIFTED("35efa0cb-ef37-4262-b872-fd692efbe24e");
 
-class AreaFogContentTest : public ::testing::Test {
+class AreaFogContentTest : public testing_support::AuthoredGameTest {
 protected:
-    void SetUp() override {
-        testing_support::ResetGameGlobals();
-        runtime = testing_support::StartAuthoredGame(std::make_shared<engine::FakeClock>());
-        ASSERT_TRUE(GameInitializer::IsGameLoaded());
-    }
-    void TearDown() override {
-        runtime.reset();
-        testing_support::ResetGameGlobals();
-    }
-
     // Per area: how many of its job entity views are usable and how many covered.
     std::map<std::string, std::pair<int, int>> UsableAndCovered() const {
         std::map<std::string, std::pair<int, int>> counts;
@@ -57,8 +47,6 @@ protected:
         ADD_FAILURE() << "no camera bounds for " << area;
         return false;
     }
-
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_F(AreaFogContentTest, AFreshWorldCoversEveryJobOfAreasTwoToFourAndKeepsTheCameraOut) {

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "game/services/AudioMiddleware.h"
+#include "game/services/AudioParameterKeys.h"
 #include "game/services/ambience/AmbianceEvents.h"
 #include "game/services/ambience/AudioVolume.h"
 #include "game/views/EcoPointView.h"
@@ -32,7 +33,7 @@ void EcoPointAmbiance::OnGameInitialized() {
     soundEventInstanceAmbience = AudioMiddleware::CreateInstance(soundpathAmbience);
     soundEventInstanceAmbience.Set3DPosition(GetSceneObject());
     const bool green = AreaIsGreen();
-    soundEventInstanceAmbience.SetParameterByName(GREEN_LEVEL_PARAMETER, green ? 1.0f : 0.0f);
+    soundEventInstanceAmbience.SetParameterByName(AudioParameterKeys::AREA_GREEN_LEVEL, green ? 1.0f : 0.0f);
     soundEventInstanceAmbience.Start();
     if (EcoPointView* view = ecoPointView.Get(); view && !green) {
         greenListener = view->OnGreenSignal.Connect(this, &EcoPointAmbiance::OnGreen);
@@ -75,7 +76,7 @@ void EcoPointAmbiance::StopTransformationReady() {
 
 void EcoPointAmbiance::OnGreen() {
     greenListener.Reset();
-    soundEventInstanceAmbience.SetParameterByName(GREEN_LEVEL_PARAMETER, 1.0f);
+    soundEventInstanceAmbience.SetParameterByName(AudioParameterKeys::AREA_GREEN_LEVEL, 1.0f);
 }
 
 void EcoPointAmbiance::OnDestroy() {

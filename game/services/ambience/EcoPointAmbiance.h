@@ -25,8 +25,6 @@ class EcoPointView;
 
 class EcoPointAmbiance : public AmbianceComponent {
 public:
-    static constexpr const char* GREEN_LEVEL_PARAMETER = "sd_param_greenLevel";
-
     // Whether the transformation-ready loop belongs to a view in this state.
     static bool ShouldPlayTransformationReady(const EcoPointView* view);
 

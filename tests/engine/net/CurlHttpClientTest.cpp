@@ -160,7 +160,12 @@ TEST_F(CurlHttpClientTest, RunsCompletionsOnThePollingThreadAndDropsCancelledOne
     std::thread::id ranOn;
     Fetch(client, HttpRequest::Get(server.Url("/a")));
     client.Send(HttpRequest::Get(server.Url("/a")), [&](const HttpResponse&) { ranOn = std::this_thread::get_id(); });
-    Fetch(client, HttpRequest::Get(server.Url("/a")));
+    // Transfers run side by side, so the sent one may finish after the fetch.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (client.Pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(2ms);
+        client.Poll();
+    }
     EXPECT_FALSE(cancelledRan);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     EXPECT_EQ(client.Pending(), 0u);

@@ -11,9 +11,10 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/ContentErrors.h"
 #include "game/core/EventBus.h"
+#include "game/services/AudioParameterKeys.h"
 #include "game/services/ambience/EcoPointAmbiance.h"
 #include "game/world/StaticEntity.h"
-#include "support/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 #include "tests/game/views/EcoAreaFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct EcoAmbianceFixture : eco_testing::EcoAreaFixture {
             {"buses", {{"ambience", "sd_param_global_volume_ambiance"}}},
             {"events",
              {{AMBIENCE,
-               {{"bus", "ambience"}, {"loop", true}, {"parameters", {{canopy::EcoPointAmbiance::GREEN_LEVEL_PARAMETER, {{"default", 0}}}}},
+               {{"bus", "ambience"}, {"loop", true}, {"parameters", {{canopy::AudioParameterKeys::AREA_GREEN_LEVEL, {{"default", 0}}}}},
                 {"clips", {"eco.ogg"}}}},
               {READY, {{"bus", "ambience"}, {"loop", true}, {"clips", {"eco.ogg"}}}}}}};
         engine::ContentErrors errors;
@@ -68,7 +69,7 @@ struct EcoAmbianceFixture : eco_testing::EcoAreaFixture {
 
     float GreenLevel() const {
         float level = -1.0f;
-        ambiance->AmbienceInstance().GetParameterByName(EcoPointAmbiance::GREEN_LEVEL_PARAMETER, level);
+        ambiance->AmbienceInstance().GetParameterByName(canopy::AudioParameterKeys::AREA_GREEN_LEVEL, level);
         return level;
     }
 

@@ -13,7 +13,6 @@
 #include "game/states/AbstractFSM.h"
 #include "game/states/DefaultState.h"
 #include "game/ui/screens/AlertScreen.h"
-#include "game/ui/screens/LabelScreen.h"
 #include "game/ui/screens/LanguagesScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/views/camera/CameraView.h"
@@ -77,9 +76,6 @@ void SettingsState::OnDeactivate() {
 void SettingsState::OnToggleNotifications(bool on) {
     Notifications::SetEnabled(on);
     Analytics::Service().DispatchSettingChanged(SettingName::ReceiveNotification, Analytics::SettingText(on));
-    // The choice is kept, but nothing is delivered to the device yet.
-    if (LabelScreen* labels = LabelScreen::Existing(); labels && on)
-        labels->SpawnLabel(Localization::GetTranslation("UI/Label/NotAvailableYet"), false);
 }
 
 void SettingsState::OnResetProgression() {

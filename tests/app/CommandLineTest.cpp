@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AudioCase{{}, AudioBackendKind::OpenAl, AudioBackendKind::Null},
                       AudioCase{{"--audio", "record", "--headless"}, AudioBackendKind::Record, AudioBackendKind::Record},
                       AudioCase{{"--offscreen", "--audio", "openal"}, AudioBackendKind::OpenAl, AudioBackendKind::OpenAl},
-                      AudioCase{{"--audio", "null"}, AudioBackendKind::Null, AudioBackendKind::Null}));
+                      AudioCase{{"--audio", "null"}, AudioBackendKind::Null, AudioBackendKind::Null}),
+    [](const ::testing::TestParamInfo<AudioCase>& info) {
+        std::string name = "Args";
+        for (const std::string& arg : info.param.args)
+            for (char ch : arg)
+                if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+        return name;
+    });
 
 TEST(CommandLineTest, RefusesAnAudioBackendItDoesNotKnow) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

@@ -46,7 +46,10 @@ TEST_P(VorbisClipTest, DecodesTheWholeClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, VorbisClipTest,
-                         ::testing::Values(ClipCase{1, 22050, 0.25}, ClipCase{2, 44100, 0.1}));
+                         ::testing::Values(ClipCase{1, 22050, 0.25}, ClipCase{2, 44100, 0.1}),
+                         [](const ::testing::TestParamInfo<ClipCase>& info) {
+                             return (info.param.channels == 1 ? "Mono" : "Stereo") + std::to_string(info.param.sampleRate);
+                         });
 
 TEST(VorbisClipReadTest, RefusesWhatIsNotOggVorbis) {
     TempFolder folder;

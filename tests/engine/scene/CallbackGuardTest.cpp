@@ -97,8 +97,8 @@ TEST_F(CallbackGuardTest, StartAndUpdateThrowingAreLoggedOnceEachAndTheFrameGoes
     }
 
     t.Frames(1);
-    EXPECT_EQ(Errors("Start failed"), 1u) << "a component starts once, even when its start threw";
-    EXPECT_EQ(Errors("Update failed"), 2u);
+    EXPECT_EQ(Errors("threw: Start failed"), 1u) << "a component starts once, even when its start threw";
+    EXPECT_EQ(Errors("threw: Update failed"), 2u);
     EXPECT_EQ(root->FindByPath("Other")->GetComponent<Counter>()->updates, 2);
 }
 

@@ -33,7 +33,7 @@ bool ReadSeed(const std::string& text, std::uint64_t& out) {
 std::string Usage() {
     return "usage: canopy [--headless | --offscreen] [--seconds N] [--screenshot FILE] [--fallback-headless]\n"
            "              [--data-dir DIR] [--report FILE] [--report-start FILE] [--time-away SECONDS]\n"
-           "              [--content DIR] [--seed N]\n"
+           "              [--content DIR] [--seed N] [--audio openal|null|record]\n"
            "  (no mode)        play in a window until it is closed\n"
            "  --headless       run without a window, as fast as possible, in fixed 1/60 s frames\n"
            "  --offscreen      draw without a display (SDL's offscreen driver), in fixed 1/60 s frames\n"
@@ -51,7 +51,10 @@ std::string Usage() {
            "                   came back later: the saved world is advanced by the time away\n"
            "  --content DIR    the content folder (default: the one the program was built with)\n"
            "  --seed N         the random seed (0 to 2^64 - 1): one seed plays the same run again;\n"
-           "                   without it the device picks one, logged as \"Random seed: N\"\n";
+           "                   without it the device picks one, logged as \"Random seed: N\"\n"
+           "  --audio NAME     where the sound goes: openal (the sound card; the default in a window),\n"
+           "                   null (silence; the default headless and offscreen) or record (kept,\n"
+           "                   not heard); without a sound card openal plays silent\n";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -59,6 +62,11 @@ std::filesystem::path DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "Canopy";
     return std::filesystem::current_path() / "CanopyData";
+}
+
+engine::AudioBackendKind ChosenAudio(const CommandLine& line, bool shownInWindow) {
+    if (line.audio) return *line.audio;
+    return shownInWindow ? engine::AudioBackendKind::OpenAl : engine::AudioBackendKind::Null;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -124,6 +132,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.seed = seed;
+        } else if (arg == "--audio") {
+            const std::string* text = value("--audio");
+            if (!text) return std::nullopt;
+            line.audio = engine::AudioBackendKindFromName(*text);
+            if (!line.audio) {
+                error = "--audio needs openal, null or record: " + *text;
+                return std::nullopt;
+            }
         } else if (arg == "--content") {
             const std::string* text = value("--content");
             if (!text) return std::nullopt;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioBackendKind.h"
+
 namespace canopy::app {
 
 struct CommandLine {
@@ -34,8 +36,14 @@ struct CommandLine {
     std::filesystem::path scriptFile;
     // The runtime's random seed, to replay a run; without it the device picks one.
     std::optional<std::uint64_t> seed;
+    // Where the sound goes; when not given, see ChosenAudio.
+    std::optional<engine::AudioBackendKind> audio;
     bool help = false;
 };
+
+// The backend asked for; without --audio, OpenAL in a shown window and the
+// null backend headless and offscreen.
+engine::AudioBackendKind ChosenAudio(const CommandLine& line, bool shownInWindow);
 
 // Nothing and a message on stderr when the arguments are wrong.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

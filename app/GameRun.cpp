@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "game/core/startup/WorldReport.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/notify/DesktopNotificationScheduler.h"
 #include "engine/net/RecordingUrlOpener.h"
@@ -85,6 +86,10 @@ void InstallNotificationScheduler(const engine::RuntimeOptions& options, bool on
     Notifications::SetScheduler(std::move(scheduler));
 }
 
+void InstallAudio(engine::Runtime& runtime, const CommandLine& options, bool shownInWindow) {
+    runtime.Audio().SetBackend(engine::MakeAudioBackend(ChosenAudio(options, shownInWindow)));
+}
+
 void RegisterTypes(engine::Runtime& runtime) {
     RegisterGameTypes(runtime);
 }
@@ -123,6 +128,7 @@ int FinishRun(engine::Runtime& runtime, const CommandLine& options) {
     // Read before quitting: the start-up component clears it when it goes.
     const bool contentFailed = ContentFailure::HasFailed();
     nlohmann::json report = BuildWorldReport(World::Instance().get(), loaded, runtime.Time());
+    report["sounds"] = runtime.Audio().Requested();
     runtime.Quit();
     runtime.Prefs().Save();
     Notifications::SetScheduler(nullptr);

@@ -28,6 +28,9 @@ engine::RuntimeOptions GameRuntimeOptions(const CommandLine& options, std::share
 // offscreen runs), from a schedule kept in the preferences.
 void InstallNotificationScheduler(const engine::RuntimeOptions& options, bool onDesktop);
 
+// The sound backend the options ask for (ChosenAudio), on the runtime's event layer.
+void InstallAudio(engine::Runtime& runtime, const CommandLine& options, bool shownInWindow);
+
 // The game's and the engine's component and asset classes.
 void RegisterTypes(engine::Runtime& runtime);
 
@@ -70,7 +73,8 @@ private:
     bool failed = false;
 };
 
-// Quits, saves, writes the report when asked; the process exit code: 0 when
+// Quits, saves, writes the report when asked (the world's, and under "sounds"
+// each sound event path asked for with its count); the process exit code: 0 when
 // the game loaded, 1 when it did not (broken content among the reasons), 2
 // when the report could not be written.
 int FinishRun(engine::Runtime& runtime, const CommandLine& options);

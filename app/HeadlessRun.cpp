@@ -18,6 +18,7 @@ int RunHeadless(const CommandLine& options) {
 
     engine::Runtime runtime(GameRuntimeOptions(options, FrameFollowingClock(options)));
     RegisterTypes(runtime);
+    InstallAudio(runtime, options, false);
     // The whole render path runs, recorded instead of drawn.
     runtime.Rendering().SetRenderer(std::make_unique<engine::NullRenderer>());
     runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));

@@ -71,6 +71,7 @@ int RunWindow(const CommandLine& options) {
     // clock that follows them. A window plays in real time.
     engine::Runtime runtime(GameRuntimeOptions(options, options.offscreen ? FrameFollowingClock(options) : nullptr));
     RegisterTypes(runtime);
+    InstallAudio(runtime, options, !options.offscreen);
     runtime.Rendering().SetRenderer(std::move(renderer));
     runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));
     GameStart game(runtime);

@@ -11,6 +11,8 @@
 //     for a restock).
 //   canopy_reportcheck items REPORT NAME=COUNT...
 //     REPORT's inventory holds at least COUNT of each item NAME.
+//   canopy_reportcheck sounds REPORT PATH...
+//     The run of REPORT asked for every sound event PATH at least once.
 //
 // Exit code 0 passed, 1 failed, 2 unreadable or bad usage.
 
@@ -30,7 +32,8 @@ using nlohmann::json;
 constexpr const char* USAGE =
     "usage: canopy_reportcheck same A B [--ignore NAME]...\n"
     "       canopy_reportcheck trade BEFORE AFTER\n"
-    "       canopy_reportcheck items REPORT NAME=COUNT...\n";
+    "       canopy_reportcheck items REPORT NAME=COUNT...\n"
+    "       canopy_reportcheck sounds REPORT PATH...\n";
 
 std::optional<json> Read(const std::string& file) {
     std::ifstream in(file);
@@ -181,14 +184,29 @@ int Items(const json& report, const std::vector<std::string>& wanted) {
     return result;
 }
 
+// Names every path the report's "sounds" do not count at least once.
+int Sounds(const json& report, const std::vector<std::string>& paths) {
+    const auto sounds = report.find("sounds");
+    const bool listed = sounds != report.end() && sounds->is_object();
+    int result = 0;
+    for (const std::string& path : paths) {
+        const bool asked = listed && sounds->contains(path) && (*sounds)[path].is_number() && (*sounds)[path].get<double>() >= 1;
+        if (asked) continue;
+        std::printf("the sound %s was never asked for\n", path.c_str());
+        result = 1;
+    }
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 3 && args[0] == "items") {
+    if (args.size() >= 3 && (args[0] == "items" || args[0] == "sounds")) {
         const auto report = Read(args[1]);
         if (!report) return 2;
-        return Items(*report, std::vector<std::string>(args.begin() + 2, args.end()));
+        const std::vector<std::string> rest(args.begin() + 2, args.end());
+        return args[0] == "items" ? Items(*report, rest) : Sounds(*report, rest);
     }
     if (args.size() < 3 || (args[0] != "same" && args[0] != "trade")) {
         std::fprintf(stderr, "%s", USAGE);

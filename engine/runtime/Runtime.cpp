@@ -10,6 +10,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/CallbackGuard.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -55,9 +56,7 @@ Runtime::Runtime(RuntimeOptions options)
     current = this;
     scenes = std::make_unique<SceneManager>(*this, std::move(source), registry, &contentErrors);
     templates = std::make_unique<TemplateLibrary>(contentRoot / "Templates", *scenes, &contentErrors);
-    // Content without sounds (a test's small fixture) plays none.
-    if (!contentRoot.empty() && std::filesystem::exists(contentRoot / "Audio" / "Events.json"))
-        audio->LoadEvents(contentRoot / "Audio", contentErrors);
+    LoadAudioEvents();
 }
 
 Runtime::~Runtime() {
@@ -69,6 +68,22 @@ Runtime::~Runtime() {
     scenes.reset();
     assets.reset();
     current = previous;
+}
+
+void Runtime::LoadAudioEvents() {
+    const std::filesystem::path folder = contentRoot / "Audio";
+    // Content without sound events plays silent.
+    if (contentRoot.empty() || !std::filesystem::exists(folder / "Events.json")) return;
+    std::ifstream file(folder / "Events.json");
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(std::string("Audio/Events.json is not valid JSON: ") + e.what());
+        contentErrors.Report("Audio/Events.json", std::string("not valid JSON: ") + e.what());
+        return;
+    }
+    audio->LoadEvents(document, folder, contentErrors);
 }
 
 void Runtime::UpdateAudio() {
@@ -123,10 +138,10 @@ void Runtime::EarlyPass() {
         if (!c || c->IsDestroyPending()) continue;
         if (!c->started) {
             c->started = true;
-            c->Start();
+            CallbackGuard::Run(*c, [c] { c->Start(); });
             if (early.At(i) != c) continue;  // Start disabled it
         }
-        c->Update();
+        CallbackGuard::Run(*c, [c] { c->Update(); });
         if (c->hasNoUpdate) early.Remove(*c);
     }
 }
@@ -136,7 +151,7 @@ void Runtime::LatePass() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = late.At(i);
         if (!c || !c->started || c->IsDestroyPending()) continue;
-        c->LateUpdate();
+        CallbackGuard::Run(*c, [c] { c->LateUpdate(); });
         if (c->hasNoLateUpdate) late.Remove(*c);
     }
 }
@@ -178,9 +193,9 @@ void Runtime::DestroyPending() {
             if (c->enabledCalled) {
                 c->enabledCalled = false;
                 UnregisterLive(*c);
-                c->OnDisable();
+                CallbackGuard::Run(*c, [c] { c->OnDisable(); });
             }
-            if (c->awoken) c->OnDestroy();
+            if (c->awoken) CallbackGuard::Run(*c, [c] { c->OnDestroy(); });
             routines.StopAllOf(c->Life().get());
             SceneObject& owner = c->GetSceneObject();
             auto& list = owner.components;
@@ -199,13 +214,13 @@ void Runtime::DestroyPending() {
                     if (c->enabledCalled) {
                         c->enabledCalled = false;
                         UnregisterLive(*c);
-                        c->OnDisable();
+                        CallbackGuard::Run(*c, [&c] { c->OnDisable(); });
                     }
                 }
             });
             object->Walk([&](SceneObject& node) {
                 for (auto& c : node.components) {
-                    if (c->awoken) c->OnDestroy();
+                    if (c->awoken) CallbackGuard::Run(*c, [&c] { c->OnDestroy(); });
                     routines.StopAllOf(c->Life().get());
                 }
             });
@@ -231,13 +246,13 @@ std::vector<Component*> Runtime::LiveComponents() const {
 
 void Runtime::SetPaused(bool paused) {
     for (Component* c : LiveComponents())
-        if (c->IsAlive() && !c->IsDestroyPending()) c->OnApplicationPause(paused);
+        if (c->IsAlive() && !c->IsDestroyPending()) CallbackGuard::Run(*c, [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
     if (quit) return;
     for (Component* c : LiveComponents())
-        if (c->IsAlive() && !c->IsDestroyPending()) c->OnApplicationQuit();
+        if (c->IsAlive() && !c->IsDestroyPending()) CallbackGuard::Run(*c, [c] { c->OnApplicationQuit(); });
     quit = true;
     scenes->UnloadAllNow();
     routines.StopAll();

@@ -116,7 +116,9 @@ public:
     // Cameras, renderers, materials and the backend that draws each frame's
     // end; a runtime given no backend draws nothing.
     RenderSystem& Rendering() { return *rendering; }
-    // The sound events, over a silent backend until the program sets one.
+    // The sound events (read from contentRoot/Audio/Events.json when there is
+    // one; a file that does not parse is a content error), over a silent
+    // backend until the program sets one.
     AudioSystem& Audio() { return *audio; }
     // The canvases, drawn over the world, and the pointer input they take.
     UiSystem& Ui() { return *ui; }
@@ -160,6 +162,7 @@ private:
     void LatePass();
     void DestroyPending();
     void UpdateAudio();
+    void LoadAudioEvents();
     void CompactPasses();
     std::vector<Component*> LiveComponents() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/CallbackGuard.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,11 +24,11 @@ void Component::SetEnabled(bool value) {
     if (enabled && !enabledCalled) {
         enabledCalled = true;
         runtime.RegisterLive(*this);
-        OnEnable();
+        CallbackGuard::Run(*this, [this] { OnEnable(); });
     } else if (!enabled && enabledCalled) {
         enabledCalled = false;
         runtime.UnregisterLive(*this);
-        OnDisable();
+        CallbackGuard::Run(*this, [this] { OnDisable(); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/CallbackGuard.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReadContext.h"
 
@@ -123,7 +124,7 @@ void SceneManager::DestroyScene(Scene& scene) {
     for (std::size_t i = 0; i < scene.roots.size(); ++i) {
         scene.roots[i]->Walk([&](SceneObject& object) {
             for (auto& c : object.components) {
-                if (c->awoken) c->OnDestroy();
+                if (c->awoken) CallbackGuard::Run(*c, [&c] { c->OnDestroy(); });
                 runtime.Routines().StopAllOf(c->Life().get());
                 c->MarkDead();
             }
@@ -168,7 +169,8 @@ std::unique_ptr<SceneObject> SceneManager::Build(const nlohmann::json& node, Sce
         for (const auto& fields : *comps) {
             std::string type;
             context.Read(fields, "$type", type);
-            std::unique_ptr<Component> component = registry.Create(type);
+            std::unique_ptr<Component> component;
+            if (!CallbackGuard::Run(type, context.ObjectPath(), [&] { component = registry.Create(type); })) continue;
             if (!component) {
                 context.Error("$type", "unknown component type '" + type + "' on '" + object->name + "'");
                 continue;
@@ -176,7 +178,8 @@ std::unique_ptr<SceneObject> SceneManager::Build(const nlohmann::json& node, Sce
             component->owner = object.get();
             context.SetComponent(type);
             context.Read(fields, "enabled", component->enabled);
-            component->ReadFields(fields, context);
+            // Kept when its reading throws: what it deferred refers to it.
+            CallbackGuard::Run(type, context.ObjectPath(), [&] { component->ReadFields(fields, context); });
             object->components.push_back(std::move(component));
             object->ForgetLookups();
         }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/CallbackGuard.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -91,18 +92,18 @@ void SceneObject::PropagateActivation() {
             if (c.IsDestroyPending()) continue;
             if (!c.awoken) {
                 c.awoken = true;
-                c.Awake();
+                CallbackGuard::Run(c, [&c] { c.Awake(); });
                 if (!ActiveInHierarchy()) return;
             }
             if (c.enabled && !c.enabledCalled && !c.IsDestroyPending()) {
                 c.enabledCalled = true;
                 runtime.RegisterLive(c);
-                c.OnEnable();
+                CallbackGuard::Run(c, [&c] { c.OnEnable(); });
             }
         } else if (c.enabledCalled) {
             c.enabledCalled = false;
             runtime.UnregisterLive(c);
-            c.OnDisable();
+            CallbackGuard::Run(c, [&c] { c.OnDisable(); });
         }
     }
     for (std::size_t i = 0; i < children.size(); ++i) children[i]->PropagateActivation();
@@ -115,12 +116,12 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     ForgetLookups();
     if (!ActiveInHierarchy()) return;
     c.awoken = true;
-    c.Awake();
+    CallbackGuard::Run(c, [&c] { c.Awake(); });
     if (!ActiveInHierarchy()) return;  // Awake switched the object off
     if (c.enabled && !c.enabledCalled && !c.IsDestroyPending()) {
         c.enabledCalled = true;
         Runtime::Current().RegisterLive(c);
-        c.OnEnable();
+        CallbackGuard::Run(c, [&c] { c.OnEnable(); });
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void EnterObject(const std::string& name);
     void LeaveObject();
     void SetComponent(std::string type) { location.component = std::move(type); }
+    // The path of the object being read, from the file's root.
+    const std::string& ObjectPath() const { return location.object; }
 
     // Logs "<source>: object '<path>', component '<type>', field '<field>':
     // <message>" as an authoring error.

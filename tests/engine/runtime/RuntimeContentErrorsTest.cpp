@@ -141,4 +141,19 @@ TEST(ContentErrorsTest, ContentThatReadsCleanlyReportsNothing) {
     EXPECT_TRUE(runtime.ContentErrors().Empty()) << runtime.ContentErrors().Summary(5);
 }
 
+TEST(ContentErrorsTest, SoundEventsThatDoNotParseAreAContentErrorAndNoneAreNone) {
+    TempFolder content;
+    engine::RuntimeOptions silent;
+    silent.contentRoot = content.Path();
+    EXPECT_TRUE(engine::Runtime(std::move(silent)).ContentErrors().Empty()) << "content without sound events";
+
+    WriteText(content, "Audio/Events.json", "{\"events\": {");
+    engine::RuntimeOptions options;
+    options.contentRoot = content.Path();
+    engine::Runtime runtime(std::move(options));
+    ASSERT_EQ(runtime.ContentErrors().Count(), 1u);
+    EXPECT_EQ(runtime.ContentErrors().Entries().front().file, "Audio/Events.json");
+    EXPECT_NE(runtime.ContentErrors().Entries().front().detail.find("not valid JSON"), std::string::npos);
+}
+
 }  // namespace

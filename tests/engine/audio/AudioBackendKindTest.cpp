@@ -19,7 +19,9 @@ TEST(AudioBackendKindTest, EachNameMakesItsBackend) {
         const auto kind = engine::AudioBackendKindFromName(name);
         ASSERT_TRUE(kind) << name;
         EXPECT_STREQ(engine::AudioBackendKindName(*kind), name);
-        if (*kind != AudioBackendKind::OpenAl) EXPECT_EQ(engine::MakeAudioBackend(*kind)->Name(), name);
+        if (*kind != AudioBackendKind::OpenAl) {
+            EXPECT_EQ(engine::MakeAudioBackend(*kind)->Name(), name);
+        }
     }
     EXPECT_FALSE(engine::AudioBackendKindFromName("OpenAL"));
     EXPECT_FALSE(engine::AudioBackendKindFromName(""));

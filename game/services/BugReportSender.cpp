@@ -28,10 +28,9 @@ engine::Routine BugReportSender::Send(engine::HttpClient& client, std::string se
                                       std::chrono::milliseconds timeout) {
     auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
     client.Send(RequestFor(server, report, timeout), [answer](const engine::HttpResponse& response) { *answer = response; });
-    co_await engine::WaitUntil([&client, answer] {
-        client.Poll();
-        return answer->has_value();
-    });
+    // A plain frame loop: a lambda temporary in the awaited expression is
+    // destroyed twice by this compiler, dropping the answer early.
+    for (client.Poll(); !answer->has_value(); client.Poll()) co_await engine::NextFrame{};
     const bool received = (*answer)->Succeeded();
     if (received)
         engine::Log::Info("Bug report " + report.ReportNumber + " sent");

@@ -74,16 +74,7 @@ void Runtime::LoadAudioEvents() {
     const std::filesystem::path folder = contentRoot / "Audio";
     // Content without sound events plays silent.
     if (contentRoot.empty() || !std::filesystem::exists(folder / "Events.json")) return;
-    std::ifstream file(folder / "Events.json");
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(std::string("Audio/Events.json is not valid JSON: ") + e.what());
-        contentErrors.Report("Audio/Events.json", std::string("not valid JSON: ") + e.what());
-        return;
-    }
-    audio->LoadEvents(document, folder, contentErrors);
+    audio->LoadEvents(folder, contentErrors);
 }
 
 void Runtime::UpdateAudio() {

@@ -33,13 +33,15 @@ bool ReadSeed(const std::string& text, std::uint64_t& out) {
 std::string Usage() {
     return "usage: canopy [--headless | --offscreen] [--seconds N] [--screenshot FILE] [--fallback-headless]\n"
            "              [--data-dir DIR] [--report FILE] [--report-start FILE] [--time-away SECONDS]\n"
-           "              [--content DIR] [--seed N] [--audio openal|null|record]\n"
+           "              [--content DIR] [--seed N] [--audio openal|null|record] [--draw-screenshots-only]\n"
            "  (no mode)        play in a window until it is closed\n"
            "  --headless       run without a window, as fast as possible, in fixed 1/60 s frames\n"
            "  --offscreen      draw without a display (SDL's offscreen driver), in fixed 1/60 s frames\n"
            "  --seconds N      game seconds to run (default 120 headless and offscreen; a window runs\n"
            "                   until closed unless given); a run shorter than the loading goes on\n"
            "                   until the game has loaded, so its report shows the loaded world\n"
+           "  --draw-screenshots-only  offscreen, draw only the frames that screenshots keep, so a\n"
+           "                   long script plays about as fast as headless\n"
            "  --screenshot FILE  write the last frame as PNG before quitting (window or offscreen)\n"
            "  --fallback-headless  play headless when the window or OpenGL cannot start\n"
            "  --script FILE    play the input of a script (tap, press, wait, screenshot); without\n"
@@ -84,6 +86,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.headless = true;
         } else if (arg == "--offscreen") {
             line.offscreen = true;
+        } else if (arg == "--draw-screenshots-only") {
+            line.drawScreenshotsOnly = true;
         } else if (arg == "--fallback-headless") {
             line.fallbackHeadless = true;
         } else if (arg == "--screenshot") {
@@ -151,6 +155,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (line.headless && line.offscreen) {
         error = "--headless and --offscreen exclude each other";
+        return std::nullopt;
+    }
+    if (line.drawScreenshotsOnly && !line.offscreen) {
+        error = "--draw-screenshots-only needs --offscreen";
         return std::nullopt;
     }
     if (line.headless && !line.screenshotFile.empty()) {

@@ -16,6 +16,9 @@ struct CommandLine {
     bool headless = false;
     // With SDL's offscreen video driver: drawn but not shown, fixed 1/60 s frames.
     bool offscreen = false;
+    // Offscreen, draw only the frames a screenshot keeps: a long script then
+    // plays about as fast as headless and still leaves its pictures.
+    bool drawScreenshotsOnly = false;
     // Play headless when the window or its GL context cannot be had.
     bool fallbackHeadless = false;
     // Game seconds to run. Headless and offscreen runs always stop after

@@ -73,6 +73,7 @@ int RunWindow(const CommandLine& options) {
     RegisterTypes(runtime);
     InstallAudio(runtime, options, !options.offscreen);
     runtime.Rendering().SetRenderer(std::move(renderer));
+    runtime.Rendering().SetDrawOnlyForCapture(options.drawScreenshotsOnly);
     runtime.Gestures().SetPicker(WorldPicker::Picker(runtime));
     GameStart game(runtime);
     StartReport start(options);

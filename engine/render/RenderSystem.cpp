@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/NullRenderer.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -64,7 +66,21 @@ Camera* RenderSystem::MainCamera() const {
     return best;
 }
 
+void RenderSystem::SetDrawOnlyForCapture(bool on) {
+    drawOnlyForCapture = on;
+    if (on && !standIn) standIn = std::make_unique<NullRenderer>();
+}
+
 void RenderSystem::RenderFrame() {
+    if (!drawOnlyForCapture) {
+        DrawFrame();
+        return;
+    }
+    const Vector2Int size = ScreenSize();
+    for (RenderOverlay* overlay : overlays) overlay->DrawOverlay(*standIn, size);
+}
+
+void RenderSystem::DrawFrame() {
     if (!renderer) return;
     stats = {};
     FrameSetup frame;
@@ -229,6 +245,7 @@ bool RenderSystem::CaptureFrame(Image& out) {
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
+    if (drawOnlyForCapture) DrawFrame();
     Image image;
     if (!CaptureFrame(image)) return false;
     return PngFile::Write(file, image);

@@ -80,10 +80,16 @@ public:
 
     // frames
     void RenderFrame();
+    // While on, RenderFrame draws no world and hands the overlays a null
+    // stand-in (so the UI still lays out each frame, as headless); a
+    // screenshot draws the frame it keeps. For long scripted runs that only
+    // want their pictures.
+    void SetDrawOnlyForCapture(bool on);
     FrameStats LastFrameStats() const { return stats; }
     // The last frame's pixels; false (and logged) when the backend has none.
     bool CaptureFrame(Image& out);
-    // The last frame as a PNG file; false (and logged) when it cannot be done.
+    // The last frame as a PNG file (drawn now while frames are drawn only for
+    // capture); false (and logged) when it cannot be done.
     bool SaveScreenshot(const std::filesystem::path& file);
 
     // Called by the components as they are enabled and disabled.
@@ -115,6 +121,7 @@ private:
         float farthest = 0.0f;  // view depth of the farthest instance, for blended ones
     };
 
+    void DrawFrame();
     void DrawView(const Camera& camera);
     void CollectMeshRenderers(const Camera& camera);
     void CollectParticles(const Camera& camera);
@@ -143,6 +150,8 @@ private:
     std::vector<std::pair<float, std::size_t>> depthOrder;
     std::vector<InstanceData> sortedInstances;
     FrameStats stats;
+    bool drawOnlyForCapture = false;
+    std::unique_ptr<Renderer> standIn;
 };
 
 }  // namespace engine

@@ -47,10 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(CommandLineTest, RefusesAnAudioBackendItDoesNotKnow) {
+TEST(CommandLineTest, RefusesOptionsItCannotHonour) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--audio", "loud"}, "--audio needs openal, null or record: loud"},
         {{"--audio"}, "--audio needs a value"},
+        {{"--headless", "--draw-screenshots-only"}, "--draw-screenshots-only needs --offscreen"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderOverlay.h"
 #include "engine/scene/SceneReadContext.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -172,6 +173,30 @@ TEST(NullRendererTest, TheRuntimeRendersOnceAFrameOnlyWithABackend) {
     engine::Image image;
     EXPECT_FALSE(f.rendering().CaptureFrame(image));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing is rendering"));
+}
+
+TEST(NullRendererTest, DrawingOnlyForCaptureDrawsTheFrameAScreenshotKeeps) {
+    RenderFixture f;
+    f.AddCamera({0.0f, 0.0f, -10.0f});
+    f.AddRenderer(PrimitiveShape::Box, {0.0f, 0.0f, 0.0f});
+    // The overlays (the UI lays out in its own) still run every frame.
+    struct CountingOverlay : engine::RenderOverlay {
+        int calls = 0;
+        void DrawOverlay(engine::Renderer&, engine::Vector2Int) override { ++calls; }
+    } overlay;
+    f.rendering().AddOverlay(overlay);
+    f.rendering().SetDrawOnlyForCapture(true);
+    f.t.Frames(3);
+    EXPECT_EQ(f.null->FrameCount(), 0);
+    EXPECT_EQ(overlay.calls, 3);
+    // This backend keeps no pixels, so the picture fails, but it was drawn.
+    engine::MemoryLogSink log;
+    EXPECT_FALSE(f.rendering().SaveScreenshot("unused.png"));
+    EXPECT_EQ(f.null->FrameCount(), 1);
+    f.rendering().SetDrawOnlyForCapture(false);
+    f.t.Frames(1);
+    EXPECT_EQ(f.null->FrameCount(), 2);
+    f.rendering().RemoveOverlay(overlay);
 }
 
 TEST(NullRendererTest, TheFrameCarriesTheLightAndTheGlobalValues) {

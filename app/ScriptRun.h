@@ -16,8 +16,9 @@ namespace canopy::app {
 
 class ScriptRun {
 public:
-    // The longest a script may run without --seconds, in fixed frames (an hour).
-    static constexpr long long MAX_SCRIPT_FRAMES = 60LL * 3600;
+    // The longest a script may run without --seconds, in fixed frames: eight
+    // game hours, for the first hour's long jobs and waits.
+    static constexpr long long MAX_SCRIPT_FRAMES = 60LL * 3600 * 8;
 
     // False, with a message on stderr, when the script cannot be read or
     // asks for what the run cannot do (screenshots without drawing).

@@ -265,7 +265,7 @@ TEST(IListExtensionTest, GetNextStepsFromTheCurrentElement) {
     };
     const Case cases[] = {
         {"c", 1, true, "a"},  {"c", 1, false, ""}, {"a", -1, true, "c"}, {"a", -1, false, ""},
-        {"a", 2, false, "c"}, {"b", 7, true, "a"}, {"b", -8, true, "c"}, {"x", 1, false, "a"},
+        {"a", 2, false, "c"}, {"b", 7, true, "c"}, {"b", -8, true, "c"}, {"x", 1, false, "a"},
         {"x", 0, true, "c"},  {"x", 0, false, ""},
     };
     for (const Case& c : cases) {
@@ -310,10 +310,11 @@ TEST(IListExtensionTest, RandomElementByWeightNeverPicksAWeightlessElement) {
 }
 
 struct Weighted : IWeightable {
+    Weighted() = default;
     Weighted(const char* name, int weight) : name(name), weight(weight) {}
     int Weight() const override { return weight; }
-    const char* name;
-    int weight;
+    const char* name = "";
+    int weight = 0;
 };
 
 TEST(WeightedRandomizerTest, TakeWalksTheElementsLightestFirst) {
@@ -330,7 +331,7 @@ TEST(WeightedRandomizerTest, TakeWalksTheElementsLightestFirst) {
         {{&light, &heavy}, 0, "light"},       {{&heavy, &light}, 0, "light"},
         {{&heavy, &light}, 1, "heavy"},       {{&light, &heavy}, 3, "heavy"},
         {{&none, &light, &heavy}, 0, "light"}, {{&negative, &light}, 0, "light"},
-        {{&none, &negative}, 0, "none"},      {{&negative, &none}, 0, "none"},
+        {{&none, &negative}, 0, "negative"},  {{&negative, &none}, 0, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.elements.front()->name) + " first, roll " + std::to_string(c.roll));

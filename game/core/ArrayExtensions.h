@@ -55,18 +55,21 @@ public:
         return result;
     }
 
-    // Every element of an array, of nested arrays too (row by row), lazily,
-    // each converted to T; elements not convertible to T do not compile.
-    template <class T, std::ranges::viewable_range Range> static auto ToEnumerable(Range&& array) {
-        using Element = std::ranges::range_reference_t<Range>;
-        if constexpr (std::ranges::range<Element> && !std::convertible_to<Element, T>) {
-            return std::views::all(std::forward<Range>(array)) | std::views::join |
-                   std::views::transform([](auto&& element) -> T { return static_cast<T>(element); });
-        } else {
-            static_assert(std::convertible_to<Element, T>, "every element must be a T");
-            return std::views::all(std::forward<Range>(array)) |
-                   std::views::transform([](auto&& element) -> T { return static_cast<T>(element); });
+    // Every element of an array, or of an array of arrays row by row, each
+    // converted to T; elements not convertible to T do not compile. Copied
+    // out at once rather than walked lazily: the arrays are small.
+    template <class T, std::ranges::input_range Range> static std::vector<T> ToEnumerable(const Range& array) {
+        std::vector<T> elements;
+        for (const auto& element : array) {
+            using Element = std::remove_cvref_t<decltype(element)>;
+            if constexpr (std::ranges::input_range<Element> && !std::convertible_to<Element, T>) {
+                for (const auto& inner : element) elements.push_back(static_cast<T>(inner));
+            } else {
+                static_assert(std::convertible_to<Element, T>, "every element must be a T");
+                elements.push_back(static_cast<T>(element));
+            }
         }
+        return elements;
     }
 };
 

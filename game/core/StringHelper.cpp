@@ -90,14 +90,14 @@ std::optional<std::string> StringHelper::PascalToLowerDash(std::string_view text
 std::optional<std::string> StringHelper::LowerDashToPascal(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::string result;
-    bool pieceStart = true;
+    bool wordStart = true;
     for (const char c : text) {
         if (c == '-') {
-            pieceStart = true;
+            wordStart = true;
             continue;
         }
-        result += pieceStart ? ToUpper(c) : ToLower(c);
-        pieceStart = false;
+        result += wordStart ? ToUpper(c) : ToLower(c);
+        wordStart = false;
     }
     return result;
 }

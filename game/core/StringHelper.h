@@ -25,7 +25,7 @@ public:
     // "HelloWorld" gives "hello-world": split before every upper-case letter
     // but a first one, joined with "-", lower-cased. None for an empty text.
     static std::optional<std::string> PascalToLowerDash(std::string_view text);
-    // "hello-world" gives "HelloWorld": the pieces between dashes (empty ones
+    // "hello-world" gives "HelloWorld": the words between dashes (empty ones
     // dropped), each with its first letter upper-cased and the rest
     // lower-cased. None for an empty text.
     static std::optional<std::string> LowerDashToPascal(std::string_view text);

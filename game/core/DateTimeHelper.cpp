@@ -1,5 +1,6 @@
 #include "game/core/DateTimeHelper.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace canopy {
@@ -17,6 +18,13 @@ std::string DateTimeHelper::GetTimeBetween(const engine::DateTime& a, const engi
     // Items from the same day still read as one day old.
     if (text.empty()) text = "1d ";
     return text;
+}
+
+int DateTimeHelper::YearsBetweenDateTimes(const engine::DateTime& a, const engine::DateTime& b) {
+    const std::int64_t span = b.Ticks() - a.Ticks();
+    const engine::DateTime sinceYearOne = engine::DateTime::FromTicks(span < 0 ? -span : span, engine::DateTimeKind::Utc);
+    const int years = sinceYearOne.Year() - 1;
+    return span < 0 ? -years : years;
 }
 
 }  // namespace canopy

@@ -5,7 +5,8 @@
 // zero for numbers.
 //
 // Random picks draw from one generator shared by these helpers: a stream of
-// the current runtime, so a seeded run picks the same.
+// the current runtime, so a seeded run picks the same. Picks by weight draw
+// from a stream of their own ("weighted picks").
 
 #include <algorithm>
 #include <cstddef>
@@ -85,6 +86,29 @@ public:
         return list.empty() ? T{} : list.back();
     }
 
+    // The element offset places after current (before it when negative);
+    // an absent current counts as standing at -1. Without loop a place
+    // outside the list gives default; with it the place wraps around.
+    // Arrays and spans work the same.
+    template <std::ranges::random_access_range Range>
+        requires std::ranges::sized_range<Range>
+    static std::ranges::range_value_t<Range> GetNext(const Range& list,
+                                                      const std::ranges::range_value_t<Range>& current, int offset,
+                                                      bool loop) {
+        const auto count = static_cast<std::ptrdiff_t>(std::ranges::size(list));
+        const auto found = std::ranges::find(list, current);
+        const std::ptrdiff_t index = found == std::ranges::end(list) ? -1 : found - std::ranges::begin(list);
+        std::ptrdiff_t position = index + offset;
+        if (!loop) {
+            if (position < 0 || position >= count) return {};
+        } else {
+            if (count == 0) return {};
+            position %= count;
+            if (position < 0) position += count;
+        }
+        return std::ranges::begin(list)[position];
+    }
+
     // Adds the element unless the list already holds it; true when added.
     template <class T>
     static bool AddDistinct(std::vector<T>& list, const std::type_identity_t<T>& element) {
@@ -93,8 +117,37 @@ public:
         return true;
     }
 
+    // AddDistinct of each element in order.
+    template <class T, std::ranges::input_range Range>
+    static void AddRangeDistinct(std::vector<T>& list, Range&& sequence) {
+        for (auto&& element : sequence) AddDistinct(list, element);
+    }
+
+    // An element picked with a chance in proportion to its weight: the first
+    // whose running sum of weights reaches the sum of all weights times a
+    // uniform roll in [0, 1]. Default when none does (an empty sequence).
+    template <std::ranges::forward_range Range, class Weight>
+    static std::ranges::range_value_t<Range> RandomElementByWeight(Range&& sequence, Weight&& weight) {
+        return RandomElementByWeight(sequence, weight, WeightedPicks().Value());
+    }
+
+    // The same with the roll given.
+    template <std::ranges::forward_range Range, class Weight>
+    static std::ranges::range_value_t<Range> RandomElementByWeight(Range&& sequence, Weight&& weight, float roll) {
+        float total = 0.0f;
+        for (auto&& element : sequence) total += static_cast<float>(weight(element));
+        const float target = total * roll;
+        float runningSum = 0.0f;
+        for (auto&& element : sequence) {
+            runningSum += static_cast<float>(weight(element));
+            if (target <= runningSum) return element;
+        }
+        return {};
+    }
+
 private:
     static std::mt19937& Generator();
+    static engine::Random& WeightedPicks();
 };
 
 }  // namespace canopy

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -40,6 +41,10 @@ struct CountdownUnit {
     char letter;
 };
 
+bool IsUpper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
+char ToUpper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char ToLower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
 }  // namespace
 
 std::string StringHelper::GetCountdownText(float seconds, int maxUnits, bool showEmptyUnits) {
@@ -70,6 +75,60 @@ std::string StringHelper::AbbreviateInt(int value, int preferredNumberCount) {
     if (value > 999999) return std::to_string(value / 1000000) + "M";
     if (PowerOfTen(preferredNumberCount) <= static_cast<float>(value)) return std::to_string(value / 1000) + "K";
     return std::to_string(value);
+}
+
+std::optional<std::string> StringHelper::PascalToLowerDash(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && IsUpper(text[i])) result += '-';
+        result += ToLower(text[i]);
+    }
+    return result;
+}
+
+std::optional<std::string> StringHelper::LowerDashToPascal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string result;
+    bool wordStart = true;
+    for (const char c : text) {
+        if (c == '-') {
+            wordStart = true;
+            continue;
+        }
+        result += wordStart ? ToUpper(c) : ToLower(c);
+        wordStart = false;
+    }
+    return result;
+}
+
+std::optional<std::string> StringHelper::CapitalizeFirstChar(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string result(text);
+    result.front() = ToUpper(result.front());
+    return result;
+}
+
+std::string StringHelper::AddSpaceBetweenUpperChars(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && IsUpper(text[i])) result += ' ';
+        result += text[i];
+    }
+    return result;
+}
+
+std::string StringHelper::RemoveNumbers(std::string_view text) {
+    std::string result;
+    for (const char c : text)
+        if (c != '-' && std::isdigit(static_cast<unsigned char>(c)) == 0) result += c;
+    return result;
+}
+
+std::string StringHelper::TextToNumber(int index) {
+    constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    if (index < 0 || index >= static_cast<int>(LETTERS.size())) return {};
+    return std::string(1, LETTERS[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace canopy

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventBus.h"
+#include "game/core/SceneObjectHelper.h"
 #include "game/creatures/CharacterSpotComponent.h"
 #include "game/views/ClickerComponent.h"
 #include "game/views/camera/CameraView.h"
@@ -46,8 +47,7 @@ engine::BoxCollider* DecorationView::BoxCollider() {
 }
 
 void DecorationView::SetLayerOfTree(engine::SceneObject& root, int layer) {
-    root.SetLayer(layer);
-    for (const auto& child : root.Children()) SetLayerOfTree(*child, layer);
+    SceneObjectHelper::SetLayerRecursively(root, layer);
 }
 
 void DecorationView::SetCharacterSpots(bool on) {

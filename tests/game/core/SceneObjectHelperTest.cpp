@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,18 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/startup/GameTypes.h"
 #include "game/core/OrderedSceneObject.h"
+#include "game/core/ColorExtension.h"
+#include "game/core/LayerNames.h"
 #include "game/core/PlatformMask.h"
 #include "game/core/SceneObjectHelper.h"
 #include "game/core/SceneObjectOrderer.h"
+#include "game/core/ScreenHelper.h"
 #include "game/core/TransformExtension.h"
 #include "game/core/TransformHelper.h"
+#include "game/views/DecorationPlacementView.h"
+#include "game/views/DecorationView.h"
+#include "game/views/ForestGroundView.h"
+#include "game/views/WorldPicker.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -529,6 +537,209 @@ TEST_F(SceneObjectHelperTest, PlatformMaskReportsMalformedFields) {
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->behaviour, canopy::PlatformMask::Behaviour::OnlyActiveOnMatch);
     EXPECT_TRUE(mask->platforms.empty());
+}
+
+// ---- searching, walking and clearing object trees ----
+
+// Root
+//   Tree (marker "tree") / Leaf (marker "leaf") / Apple (marker "apple 1")
+//   Bush, inactive / Apple (marker "apple 2")
+//   BigTREE
+json SearchTree() {
+    return Object("Root", {{"children",
+                            {Object("Tree", {{"components", {MarkerComponent("tree")}},
+                                             {"children", {Object("Leaf", {{"components", {MarkerComponent("leaf")}},
+                                                                           {"children", {Object("Apple", {{"components", {MarkerComponent("apple 1")}}})}}})}}}),
+                             Object("Bush", {{"active", false},
+                                             {"children", {Object("Apple", {{"components", {MarkerComponent("apple 2")}}})}}}),
+                             Object("BigTREE")}}});
+}
+
+std::vector<std::string> Names(const std::vector<engine::SceneObject*>& objects) {
+    std::vector<std::string> names;
+    for (const engine::SceneObject* object : objects) names.push_back(object->Name());
+    return names;
+}
+
+std::string PathOf(const engine::SceneObject* object) {
+    if (!object) return "<none>";
+    std::string path = object->Name();
+    for (const engine::SceneObject* node = object->Parent(); node; node = node->Parent()) path = node->Name() + "/" + path;
+    return path;
+}
+
+TEST_F(SceneObjectHelperTest, FindChildComponentsByNameSearchesTheWholeTree) {
+    engine::Scene& scene = Load({SearchTree()});
+    const engine::SceneObject& root = Find(scene, "Root");
+    using canopy::SceneObjectHelper;
+
+    EXPECT_EQ(Ids(SceneObjectHelper::FindChildComponentsByName<Marker>(root, "Apple")),
+              (std::vector<std::string>{"apple 1", "apple 2"}));
+    EXPECT_EQ(Ids({SceneObjectHelper::FindChildComponentByName<Marker>(root, "Apple")}),
+              (std::vector<std::string>{"apple 1"}));
+    EXPECT_EQ(Ids({SceneObjectHelper::FindChildComponentByName<Marker>(root, "Tree")}),
+              (std::vector<std::string>{"tree"}));
+    EXPECT_EQ(SceneObjectHelper::FindChildComponentByName<Marker>(root, "apple"), nullptr) << "names match exactly";
+    EXPECT_TRUE(SceneObjectHelper::FindChildComponentsByName<Marker>(root, "BigTREE").empty());
+}
+
+TEST_F(SceneObjectHelperTest, FindObjectsOfTypeAllCoversEveryLoadedScene) {
+    Load({SearchTree()});
+    Load({Object("Other", {{"active", false}, {"components", {MarkerComponent("other")}}})});
+
+    EXPECT_EQ(Ids(canopy::SceneObjectHelper::FindObjectsOfTypeAll<Marker>()),
+              (std::vector<std::string>{"tree", "leaf", "apple 1", "apple 2", "other"}));
+}
+
+TEST_F(SceneObjectHelperTest, FindChildByNameTriesDirectChildrenBeforeGoingDeeper) {
+    engine::Scene& scene = Load({SearchTree()});
+    const engine::SceneObject& root = Find(scene, "Root");
+    struct Case {
+        std::vector<std::string> names;
+        bool strict;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"Apple"}, true, "Root/Tree/Leaf/Apple"},
+        {{"tree"}, false, "Root/Tree"},
+        {{"bigtree"}, false, "Root/BigTREE"},
+        {{"tree"}, true, "<none>"},
+        {{"Leaf", "Bush"}, true, "Root/Tree/Leaf"},
+        {{"Missing", "Bush"}, true, "Root/Bush"},
+        {{"Apple", "Bush"}, true, "Root/Tree/Leaf/Apple"},
+        {{"Root"}, true, "<none>"},
+        {{}, false, "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.names) + (c.strict ? " strict" : ""));
+        EXPECT_EQ(PathOf(canopy::SceneObjectHelper::FindChildByName(root, c.names, c.strict)), c.expected);
+    }
+    EXPECT_EQ(PathOf(canopy::SceneObjectHelper::FindChildByName(root, std::string("big"), false)), "Root/BigTREE");
+}
+
+TEST_F(SceneObjectHelperTest, WalksListEachObjectOnceDepthFirst) {
+    engine::Scene& scene = Load({SearchTree(), Object("Second", {{"children", {Object("Child")}}})});
+    t.runtime->Scenes().SetActiveScene(&scene);
+    engine::SceneObject& tree = Find(scene, "Root/Tree");
+
+    EXPECT_EQ(Names(canopy::SceneObjectHelper::GetAllChildSceneObjects(tree)),
+              (std::vector<std::string>{"Tree", "Leaf", "Apple"}));
+    EXPECT_EQ(Names(canopy::SceneObjectHelper::GetAllSceneObjects()),
+              (std::vector<std::string>{"Root", "Tree", "Leaf", "Apple", "Bush", "Apple", "BigTREE", "Second", "Child"}));
+    std::vector<engine::SceneObject*> list = {&Find(scene, "Second")};
+    canopy::SceneObjectHelper::GetSceneObjectsRecursivly(Find(scene, "Root/Bush"), list);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Second", "Bush", "Apple"}));
+}
+
+TEST_F(SceneObjectHelperTest, ContainsChildAtAnyDepth) {
+    engine::Scene& scene = Load({SearchTree()});
+    const engine::SceneObject& root = Find(scene, "Root");
+    const engine::SceneObject& tree = Find(scene, "Root/Tree");
+    const engine::SceneObject& apple = Find(scene, "Root/Tree/Leaf/Apple");
+    const engine::SceneObject& bush = Find(scene, "Root/Bush");
+    struct Case {
+        const engine::SceneObject* parent;
+        const engine::SceneObject* child;
+        bool checkParent;
+        bool expected;
+    };
+    const Case cases[] = {
+        {&root, &tree, false, true},  {&root, &apple, false, true},  {&tree, &apple, false, true},
+        {&tree, &bush, false, false}, {&apple, &tree, false, false}, {&tree, &tree, false, false},
+        {&tree, &tree, true, true},   {&tree, &bush, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PathOf(c.parent) + " holds " + PathOf(c.child) + (c.checkParent ? ", itself counting" : ""));
+        EXPECT_EQ(canopy::SceneObjectHelper::ContainsChild(*c.parent, *c.child, c.checkParent), c.expected);
+    }
+}
+
+TEST_F(SceneObjectHelperTest, DestroyAllChildrenLeavesTheObjectEmptyAfterTheFrame) {
+    engine::Scene& scene = Load({SearchTree()});
+    engine::SceneObject& root = Find(scene, "Root");
+
+    canopy::SceneObjectHelper::DestroyAllChildren(root);
+    t.Frames(1);
+
+    EXPECT_EQ(root.ChildCount(), 0u);
+    EXPECT_NE(scene.FindByPath("Root"), nullptr);
+}
+
+TEST_F(SceneObjectHelperTest, SetLayerRecursivelyByNumberOrName) {
+    engine::Scene& scene = Load({SearchTree()});
+    engine::SceneObject& root = Find(scene, "Root");
+    engine::SceneObject& tree = Find(scene, "Root/Tree");
+    const auto layers = [&root] {
+        std::vector<int> result;
+        root.Walk([&result](engine::SceneObject& node) { result.push_back(node.Layer()); });
+        return result;
+    };
+
+    canopy::SceneObjectHelper::SetLayerRecursively(tree, 3);
+    EXPECT_EQ(layers(), (std::vector<int>{0, 3, 3, 3, 0, 0, 0}));
+    canopy::SceneObjectHelper::SetLayerRecursively(root, "Decoration");
+    EXPECT_EQ(layers(), (std::vector<int>(7, 16)));
+
+    engine::MemoryLogSink sink;
+    canopy::SceneObjectHelper::SetLayerRecursively(root, "decoration");
+    EXPECT_EQ(layers(), (std::vector<int>(7, 16))) << "an unknown name changes nothing";
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning, "No layer is named 'decoration'"));
+}
+
+TEST(LayerNamesTest, NamesTheLayersTheViewsUse) {
+    const std::pair<const char*, int> layers[] = {
+        {"Default", 0},
+        {"CameraBounds", canopy::WorldPicker::CAMERA_BOUNDS_LAYER},
+        {"CameraFloor", canopy::WorldPicker::CAMERA_FLOOR_LAYER},
+        {"Floor", canopy::ForestGroundView::FLOOR_LAYER},
+        {"Decoration", canopy::DecorationView::DECORATION_LAYER},
+        {"DecorationGhost", canopy::DecorationPlacementView::GHOST_LAYER},
+    };
+    for (const auto& [name, layer] : layers) EXPECT_EQ(canopy::LayerNames::NameToLayer(name), layer) << name;
+    EXPECT_EQ(canopy::LayerNames::NameToLayer("Nothing"), std::nullopt);
+}
+
+TEST(ColorExtensionTest, EqualsAlmostWantsEveryComponentEqual) {
+    const engine::Vector4 green(0.2f, 0.8f, 0.1f, 1.0f);
+    EXPECT_TRUE(canopy::ColorExtension::EqualsAlmost(green, engine::Vector4(0.2f, 0.8f, 0.1f, 1.0f)));
+    for (int component = 0; component < 4; ++component) {
+        engine::Vector4 other = green;
+        other[component] += 1e-6f;
+        EXPECT_FALSE(canopy::ColorExtension::EqualsAlmost(green, other)) << component;
+    }
+}
+
+// A camera 10 above and 10 behind the origin, looking down at it at 45 degrees.
+json GroundCamera(float pitch) {
+    return Object("Camera", {{"position", {0, 10, -10}}, {"rotation", {pitch, 0, 0}}, {"components", {{{"$type", "Camera"}}}}});
+}
+
+TEST_F(SceneObjectHelperTest, ScreenPointsMeetTheGroundAndComeBack) {
+    Load({GroundCamera(45.0f)});
+    const engine::Vector2 centre(270.0f, 480.0f);
+
+    ExpectNear(canopy::ScreenHelper::ScreenToWorldPosition(centre), engine::Vector3(0, 0, 0));
+    const std::optional<engine::Vector3> screen = canopy::ScreenHelper::WorldToScreenPosition(engine::Vector3(0, 0, 0));
+    ASSERT_TRUE(screen.has_value());
+    ExpectNear(*screen, engine::Vector3(270.0f, 480.0f, std::sqrt(200.0f)));
+
+    for (const engine::Vector3 ground : {engine::Vector3(3, 0, 4), engine::Vector3(-2, 0, -5)}) {
+        const engine::Vector3 point = *canopy::ScreenHelper::WorldToScreenPosition(ground);
+        ExpectNear(canopy::ScreenHelper::ScreenToWorldPosition(engine::Vector2(point)), ground);
+    }
+}
+
+TEST_F(SceneObjectHelperTest, AScreenPointAboveTheHorizonFindsNoGround) {
+    engine::MemoryLogSink sink;
+    EXPECT_FALSE(canopy::ScreenHelper::WorldToScreenPosition(engine::Vector3(0)).has_value()) << "no camera";
+    EXPECT_EQ(canopy::ScreenHelper::ScreenToWorldPosition(engine::Vector2(270, 480)),
+              engine::Vector3(std::numeric_limits<float>::max()));
+
+    Load({GroundCamera(-20.0f)});
+    EXPECT_EQ(canopy::ScreenHelper::ScreenToWorldPosition(engine::Vector2(270, 480)),
+              engine::Vector3(std::numeric_limits<float>::max()));
+    EXPECT_EQ(sink.Count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "Screen to cell positions could not find plane"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/core/StringHelper.h"
 
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,80 @@ TEST(DateTimeHelperTest, GetTimeBetweenComparesCalendarFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a.ToIso8601() + " to " + c.b.ToIso8601());
         EXPECT_EQ(DateTimeHelper::GetTimeBetween(c.a, c.b), c.expected);
+    }
+}
+
+TEST(StringHelperTest, IdentifierSpellings) {
+    using Rewrite = std::optional<std::string> (*)(std::string_view);
+    struct Case {
+        const char* label;
+        Rewrite rewrite;
+        const char* text;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"pascal", StringHelper::PascalToLowerDash, "HelloWorld", "hello-world"},
+        {"pascal", StringHelper::PascalToLowerDash, "helloWorld", "hello-world"},
+        {"pascal", StringHelper::PascalToLowerDash, "ABC", "a-b-c"},
+        {"pascal", StringHelper::PascalToLowerDash, "Tree2Grown", "tree2-grown"},
+        {"pascal", StringHelper::PascalToLowerDash, "", std::nullopt},
+        {"dash", StringHelper::LowerDashToPascal, "hello-world", "HelloWorld"},
+        {"dash", StringHelper::LowerDashToPascal, "-hello--WORLD-", "HelloWorld"},
+        {"dash", StringHelper::LowerDashToPascal, "---", ""},
+        {"dash", StringHelper::LowerDashToPascal, "", std::nullopt},
+        {"capitalize", StringHelper::CapitalizeFirstChar, "banana tree", "Banana tree"},
+        {"capitalize", StringHelper::CapitalizeFirstChar, "9lives", "9lives"},
+        {"capitalize", StringHelper::CapitalizeFirstChar, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " '" + c.text + "'");
+        EXPECT_EQ(c.rewrite(c.text), c.expected);
+    }
+}
+
+TEST(StringHelperTest, SpacesDigitsAndLetters) {
+    using Rewrite = std::string (*)(std::string_view);
+    struct Case {
+        Rewrite rewrite;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {StringHelper::AddSpaceBetweenUpperChars, "HelloWorld", "Hello World"},
+        {StringHelper::AddSpaceBetweenUpperChars, "RainWaterABC", "Rain Water A B C"},
+        {StringHelper::AddSpaceBetweenUpperChars, "plain", "plain"},
+        {StringHelper::AddSpaceBetweenUpperChars, "", ""},
+        {StringHelper::RemoveNumbers, "Tree-12 Banana3", "Tree Banana"},
+        {StringHelper::RemoveNumbers, "2024-05-10", ""},
+        {StringHelper::RemoveNumbers, "no digits", "no digits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.rewrite(c.text), c.expected);
+    }
+
+    const std::pair<int, const char*> letters[] = {{0, "A"}, {2, "C"}, {25, "Z"}, {26, ""}, {-1, ""}};
+    for (const auto& [index, letter] : letters) EXPECT_EQ(StringHelper::TextToNumber(index), letter) << index;
+}
+
+TEST(DateTimeHelperTest, YearsBetweenCountsWholeYearsOfTheSpan) {
+    using engine::DateTime;
+    struct Case {
+        DateTime a;
+        DateTime b;
+        int expected;
+    };
+    const Case cases[] = {
+        {DateTime::Utc(2019, 12, 31), DateTime::Utc(2020, 1, 1), 0},
+        {DateTime::Utc(2020, 3, 1), DateTime::Utc(2021, 3, 1), 1},
+        {DateTime::Utc(2020, 3, 1), DateTime::Utc(2021, 2, 28), 0},
+        {DateTime::Utc(2000, 6, 15), DateTime::Utc(2024, 6, 16), 24},
+        {DateTime::Utc(2024, 6, 16), DateTime::Utc(2000, 6, 15), -24},
+        {DateTime::Utc(2024, 6, 16, 10), DateTime::Utc(2024, 6, 16, 10), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.ToIso8601() + " to " + c.b.ToIso8601());
+        EXPECT_EQ(DateTimeHelper::YearsBetweenDateTimes(c.a, c.b), c.expected);
     }
 }
 

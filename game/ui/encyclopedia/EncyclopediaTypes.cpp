@@ -4,6 +4,7 @@
 #include "game/ui/encyclopedia/EncyclopediaScreen.h"
 #include "game/ui/encyclopedia/FactItem.h"
 #include "game/ui/encyclopedia/FactableItem.h"
+#include "game/ui/encyclopedia/FactableItemPuzzleSet.h"
 #include "game/ui/encyclopedia/FactablesCollectionItem.h"
 #include "game/ui/encyclopedia/FactsScreen.h"
 #include "game/ui/encyclopedia/PolaroidItem.h"
@@ -15,6 +16,7 @@ void RegisterEncyclopediaTypes(engine::Runtime& runtime) {
     components.Register<EncyclopediaScreen>("EncyclopediaScreen");
     components.Register<FactablesCollectionItem>("FactablesCollectionItem");
     components.Register<FactableItem>("FactableItem");
+    components.Register<FactableItemPuzzleSet>("FactableItemPuzzleSet");
     components.Register<PolaroidItem>("PolaroidItem");
     components.Register<FactsScreen>("FactsScreen");
     components.Register<FactItem>("FactItem");

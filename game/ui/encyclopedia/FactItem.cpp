@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/services/Localization.h"
+#include "game/ui/widgets/QuarterTurn.h"
 
 namespace canopy {
 
@@ -13,6 +14,8 @@ void FactItem::Bind() {
     unlockedVisuals = root.FindByPath("Unlocked");
     lockedVisuals = root.FindByPath("Locked");
     if (engine::SceneObject* node = root.FindByPath("Unlocked/Text")) factText = node->GetComponent<engine::Text>();
+    for (const char* path : {"Unlocked/Piece", "Locked/Piece"})
+        if (engine::SceneObject* node = root.FindByPath(path)) puzzlePieceImages.emplace_back(node);
 }
 
 void FactItem::OnSetup(const FactItemData& data) {
@@ -23,6 +26,8 @@ void FactItem::OnSetup(const FactItemData& data) {
     // A locked fact keeps its text to itself.
     if (engine::Text* text = factText.Get())
         text->SetText(data.IsUnlocked ? Localization::GetTranslation(data.FactTerm) : std::string());
+    for (const engine::Handle<engine::SceneObject>& handle : puzzlePieceImages)
+        if (engine::SceneObject* piece = handle.Get()) QuarterTurn::Apply(*piece, PieceDegrees(data.FactIndex));
 }
 
 std::string FactItem::FactText() const {

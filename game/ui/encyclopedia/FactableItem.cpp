@@ -1,19 +1,27 @@
 #include "game/ui/encyclopedia/FactableItem.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/ui/encyclopedia/FactableItemPuzzleSet.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/world/IFactable.h"
 
 namespace canopy {
 
-std::string FactableItem::CountOf(const IFactable& entry) {
-    const int total = entry.TotalFacts();
-    return std::to_string(std::min(entry.UnlockedFacts(), total)) + "/" + std::to_string(total);
+namespace {
+
+engine::Handle<FactableItemPuzzleSet> SetAt(engine::SceneObject& root, const char* path) {
+    engine::SceneObject* node = root.FindByPath(path);
+    return node ? node->GetComponent<FactableItemPuzzleSet>() : nullptr;
+}
+
+}  // namespace
+
+FactableItem::PuzzleCut FactableItem::CutFor(int totalFacts) {
+    if (totalFacts == 3) return PuzzleCut::Triple;
+    if (totalFacts == 2) return PuzzleCut::Duo;
+    return PuzzleCut::Quatro;
 }
 
 void FactableItem::Bind() {
@@ -21,7 +29,9 @@ void FactableItem::Bind() {
     bound = true;
     engine::SceneObject& root = GetSceneObject();
     if (engine::SceneObject* node = root.FindByPath("Picture")) pictureImage = node->GetComponent<engine::UiImage>();
-    if (engine::SceneObject* node = root.FindByPath("Count")) countText = node->GetComponent<engine::Text>();
+    duoPuzzleSet = SetAt(root, "Picture/Duo");
+    triplePuzzleSet = SetAt(root, "Picture/Triple");
+    quatroPuzzleSet = SetAt(root, "Picture/Quatro");
     if (engine::SceneObject* node = root.FindByPath("FactsButton")) {
         factsButton = node;
         if (auto* button = node->GetComponent<AnimatedButton>()) click = button->OnClick.Connect(this, &FactableItem::OnFactsClicked);
@@ -37,16 +47,44 @@ void FactableItem::OnSetup(const IFactable* const& entry) {
 }
 
 void FactableItem::Refresh() {
+    UpdatePuzzlePieces(0);
+    UpdateButtonVisibility();
+}
+
+FactableItemPuzzleSet* FactableItem::SetOf(PuzzleCut cut) const {
+    switch (cut) {
+        case PuzzleCut::Duo: return duoPuzzleSet.Get();
+        case PuzzleCut::Triple: return triplePuzzleSet.Get();
+        case PuzzleCut::Quatro: return quatroPuzzleSet.Get();
+    }
+    return nullptr;
+}
+
+void FactableItem::UpdatePuzzlePieces(int offset) {
     Bind();
     const IFactable* entry = Data;
     if (!entry) return;
-    if (engine::Text* text = countText.Get()) text->SetText(CountOf(*entry));
-    if (engine::SceneObject* button = factsButton.Get()) button->SetActive(entry->UnlockedFacts() > 0);
+    const PuzzleCut chosen = CutFor(entry->TotalFacts());
+    for (const PuzzleCut cut : {PuzzleCut::Duo, PuzzleCut::Triple, PuzzleCut::Quatro})
+        if (FactableItemPuzzleSet* set = SetOf(cut)) set->GetSceneObject().SetActive(cut == chosen);
+    FactableItemPuzzleSet* set = SetOf(chosen);
+    if (!set) return;
+    set->Setup(*entry);
+    set->UpdatePuzzlePieces(entry->UnlockedFacts() + offset);
 }
 
-std::string FactableItem::CountText() const {
-    const engine::Text* text = countText.Get();
-    return text ? text->GetText() : std::string();
+void FactableItem::UpdateButtonVisibility() {
+    Bind();
+    engine::SceneObject* button = factsButton.Get();
+    if (button && Data) button->SetActive(Data->UnlockedFacts() > 0);
+}
+
+const FactableItemPuzzleSet* FactableItem::ShownSet() const {
+    for (const PuzzleCut cut : {PuzzleCut::Duo, PuzzleCut::Triple, PuzzleCut::Quatro}) {
+        const FactableItemPuzzleSet* set = SetOf(cut);
+        if (set && set->GetSceneObject().ActiveSelf()) return set;
+    }
+    return nullptr;
 }
 
 bool FactableItem::IsFactsButtonVisible() const {

@@ -8,14 +8,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiImage.h"
 #include "game/core/AssetReferences.h"
 #include "game/core/RoutineHost.h"
 #include "game/creatures/AnimalType.h"
 #include "game/services/AudioMiddleware.h"
 #include "game/services/Localization.h"
+#include "game/ui/encyclopedia/FactableItem.h"
 #include "game/ui/widgets/AnimatedButton.h"
-#include "game/ui/widgets/ItemIconStyle.h"
 
 namespace canopy {
 
@@ -40,8 +39,8 @@ void UnlockFactScreen::BindNodes(engine::UiBinder& bind) {
     button = bind.Get<AnimatedButton>("Button");
     container = bind.Node("Panel");
     nameText = bind.Get<engine::Text>("Panel/Name");
-    picture = bind.Get<engine::UiImage>("Panel/Picture");
-    puzzlePiece = bind.Node("Panel/Picture/Piece");
+    factableItem = bind.Get<FactableItem>("Panel/Entry");
+    puzzlePiece = bind.Node("Panel/Entry/Picture/Piece");
     discoveredFactObject = bind.Node("Panel/Fact");
     discoveredFactText = bind.Get<engine::Text>("Panel/Fact/Text");
     clickToContinue = bind.Node("Continue");
@@ -65,6 +64,8 @@ void UnlockFactScreen::OnHide() {
 
 void UnlockFactScreen::Show(const AnimalType& animal) {
     animalType = &animal;
+    FactableItem* entry = factableItem.Get();
+    if (entry) entry->Setup(&animal);
     const int fact = animal.UnlockedFacts();
     const std::vector<std::string>& terms = animal.FactTerms();
     if (engine::Text* text = discoveredFactText.Get())
@@ -72,9 +73,10 @@ void UnlockFactScreen::Show(const AnimalType& animal) {
                           ? Localization::GetTranslation(terms[static_cast<std::size_t>(fact - 1)])
                           : std::string());
     if (engine::Text* text = nameText.Get()) text->SetText(animal.LocalizedTitle());
-    ItemIconStyle::Apply(picture.Get(), animal.FactableSprite());
     PlacePiece(fact);
     Show();
+    // Showing enabled the tile, which took the new fact's piece off.
+    if (entry) entry->UpdatePuzzlePieces(-1);
     SetActive(discoveredFactObject, false);
     SetContinue(false);
     RoutineHost::Stop(reveal);
@@ -86,6 +88,7 @@ void UnlockFactScreen::PlacePiece(int fact) {
     auto* rect = piece ? piece->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
     engine::Runtime::Current().Tweens().KillTweensOf(*piece);
+    piece->SetActive(true);
     rect->anchoredPosition = PiecePlace(fact);
     piece->localRotation = glm::angleAxis(glm::radians(PieceRotationDegrees(fact)), engine::Vector3(0.0f, 0.0f, 1.0f));
     // Off its place, then home over the flight.
@@ -102,6 +105,8 @@ engine::Routine UnlockFactScreen::Reveal(engine::Handle<UnlockFactScreen> screen
     co_await engine::WaitForSeconds{PIECE_FLIGHT_SECONDS};
     UnlockFactScreen* shown = screen.Get();
     if (!shown) co_return;
+    if (FactableItem* entry = shown->factableItem.Get()) entry->UpdatePuzzlePieces(0);
+    SetActive(shown->puzzlePiece, false);
     if (engine::SceneObject* panel = shown->container.Get())
         engine::Runtime::Current().Tweens().PunchScale(panel, engine::Vector3(0.2f), 0.3f, 10, 1.0f);
     if (shown->animalType) AudioMiddleware::PlayOneShot(shown->animalType->SoundPath(), engine::Vector3(0.0f));
@@ -122,6 +127,11 @@ std::string UnlockFactScreen::FactText() const {
 bool UnlockFactScreen::IsFactShown() const {
     const engine::SceneObject* fact = discoveredFactObject.Get();
     return fact && fact->ActiveSelf();
+}
+
+bool UnlockFactScreen::IsPieceShown() const {
+    const engine::SceneObject* piece = puzzlePiece.Get();
+    return piece && piece->ActiveSelf();
 }
 
 bool UnlockFactScreen::CanContinue() const {

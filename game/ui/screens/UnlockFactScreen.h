@@ -1,13 +1,15 @@
 #pragma once
-// The reveal of a newly found animal fact: the animal's picture, its puzzle
-// piece for the fact flying into its corner, a little bounce, then the
-// fact's text and "tap to continue". The continue button stays disabled
-// until the reveal has ended; pressing it raises the completed signal and
-// the fact-unlock state moves on.
+// The reveal of a newly found animal fact: the animal's picture under the
+// pieces of its facts still to find, the new fact's piece still on it; the
+// found piece flies into its corner, then it and the cover piece go with a
+// little bounce, and the fact's text and "tap to continue" follow. The
+// continue button stays disabled until the reveal has ended; pressing it
+// raises the completed signal and the fact-unlock state moves on.
 //
 // Nodes: Button (the whole screen, an AnimatedButton), Panel (bounced) with
-// Name, Picture (with Glyph) and Picture/Piece, Panel/Fact (shown once
-// revealed) with Panel/Fact/Text, and Continue.
+// Name, Entry (a FactableItem without a facts button) and
+// Entry/Picture/Piece, Panel/Fact (shown once revealed) with
+// Panel/Fact/Text, and Continue.
 
 #include "engine/core/Math.h"
 #include "engine/core/ScopedConnection.h"
@@ -19,13 +21,13 @@
 namespace engine {
 class RectTransform;
 class Text;
-class UiImage;
 }  // namespace engine
 
 namespace canopy {
 
 class AnimalType;
 class AnimatedButton;
+class FactableItem;
 
 class UnlockFactScreen : public AbstractScreen<UnlockFactScreen> {
 public:
@@ -51,6 +53,8 @@ public:
     using AbstractScreen<UnlockFactScreen>::Show;
 
     const AnimalType* Animal() const { return animalType; }
+    const FactableItem* Entry() const { return factableItem.Get(); }
+    bool IsPieceShown() const;
     std::string FactText() const;
     bool IsFactShown() const;
     bool CanContinue() const;
@@ -74,7 +78,7 @@ private:
     engine::Handle<AnimatedButton> button;
     engine::Handle<engine::SceneObject> container;
     engine::Handle<engine::Text> nameText;
-    engine::Handle<engine::UiImage> picture;
+    engine::Handle<FactableItem> factableItem;
     engine::Handle<engine::SceneObject> puzzlePiece;
     engine::Handle<engine::SceneObject> discoveredFactObject;
     engine::Handle<engine::Text> discoveredFactText;

@@ -7,10 +7,14 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/core/Log.h"
 #include "game/economy/ExperienceReward.h"
+#include "game/economy/FamilyProgressionReward.h"
 #include "game/economy/ItemReward.h"
 #include "game/economy/ItemType.h"
 #include "game/economy/RewardCollection.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterType.h"
+#include "game/world/World.h"
 #include "tests/support/HeardSounds.h"
 
 namespace {
@@ -31,6 +35,11 @@ protected:
         Settings({Pool("Backpack", 10, 0, false), Pool("None", 0, 0, true)});
         fig = Item("Fig", {{"Sprite", "Icons/Fig"}});
         nut = Item("Nut");
+    }
+
+    const canopy::CharacterType* Character(const std::string& name) {
+        t.AddResource("Characters/" + name, {{"$type", "CharacterType"}, {"guid", NextGuid()}});
+        return t.runtime->Assets().Load<canopy::CharacterType>("Characters/" + name);
     }
 
     const ItemType* fig = nullptr;
@@ -196,6 +205,59 @@ TEST_F(RewardTest, ABundleIsReadFromItsAuthoredForm) {
     EXPECT_EQ(rewards.ExperienceReward().Amount(), 25);
     EXPECT_TRUE(broken.IsEmpty());
     EXPECT_TRUE(missing.IsEmpty());
+}
+
+TEST_F(RewardTest, AFamilyStepIsReadFromItsAuthoredForm) {
+    const auto* guide = Character("Guide");
+    const auto* builder = Character("Builder");
+    const nlohmann::json data = {{"step", {{"UnlocksCharacter", builder->Guid()}, {"LevelCharacter", guide->Guid()}}},
+                                 {"levelOnly", {{"LevelCharacter", guide->Guid()}}},
+                                 {"broken", 3}};
+    engine::AssetReader reader("test");
+    canopy::FamilyProgressionReward step, levelOnly, broken, missing;
+    canopy::FamilyProgressionReward::Read(data, "step", reader, step);
+    canopy::FamilyProgressionReward::Read(data, "levelOnly", reader, levelOnly);
+    canopy::FamilyProgressionReward::Read(data, "broken", reader, broken);
+    canopy::FamilyProgressionReward::Read(data, "missing", reader, missing);
+    reader.ResolveReferences([&](const std::string& guid) { return t.runtime->Assets().FindByGuid(guid); });
+    EXPECT_EQ(reader.ErrorCount(), 1u) << "a number is no step";
+    EXPECT_EQ(step.UnlocksCharacter, builder);
+    EXPECT_EQ(step.LevelCharacter, guide);
+    EXPECT_EQ(levelOnly.UnlocksCharacter, nullptr);
+    EXPECT_EQ(levelOnly.LevelCharacter, guide);
+    for (const auto* empty : {&broken, &missing}) {
+        EXPECT_EQ(empty->UnlocksCharacter, nullptr);
+        EXPECT_EQ(empty->LevelCharacter, nullptr);
+    }
+}
+
+TEST_F(RewardTest, ClaimingAFamilyStepLevelsTheFirstCharacterOfItsType) {
+    const auto* guide = Character("Guide");
+    const auto* builder = Character("Builder");
+    const auto* botanist = Character("Botanist");
+    for (const auto* type : {builder, guide, guide}) world->AddCharacter(std::make_shared<canopy::Character>(type));
+    struct Case {
+        const canopy::CharacterType* unlocks;
+        const canopy::CharacterType* levels;
+        std::vector<int> after;  // the levels of builder, first guide, second guide
+    };
+    const Case cases[] = {{nullptr, guide, {1, 2, 1}},   {botanist, guide, {1, 3, 1}}, {guide, nullptr, {1, 3, 1}},
+                          {nullptr, botanist, {1, 3, 1}}, {nullptr, builder, {2, 3, 1}}};
+    for (const Case& c : cases) {
+        canopy::FamilyProgressionReward step;
+        step.UnlocksCharacter = c.unlocks;
+        step.LevelCharacter = c.levels;
+        step.Claim();
+        std::vector<int> levels;
+        for (const auto& character : world->Characters()) levels.push_back(character->Level);
+        EXPECT_EQ(levels, c.after) << (c.levels ? c.levels->Name() : "no character to level");
+    }
+    EXPECT_EQ(world->Characters().size(), 3u) << "claiming brings no character in";
+
+    canopy::World::SetInstance(nullptr);
+    engine::MemoryLogSink sink;
+    canopy::FamilyProgressionReward{nullptr, guide}.Claim();
+    EXPECT_EQ(sink.Count(engine::LogLevel::Error), 1u) << "no world to level in";
 }
 
 }  // namespace

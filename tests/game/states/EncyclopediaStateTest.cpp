@@ -31,11 +31,13 @@
 #include "game/creatures/spawning/IdleAnimalBehaviourView.h"
 #include "game/states/StatesFixture.h"
 #include "game/ui/encyclopedia/EncyclopediaScreen.h"
+#include "game/ui/encyclopedia/FactableItemPuzzleSet.h"
 #include "game/ui/encyclopedia/FactsScreen.h"
 #include "game/ui/hud/HUDScreen.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/world/CharacterType.h"
 #include "tests/game/ui/HudFixture.h"
+#include "tests/game/ui/encyclopedia/PuzzleTree.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ protected:
 
     void MakeScreens() {
         json tile = Node("Animal", {Image(), {{"$type", "FactableItem"}}},
-                         {Picture("Picture"), Label("Count"), Button("FactsButton")});
+                         {puzzle_test::PuzzlePicture(), Button("FactsButton")});
         json row = Node("Collection", {Image(), {{"$type", "FactablesCollectionItem"}}},
                         {Label("Name"), Label("Pieces"), Label("Reward"), Button("CollectButton"), Label("Collected"),
                          Node("Animals", {{{"$type", "HorizontalLayoutGroup"}}}, {tile})});
@@ -117,7 +119,7 @@ protected:
             {Button("Background"),
              Node("Panel", json::array(),
                   {Button("CloseButton"), Label("Title"),
-                   Node("Entry", {Image(), {{"$type", "FactableItem"}}}, {Picture("Picture"), Label("Count")}),
+                   Node("Entry", {Image(), {{"$type", "FactableItem"}}}, json::array({puzzle_test::PuzzlePicture()})),
                    Node("Facts", json::array(), {fact}), Button("SpotButton")})});
         json buttons = json::array();
         for (const char* name : HUD_BUTTONS) buttons.push_back(Button(name, {Label("Label"), Node("Badge", {Image()})}));
@@ -291,7 +293,8 @@ TEST_F(EncyclopediaStateTest, AFactsPressOpensTheEntryOverTheEncyclopedia) {
     OpenFromTheHud();
     const FactableItem* tile = encyclopedia->Rows()[0]->Tiles()[0];
     EXPECT_TRUE(tile->IsFactsButtonVisible());
-    EXPECT_EQ(tile->CountText(), "1/2");
+    ASSERT_NE(tile->ShownSet(), nullptr);
+    EXPECT_EQ(tile->ShownSet()->ShownPieces(), 1) << "one of two facts found: one piece left";
     EXPECT_FALSE(encyclopedia->Rows()[0]->Tiles()[1]->IsFactsButtonVisible()) << "nothing known, nothing to open";
 
     encyclopedia->FactsButtonClickedSignal.Dispatch(turtle);

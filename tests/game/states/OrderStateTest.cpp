@@ -21,6 +21,9 @@
 #include "game/states/OrderState.h"
 #include "game/states/EncyclopediaState.h"
 #include "game/states/UnlockFactState.h"
+#include "game/ui/encyclopedia/FactableItem.h"
+#include "game/ui/encyclopedia/FactableItemPuzzleSet.h"
+#include "game/ui/widgets/QuarterTurn.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/views/camera/CameraView.h"
@@ -248,7 +251,16 @@ TEST_F(OrderStateTest, TheFactRevealLeadsToTheEncyclopediaOrTheAnimalsReturnOrIs
         }
         EXPECT_EQ(facts->FactText(), c.fact) << c.name;
         EXPECT_FALSE(facts->CanContinue()) << c.name;
+        const FactableItemPuzzleSet* pieces = facts->Entry() ? facts->Entry()->ShownSet() : nullptr;
+        ASSERT_NE(pieces, nullptr) << c.name;
+        EXPECT_EQ(pieces->ShownPieces(), 4 - c.found) << c.name << ": the new fact's piece is still on";
+        const engine::SceneObject* piece = facts->Entry()->GetSceneObject().FindByPath("Picture/Piece");
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(QuarterTurn::TurnsOf(*piece), c.found) << c.name << ": a quarter per earlier fact";
+        EXPECT_TRUE(facts->IsPieceShown()) << c.name;
         Seconds(2.6f);
+        EXPECT_EQ(pieces->ShownPieces(), 3 - c.found) << c.name << ": revealed, its piece is gone";
+        EXPECT_FALSE(facts->IsPieceShown()) << c.name;
         EXPECT_TRUE(facts->IsFactShown()) << c.name;
         EXPECT_TRUE(facts->CanContinue()) << c.name;
         Click("UnlockFactScreen/Button");

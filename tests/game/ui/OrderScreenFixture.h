@@ -24,6 +24,7 @@
 #include "game/views/OrdererEntityView.h"
 #include "game/states/StatesFixture.h"
 #include "tests/game/ui/HudFixture.h"
+#include "tests/game/ui/encyclopedia/PuzzleTree.h"
 
 namespace order_test {
 
@@ -52,7 +53,8 @@ inline json UnlockFactScreenTree() {
     return Node("UnlockFactScreen", {{{"$type", "UnlockFactScreen"}}},
                 {Button("Button"),
                  Node("Panel", json::array(),
-                      {Label("Name"), Node("Picture", {Image()}, {Label("Glyph"), Node("Piece", {Image()})}),
+                      {Label("Name"),
+                       Node("Entry", {{{"$type", "FactableItem"}}}, json::array({puzzle_test::PuzzlePicture(json::array({Node("Piece", {Image()})}))})),
                        Node("Fact", json::array(), {Label("Text")})}),
                  Label("Continue")});
 }

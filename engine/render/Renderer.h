@@ -88,6 +88,10 @@ struct Quad {
     Vector4 clip{0.0f, 0.0f, -1.0f, -1.0f};
     // Null: a plain colour.
     const Texture* texture = nullptr;
+    // Turned counterclockwise by this many radians about pivot (a screen
+    // point); the clip stays upright.
+    float angle = 0.0f;
+    Vector2 pivot{0.0f};
 };
 
 struct QuadBatch {

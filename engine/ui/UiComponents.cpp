@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
+    registry.Register<Dropdown>("Dropdown");
     registry.Register<InputField>("InputField");
     registry.Register<Slider>("Slider");
     registry.Register<ScrollView>("ScrollView");

@@ -1,7 +1,9 @@
 #include "engine/ui/UiImage.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -9,11 +11,25 @@
 
 namespace engine {
 
+namespace {
+
+// How far the element's x axis is turned on screen (rays, dials), about
+// its pivot; a turned parent turns the element, not its position.
+float ScreenAngle(const RectTransform& rect) {
+    const Vector3 axis = rect.GetSceneObject().WorldRotation() * Vector3(1.0f, 0.0f, 0.0f);
+    if (axis.x == 1.0f) return 0.0f;
+    return std::atan2(axis.y, axis.x);
+}
+
+}  // namespace
+
 void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
     Quad quad;
     quad.rect = draw.rect.ScreenRect();
     quad.color = Vector4(Vector3(color), color.a * draw.alpha);
     quad.clip = draw.clip;
+    quad.angle = ScreenAngle(draw.rect);
+    quad.pivot = draw.rect.ScreenOrigin();
     const AtlasEntry* picture = sprite.empty() ? nullptr : draw.ui.Sprites().Find(sprite);
     if (quad.color.a <= 0.0f) return;
     const Vector4 whole = quad.rect;
@@ -45,7 +61,13 @@ void UiImage::Emit(const GraphicDraw& draw, std::vector<Quad>& out) {
         quad.uv = picture->Map(quad.uv);
     }
     out.push_back(quad);
-    if (!glyph.empty()) EmitGlyph(draw, whole, quad.color.a, out);
+    if (glyph.empty()) return;
+    const std::size_t first = out.size();
+    EmitGlyph(draw, whole, quad.color.a, out);
+    for (std::size_t i = first; i < out.size(); ++i) {
+        out[i].angle = quad.angle;
+        out[i].pivot = quad.pivot;
+    }
 }
 
 void UiImage::EmitGlyph(const GraphicDraw& draw, const Vector4& rect, float alpha, std::vector<Quad>& out) const {

@@ -60,6 +60,7 @@
 #include "game/ui/utilitybar/UtilityBarWidget.h"
 #include "game/ui/widgets/LocalizedText.h"
 #include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/AlertWidget.h"
 #include "game/ui/widgets/AnimatedFiller.h"
 #include "game/ui/widgets/AnimatedIntText.h"
 #include "game/ui/widgets/AnimatedIntTextDelta.h"
@@ -68,12 +69,15 @@
 #include "game/ui/widgets/AnimatedToggle.h"
 #include "game/ui/widgets/AnimatedWidget.h"
 #include "game/ui/widgets/CanvasScaleToDevice.h"
+#include "game/ui/widgets/CharacterAssignWidgetDraggable.h"
 #include "game/ui/widgets/DragHandler.h"
 #include "game/ui/widgets/IconGlyphTable.h"
 #include "game/ui/tutorial/WorldTutorialArrowComponent.h"
 #include "game/ui/tutorial/WorldTutorialScreen.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 #include "game/ui/widgets/ImageTextWidget.h"
+#include "game/ui/widgets/DraggableItemInfoWidget.h"
+#include "game/ui/widgets/DropdownWithTitle.h"
 #include "game/ui/widgets/DraggableItemWidget.h"
 #include "game/ui/widgets/ImageWidget.h"
 #include "game/ui/widgets/ItemRewardItem.h"
@@ -95,6 +99,7 @@
 #include "game/ui/widgets/RewardWidget.h"
 #include "game/ui/widgets/ScaleToFit.h"
 #include "game/ui/widgets/TabComponent.h"
+#include "game/ui/widgets/TextStyleLibrary.h"
 #include "game/ui/widgets/ToggleImageItem.h"
 #include "game/ui/worldicons/GenericWorldIcon.h"
 #include "game/ui/worldicons/JobStatusWorldIcon.h"
@@ -191,6 +196,9 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<ItemRewardItem>("ItemRewardItem");
     components.Register<ImageTextWidget>("ImageTextWidget");
     components.Register<DraggableItemWidget>("DraggableItemWidget");
+    components.Register<DraggableItemInfoWidget>("DraggableItemInfoWidget");
+    components.Register<CharacterAssignWidgetDraggable>("CharacterAssignWidgetDraggable");
+    components.Register<AlertWidget>("AlertWidget");
     components.Register<LabelScreen>("LabelScreen");
     components.Register<LabelScreenItem>("LabelScreenItem");
     components.Register<AlertScreen>("AlertScreen");
@@ -213,6 +221,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<TabComponent>("TabComponent");
     components.Register<CanvasScaleToDevice>("CanvasScaleToDevice");
     components.Register<ScaleToFit>("ScaleToFit");
+    components.Register<DropdownWithTitle>("DropdownWithTitle");
     components.Register<DragHandler>("DragHandler");
     components.Register<ImageSpriteSwitchComponent>("ImageSpriteSwitchComponent");
     components.Register<AnimatedIntText>("AnimatedIntText");
@@ -225,6 +234,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<JobCountdownWidget>("JobCountdownWidget");
     components.Register<JobTimerWidget>("JobTimerWidget");
     runtime.AssetTypes().Register<IconGlyphTable>("IconGlyphTable");
+    runtime.AssetTypes().Register<TextStyleLibrary>("TextStyleLibrary");
     RegisterQuestScreenTypes(runtime);
     RegisterEncyclopediaTypes(runtime);
     RegisterShopTypes(runtime);

@@ -142,8 +142,13 @@ void GlQuadPass::Draw(const QuadBatch& batch, Vector2Int screenSize) {
         const float corners[6][4] = {{x0, y0, q.uv.x, q.uv.w}, {x1, y0, q.uv.z, q.uv.w}, {x1, y1, q.uv.z, q.uv.y},
                                      {x0, y0, q.uv.x, q.uv.w}, {x1, y1, q.uv.z, q.uv.y}, {x0, y1, q.uv.x, q.uv.y}};
         const float textured = q.texture ? 1.0f : 0.0f;
-        for (const auto& c : corners)
-            vertices.insert(vertices.end(), {c[0], c[1], c[2], c[3], q.color.r, q.color.g, q.color.b, q.color.a, textured});
+        const float cosine = std::cos(q.angle), sine = std::sin(q.angle);
+        for (const auto& c : corners) {
+            const Vector2 from = Vector2(c[0], c[1]) - q.pivot;
+            const Vector2 at = q.angle == 0.0f ? Vector2(c[0], c[1])
+                                               : q.pivot + Vector2(from.x * cosine - from.y * sine, from.x * sine + from.y * cosine);
+            vertices.insert(vertices.end(), {at.x, at.y, c[2], c[3], q.color.r, q.color.g, q.color.b, q.color.a, textured});
+        }
     }
     glUseProgram(program->Id());
     glUniform2f(screenUniform, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));

@@ -4,6 +4,7 @@
 #include "game/ui/screens/HardCurrencyRestoreScreen.h"
 #include "game/ui/shop/IAPThankScreen.h"
 #include "game/ui/shop/ShopScreen.h"
+#include "game/ui/shop/ShopScreenGodRayWidget.h"
 #include "game/ui/shop/ShopScreenItem.h"
 #include "game/ui/shop/ShopScreenItemComponent.h"
 
@@ -14,6 +15,7 @@ void RegisterShopTypes(engine::Runtime& runtime) {
     components.Register<ShopScreen>("ShopScreen");
     components.Register<ShopScreenItem>("ShopScreenItem");
     components.Register<ShopScreenItemComponent>("ShopScreenItemComponent");
+    components.Register<ShopScreenGodRayWidget>("ShopScreenGodRayWidget");
     components.Register<IAPThankScreen>("IAPThankScreen");
     components.Register<HardCurrencyRestoreScreen>("HardCurrencyRestoreScreen");
 }

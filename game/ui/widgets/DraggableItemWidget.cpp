@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/StringHelper.h"
 #include "game/economy/ItemType.h"
-#include "game/services/Localization.h"
+#include "game/ui/widgets/AlertWidget.h"
+#include "game/ui/widgets/DraggableItemInfoWidget.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/world/World.h"
 
@@ -48,11 +48,9 @@ void DraggableItemWidget::BindParts() {
     if (!draggableTransform.Get()) draggableTransform = &root;
     image = PartOf<engine::UiImage>(root, "Draggable/Icon");
     countText = PartOf<engine::Text>(root, "Count/Text");
-    titleText = PartOf<engine::Text>(root, "Title");
-    timeText = PartOf<engine::Text>(root, "Time");
+    infoWidget = PartOf<DraggableItemInfoWidget>(root, "Info");
     badge = root.FindByPath("Badge");
-    if (ImageTextWidget* costTemplate = PartOf<ImageTextWidget>(root, "Costs/Tile").Get())
-        costContainer = std::make_unique<CostContainer>(costTemplate);
+    alertWidget = PartOf<AlertWidget>(root, "Badge");
     parentScrollRect = root.Parent() ? root.Parent()->GetComponentInParent<engine::ScrollView>(true) : nullptr;
 }
 
@@ -63,12 +61,13 @@ void DraggableItemWidget::OnSetup(const ContainerData& data) {
         ItemIconStyle::Apply(icon, item ? item->Sprite : std::string());
         icon->SetAlpha(data.LowOpacity ? 0.5f : 1.0f);
     }
-    if (engine::SceneObject* shown = badge.Get()) shown->SetActive(data.ShowNotificationIcon);
-    SetText(titleText, item ? Localization::GetTranslation(item->Title) : std::string());
+    if (AlertWidget* alert = alertWidget.Get())
+        alert->SetNotification(data.ShowNotificationIcon);
+    else if (engine::SceneObject* shown = badge.Get())
+        shown->SetActive(data.ShowNotificationIcon);
     const int owned = item && World::Exists() ? World::Instance()->Inventory.GetAmount(item) : 0;
     SetText(countText, "x" + std::to_string(owned));
-    SetText(timeText, StringHelper::GetCountdownText(static_cast<float>(data.Duration), 0, false));
-    if (costContainer) costContainer->UpdateContainer(ImageTextWidget::CreateRequirementData(data.Requirements), true);
+    if (DraggableItemInfoWidget* info = infoWidget.Get()) info->Setup(data);
 }
 
 void DraggableItemWidget::OnDispose() {
@@ -81,6 +80,7 @@ float DraggableItemWidget::IconAlpha() const {
 }
 
 bool DraggableItemWidget::IsBadgeShown() const {
+    if (const AlertWidget* alert = alertWidget.Get()) return alert->IsShowing();
     const engine::SceneObject* shown = badge.Get();
     return shown && shown->ActiveSelf();
 }
@@ -94,12 +94,14 @@ void DraggableItemWidget::OnPointerDown(const engine::PointerEvent& event) {
         tweens.PunchScale(moving, engine::Vector3(0.2f), 0.2f, 10, 1.0f);
     }
     dragStartPosition = event.position;
+    if (DraggableItemInfoWidget* info = infoWidget.Get()) info->Show();
     MouseDownSignal.Dispatch();
 }
 
 void DraggableItemWidget::OnPointerUp(const engine::PointerEvent& event) {
     Drop(event.position);
     DragEndSignal.Dispatch();
+    if (DraggableItemInfoWidget* info = infoWidget.Get()) info->Hide();
 }
 
 void DraggableItemWidget::OnBeginDrag(const engine::PointerEvent& event) {
@@ -107,6 +109,8 @@ void DraggableItemWidget::OnBeginDrag(const engine::PointerEvent& event) {
 }
 
 void DraggableItemWidget::OnDrag(const engine::PointerEvent& event) {
+    DraggableItemInfoWidget* info = infoWidget.Get();
+    if (info && glm::length(event.position - dragStartPosition) > INFO_HIDE_DISTANCE) info->Hide();
     if (isDraggingSeed) return FollowPointer(event.position);
     if (engine::ScrollView* scroll = parentScrollRect.Get()) scroll->OnDrag(event);
     if (TakesOut(dragStartPosition, event.position, prefferedDragDirection)) {

@@ -5,12 +5,14 @@
 // takes its moving part ("Draggable") out of the list, where it follows the
 // finger over everything; any other drag scrolls the list. On release the
 // part snaps home and, when it was taken out, DroppedSignal tells the item
-// and the release point.
+// and the release point. While the finger holds the tile, its info bubble
+// names the item, its time and inputs, until the finger moves 130 pixels
+// away or lifts.
 //
-// Nodes below the tile: Draggable (with Icon), Count/Text, Title, Time,
-// Costs/Tile (an ImageTextWidget template) and Badge, each optional.
+// Nodes below the tile: Draggable (with Icon), Count/Text, Info (a
+// DraggableItemInfoWidget) and Badge (an AlertWidget, or a plain object
+// shown and hidden), each optional.
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,8 +21,6 @@
 #include "game/core/Signal.h"
 #include "game/economy/ItemReward.h"
 #include "game/ui/lists/Listwright/ContainerItem.h"
-#include "game/ui/lists/Listwright/FastContainer.h"
-#include "game/ui/widgets/ImageTextWidget.h"
 
 namespace engine {
 class ScrollView;
@@ -30,6 +30,8 @@ class UiImage;
 
 namespace canopy {
 
+class AlertWidget;
+class DraggableItemInfoWidget;
 class ItemType;
 
 // What one draggable tile shows.
@@ -49,6 +51,7 @@ public:
     using ContainerData = DraggableItemData;
     static constexpr float TAKE_OUT_DISTANCE = 45.0f;
     static constexpr float TAKE_OUT_ALIGNMENT = 0.6f;
+    static constexpr float INFO_HIDE_DISTANCE = 130.0f;
 
     Signal<> MouseDownSignal;
     Signal<> DragStartSignal;
@@ -69,6 +72,7 @@ public:
     engine::SceneObject* DraggableTransform() const { return draggableTransform.Get(); }
     float IconAlpha() const;
     bool IsBadgeShown() const;
+    DraggableItemInfoWidget* InfoWidget() const { return infoWidget.Get(); }
 
     bool HandlesPress() const override { return true; }
     bool HandlesDrag() const override { return true; }
@@ -81,8 +85,6 @@ public:
     void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
 private:
-    using CostContainer = Listwright::FastContainer<ImageTextWidget, ImageTextWidget::Data>;
-
     void BindParts();
     void TakeOut();
     void FollowPointer(engine::Vector2 pointer);
@@ -100,11 +102,10 @@ private:
     Place home;
     engine::Handle<engine::UiImage> image;
     engine::Handle<engine::Text> countText;
-    engine::Handle<engine::Text> titleText;
-    engine::Handle<engine::Text> timeText;
+    engine::Handle<DraggableItemInfoWidget> infoWidget;
+    engine::Handle<AlertWidget> alertWidget;
     engine::Handle<engine::SceneObject> badge;
     engine::Handle<engine::ScrollView> parentScrollRect;
-    std::unique_ptr<CostContainer> costContainer;
     engine::Vector2 dragStartPosition{0.0f};
     bool isDraggingSeed = false;
     bool bound = false;

@@ -97,6 +97,20 @@ TEST_F(UiSystemTest, TheNullRendererRecordsTheQuadsDrawnAfterTheWorld) {
     EXPECT_EQ(frame.quads[0].textureId, 0u);
 }
 
+TEST_F(UiSystemTest, AnImageTurnsWithItsParentAboutItsOwnPivot) {
+    engine::UiImage* wheel = f.Box(canvas, "Wheel", {100, 100}, {10, 10});
+    engine::UiImage* ray = f.Box(&wheel->GetSceneObject(), "Ray", {0, 0}, {4, 40});
+    ray->GetSceneObject().localRotation = engine::FromEulerDegrees({0.0f, 0.0f, 30.0f});
+    EXPECT_EQ(f.Frame().quads[0].quad.angle, 0.0f) << "nothing turned draws upright";
+
+    wheel->GetSceneObject().localRotation = engine::FromEulerDegrees({0.0f, 0.0f, 60.0f});
+    const auto& frame = f.Frame();
+    ASSERT_EQ(frame.quads.size(), 2u);
+    EXPECT_NEAR(frame.quads[0].quad.angle, glm::radians(60.0f), 1e-4f);
+    EXPECT_NEAR(frame.quads[1].quad.angle, glm::radians(90.0f), 1e-4f) << "the ray's own turn adds to its parent's";
+    EXPECT_EQ(frame.quads[1].quad.pivot, engine::Vector2(100, 100)) << "the ray turns about its base";
+}
+
 TEST_F(UiSystemTest, AClickNeedsTheReleaseOverThePressedButton) {
     std::vector<std::string> clicks;
     AddButton(canvas, "A", {0, 0}, {100, 100}, &clicks);

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/ui/widgets/CanvasScaleToDevice.h"
 #include "game/ui/widgets/DragHandler.h"
+#include "game/ui/widgets/DropdownWithTitle.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
 #include "game/ui/widgets/ScaleToFit.h"
 #include "game/ui/widgets/TabComponent.h"
+#include "game/ui/widgets/TextStyleLibrary.h"
 #include "game/ui/widgets/UIExtension.h"
 #include "tests/game/ui/UiGameFixture.h"
 
@@ -44,6 +49,56 @@ TEST(ScaleToFitTest, AWideRectangleShrinksToItsParentsWidth) {
     child->SetActive(true);
     EXPECT_FLOAT_EQ(child->localScale.x, 0.5f);
     EXPECT_FLOAT_EQ(child->localScale.y, 0.5f);
+}
+
+TEST(DropdownWithTitleTest, TheTitleStandsAtTheCurrentValueUntilTheFirstOpening) {
+    ui_game_test::UiGameFixture f;
+    engine::SceneObject* object = f.Element("Dropdown", {0, 0}, {200, 40});
+    engine::SceneObject* label = f.Element("Label", {0, 0}, {200, 40}, object);
+    auto* caption = label->AddComponent<engine::Text>();
+    label->SetActive(true);
+    auto* dropdown = object->AddComponent<engine::Dropdown>();
+    dropdown->options = {{"Small", ""}, {"Medium", ""}, {"Large", ""}};
+    dropdown->captionText = caption;
+    dropdown->SetValue(1);
+    auto* titled = object->AddComponent<canopy::DropdownWithTitle>();
+    titled->title = {"Pick a size", ""};
+    object->SetActive(true);
+    f.t.Frames(1);
+    EXPECT_EQ(caption->GetText(), "Pick a size");
+    ASSERT_EQ(dropdown->options.size(), 4u);
+    EXPECT_EQ(dropdown->options[2].text, "Medium") << "the title is put in before the current option";
+
+    dropdown->OnPointerClick({});
+    EXPECT_FALSE(titled->WasNeverSelected());
+    EXPECT_EQ(caption->GetText(), "Medium");
+    EXPECT_EQ(dropdown->options.size(), 3u);
+    dropdown->OnPointerClick({});
+    EXPECT_EQ(dropdown->options.size(), 3u) << "only the first opening takes the title out";
+}
+
+TEST(TextStyleLibraryTest, StylesReadTheirLooksAndRefuseAnUnknownFontStyle) {
+    testing_support::GameTestRuntime t;
+    engine::MemoryLogSink sink;
+    t.AddResource("Tests/Styles", {{"$type", "TextStyleLibrary"},
+                                   {"guid", "cccccccc-0000-4000-8000-0000000007a1"},
+                                   {"Styles",
+                                    {{{"Name", "Title"}, {"FontStyle", {"Bold", "Italic"}}, {"Color", "#1F4D2B"},
+                                      {"Size", 30}, {"AutoSize", true}, {"SizeMin", 20}, {"SizeMax", 30}},
+                                     {{"Name", "Hint"}, {"FontStyle", {"Shiny"}}, {"WordWrapping", true}}}}});
+    const auto* library = t.runtime->Assets().Load<canopy::TextStyleLibrary>("Tests/Styles");
+    ASSERT_NE(library, nullptr);
+    const auto* title = library->Find("Title");
+    ASSERT_NE(title, nullptr);
+    using Flag = canopy::TextStyleLibrary::FontStyles;
+    EXPECT_TRUE(title->Has(Flag::Bold) && title->Has(Flag::Italic) && !title->Has(Flag::Underline));
+    EXPECT_EQ(title->Size, 30);
+    EXPECT_EQ(title->SizeMin, 20);
+    EXPECT_NEAR(title->Color.g, 0x4D / 255.0f, 1e-3f);
+    EXPECT_TRUE(library->Find("Hint")->WordWrapping);
+    EXPECT_EQ(library->Find("Hint")->FontStyle, 0u);
+    EXPECT_EQ(sink.Count(engine::LogLevel::Error), 1u) << "the unknown style flag";
+    EXPECT_EQ(library->Find("Body"), nullptr);
 }
 
 TEST(UIExtensionTest, ScrollingAtOnceMovesOnlyTheListsAxisToCentreTheTarget) {

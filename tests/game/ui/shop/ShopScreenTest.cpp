@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/economy/ItemType.h"
 #include "game/services/DesktopStoreBackend.h"
 #include "game/services/IIAPService.h"
@@ -25,6 +27,7 @@
 #include "game/ui/screens/PendingScreen.h"
 #include "game/ui/shop/IAPThankScreen.h"
 #include "game/ui/shop/ShopScreen.h"
+#include "game/ui/shop/ShopScreenGodRayWidget.h"
 #include "game/ui/widgets/AnimatedButtonMediator.h"
 #include "game/world/World.h"
 #include "tests/game/ui/HudFixture.h"
@@ -341,3 +344,28 @@ TEST_F(ShopScreenTest, TheRestoreNoticeHidesWithItsButton) {
 }
 
 }  // namespace
+
+TEST(ShopScreenGodRayWidgetTest, RaysArePlacedEvenlyFromTheHiddenTemplateAndTheWheelTurnsEachFrame) {
+    HudFixture f;
+    auto* rays = f.Screen<canopy::ShopScreenGodRayWidget>(
+        "Rays", {{{"$type", "ShopScreenGodRayWidget"}, {"amount", 4}, {"rotationSpeed", 0.5f}}},
+        {Node("Ray", {Image()}, json::array(), false)});
+    ASSERT_NE(rays, nullptr);
+    rays->PlaceRays();
+    rays->amount = 3;
+    rays->PlaceRays();
+    f.Frames(1);
+    ASSERT_EQ(rays->images.size(), 3u) << "placing again replaces the rays";
+    EXPECT_EQ(rays->GetSceneObject().ChildCount(), 4u) << "the earlier rays are gone, the template kept";
+    EXPECT_FALSE(rays->image->GetSceneObject().ActiveSelf());
+    for (std::size_t i = 0; i < rays->images.size(); ++i) {
+        const engine::SceneObject& ray = rays->images[i]->GetSceneObject();
+        EXPECT_TRUE(ray.ActiveSelf());
+        const engine::Vector3 axis = ray.localRotation * engine::Vector3(1.0f, 0.0f, 0.0f);
+        EXPECT_NEAR(glm::degrees(std::atan2(axis.y, axis.x)), std::remainder(120.0f * static_cast<float>(i), 360.0f), 1e-3f);
+    }
+
+    const float before = rays->Angle();
+    f.Frames(10);
+    EXPECT_NEAR(rays->Angle() - before, 5.0f, 1e-3f) << "half a degree a frame, whatever the frame's length";
+}

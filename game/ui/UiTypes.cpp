@@ -70,6 +70,7 @@
 #include "game/ui/widgets/CanvasScaleToDevice.h"
 #include "game/ui/widgets/DragHandler.h"
 #include "game/ui/widgets/IconGlyphTable.h"
+#include "game/ui/tutorial/InventoryTutorialArrowComponent.h"
 #include "game/ui/tutorial/WorldTutorialArrowComponent.h"
 #include "game/ui/tutorial/WorldTutorialScreen.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
@@ -205,6 +206,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<WaterWorldIcon>("WaterWorldIcon");
     components.Register<WorldTutorialScreen>("WorldTutorialScreen");
     components.Register<WorldTutorialArrowComponent>("WorldTutorialArrowComponent");
+    components.Register<InventoryTutorialArrowComponent>("InventoryTutorialArrowComponent");
     components.Register<AnimatedWidget>("AnimatedWidget");
     components.Register<AnimatedButton>("AnimatedButton");
     components.Register<AnimatedToggle>("AnimatedToggle");

@@ -11,6 +11,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "game/core/EventBus.h"
 #include "game/core/RoutineHost.h"
+#include "game/dialogs/DialogComponent.h"
 #include "game/save/Serialization.h"
 #include "game/services/Analytics.h"
 #include "game/services/AudioMiddleware.h"
@@ -208,6 +209,9 @@ void DecorationPlacementState::Place() {
     }
     Analytics::Service().DispatchDecorationBought(placed->Type, placed->WorldPosition);
     view->EnableCharacterSpots();
+    // The kind's own line waits in the dialog queue until the player is back
+    // in the world; the catalogue comes back first.
+    if (DialogComponent* dialog = view->PlacementDialog()) dialog->Trigger();
     ghost->GetSceneObject().SetActive(false);
     if (DecorationPlacementScreen* screen = DecorationPlacementScreen::Existing()) screen->Hide();
     Clear();

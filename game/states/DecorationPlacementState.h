@@ -6,8 +6,10 @@
 // Placing a new one pays its price first (DecorationPurchase: at once, or
 // through the buy-missing popup or the shop), then it joins the world's
 // list; a move keeps its record and pays nothing. Both announce
-// DecorationPlacedSignal. After a new one the catalogue comes back 0.5 s
-// later, input blocked meanwhile; a move returns to the idle state.
+// DecorationPlacedSignal. After a new one its kind's placement dialog (if
+// any) is triggered, to play once the player is back in the world, and the
+// catalogue comes back 0.5 s later, input blocked meanwhile; a move returns
+// to the idle state.
 //
 // Parameters: [0] bool, new; [1] the DecorationType to buy (new) or the
 // placed Decoration (a move). Authored field: "placementViewPrefab".

@@ -72,6 +72,7 @@
 #include "game/ui/widgets/CharacterAssignWidgetDraggable.h"
 #include "game/ui/widgets/DragHandler.h"
 #include "game/ui/widgets/IconGlyphTable.h"
+#include "game/ui/tutorial/InventoryTutorialArrowComponent.h"
 #include "game/ui/tutorial/WorldTutorialArrowComponent.h"
 #include "game/ui/tutorial/WorldTutorialScreen.h"
 #include "game/ui/widgets/ImageSpriteSwitchComponent.h"
@@ -213,6 +214,7 @@ void RegisterUiTypes(engine::Runtime& runtime) {
     components.Register<WaterWorldIcon>("WaterWorldIcon");
     components.Register<WorldTutorialScreen>("WorldTutorialScreen");
     components.Register<WorldTutorialArrowComponent>("WorldTutorialArrowComponent");
+    components.Register<InventoryTutorialArrowComponent>("InventoryTutorialArrowComponent");
     components.Register<AnimatedWidget>("AnimatedWidget");
     components.Register<AnimatedButton>("AnimatedButton");
     components.Register<AnimatedToggle>("AnimatedToggle");

@@ -6,10 +6,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventBus.h"
 #include "game/core/SceneObjectHelper.h"
 #include "game/creatures/CharacterSpotComponent.h"
+#include "game/dialogs/DialogComponent.h"
 #include "game/views/ClickerComponent.h"
 #include "game/views/camera/CameraView.h"
 
@@ -23,6 +25,10 @@ constexpr int PUNCH_VIBRATO = 6;
 constexpr float PUNCH_ELASTICITY = 0.5f;
 
 }  // namespace
+
+void DecorationView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    context.ReferenceComponent(fields, "placementDialog", placementDialog);
+}
 
 bool DecorationView::LinkModel(Decoration* record) {
     if (!record) return false;

@@ -4,6 +4,11 @@
 // decoration. A touch bounces it and raises DecorationStartLongClicked; a
 // long press raises DecorationLongClicked unless the camera is being
 // dragged. Its character spots stay off until the decoration is placed.
+// A kind may carry its own placement dialog, played when a new one of the
+// kind has been placed (not when one is moved).
+//
+// Authored field: "placementDialog" (path of an object of the template
+// with a DialogComponent; optional).
 
 #include <unordered_map>
 
@@ -19,6 +24,7 @@ class SceneObject;
 namespace canopy {
 
 class Decoration;
+class DialogComponent;
 
 class DecorationView : public engine::Component {
 public:
@@ -26,6 +32,7 @@ public:
     static constexpr int DECORATION_LAYER = 16;
 
     Decoration* GetDecoration() const { return decoration; }
+    DialogComponent* PlacementDialog() const { return placementDialog.Get(); }
     // Links the record to this view and turns the spots off; a record that
     // already has a view stays with it (logged).
     bool LinkModel(Decoration* record);
@@ -36,6 +43,8 @@ public:
     void DisableCharacterSpots() { SetCharacterSpots(false); }
     // The object and all below it on the layer.
     static void SetLayerOfTree(engine::SceneObject& root, int layer);
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
     // The handlers of the view's clicker and of the camera; public for the tests.
     void OnTouchDown();
@@ -50,6 +59,7 @@ private:
     void SetCharacterSpots(bool on);
     void CompleteTweens();
 
+    engine::Handle<DialogComponent> placementDialog;
     Decoration* decoration = nullptr;
     engine::Handle<engine::BoxCollider> boxCollider;
     engine::ConnectionGroup connections;

@@ -1,37 +1,33 @@
 #include "game/views/PuddleEntityView.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/views/ProductComponent.h"
 #include "game/views/SpawnAnimationComponent.h"
 
 namespace canopy {
 
 void PuddleEntityView::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     StaticEntityView::ReadFields(fields, context);
-    context.ReferenceObject(fields, "waterComponent", waterComponent);
+    context.ReferenceComponent(fields, "waterComponent", waterComponent);
 }
 
 SpawnAnimationComponent* PuddleEntityView::Animation() const {
-    engine::SceneObject* water = waterComponent.Get();
-    return water ? water->GetComponent<SpawnAnimationComponent>() : nullptr;
+    const WaterComponent* water = waterComponent.Get();
+    return water ? water->AnimationReference() : nullptr;
 }
 
-void PuddleEntityView::FadeOutAndHide(bool instant) {
+void PuddleEntityView::ShowWater(bool show, bool instant) {
     SpawnAnimationComponent* animation = Animation();
-    if (!animation) return;
-    if (instant)
+    if (!animation || (!instant && waterShown == show)) return;
+    waterShown = show;
+    if (show && instant)
+        animation->CompleteSpawnAnimation(true);
+    else if (show)
+        animation->PlaySpawnAnimation();
+    else if (instant)
         animation->CompleteDespawnAnimation();
     else
         animation->PlayDespawnAnimation();
-}
-
-void PuddleEntityView::FadeIn(bool instant) {
-    SpawnAnimationComponent* animation = Animation();
-    if (!animation) return;
-    if (instant)
-        animation->CompleteSpawnAnimation(true);
-    else
-        animation->PlaySpawnAnimation();
 }
 
 }  // namespace canopy

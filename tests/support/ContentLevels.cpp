@@ -82,6 +82,8 @@ const std::vector<ContentLevels::KeyField> ContentLevels::KEY_FIELDS = {
     {"TriggerDialogComponent", "multiplePossibleProgressionKeysTrigger", false, ""},
     // A trigger dialog's guid is its completion key, set once it has played.
     {"TriggerDialogComponent", "guid", true, "progressionKeyTrigger"},
+    // A dialog's behaviour sets its key when the dialog starts.
+    {"DialogProgressionKeyBehaviourComponent", "keyToActivate", true, ""},
 };
 
 ContentLevels::ContentLevels(std::vector<const engine::Asset*> all, const std::vector<File>& scenesAndTemplates)

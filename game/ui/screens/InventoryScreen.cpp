@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneReadContext.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AssetReferences.h"
@@ -46,6 +47,10 @@ std::vector<InventoryScreenItemData> InventoryScreen::TilesOf(const Inventory& i
     std::stable_sort(tiles.begin(), tiles.end(),
                      [](const InventoryScreenItemData& a, const InventoryScreenItemData& b) { return a.Amount > b.Amount; });
     return tiles;
+}
+
+void InventoryScreen::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
+    if (std::string guid; context.ReadGuid(fields, "inventoryFullTutorialKey", guid)) inventoryFullTutorialKey = ProgressionKey(guid);
 }
 
 void InventoryScreen::BindNodes(engine::UiBinder& bind) {
@@ -148,6 +153,8 @@ void InventoryScreen::OnItemClicked(InventoryScreenItem* item) {
     const ProgressionKey& key = type->DeleteFromInventoryRequirement;
     if (!key.IsEmpty() && !world->Progression.HasKey(key)) return;
     widget->Show(type, world->Inventory.GetAmount(type), item->GetComponent<engine::RectTransform>());
+    // The tutorial has been followed: its arrow goes.
+    world->Progression.RemoveKey(inventoryFullTutorialKey);
 }
 
 const std::vector<InventoryScreenItem*>& InventoryScreen::Tiles() const {

@@ -10,7 +10,9 @@
 // Panel/Coins, Panel/HardCurrency, Panel/Tabs/{All,Meals,Organics,Tools}
 // (TabComponents), Panel/UpgradeButton, Panel/Items with the hidden tile
 // Panel/Items/Item (an InventoryScreenItem) and Panel/Items/DeleteWidget.
-// Tiles are named after their item type.
+// Tiles are named after their item type. Authored field:
+// "inventoryFullTutorialKey", the tutorial flag that opening the chooser
+// clears (it keeps the backpack's tutorial arrow on).
 
 #include <array>
 #include <memory>
@@ -19,6 +21,7 @@
 
 #include "engine/core/ConnectionGroup.h"
 #include "engine/scene/Object.h"
+#include "game/core/ProgressionKey.h"
 #include "game/core/Signal.h"
 #include "game/ui/lists/Listwright/FastContainer.h"
 #include "game/ui/screens/AbstractScreen.h"
@@ -43,6 +46,7 @@ public:
     Signal<> CloseSignal;
     Signal<const ItemType*, int> OnDeleteClickedSignal;
     Signal<> OnUpgradeClickedSignal;
+    ProgressionKey inventoryFullTutorialKey;
 
     // The tabs in screen order: every capacity item, then one per category.
     enum class Tab { All, MealsAndDrinks, Organics, ToolsAndProducts };
@@ -58,6 +62,8 @@ public:
     InventoryDeleteWidget* DeleteWidget() const { return deleteWidget.Get(); }
     std::string CapacityText() const;
     std::string CoinsText() const;
+
+    void ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) override;
 
     ScreenCategory GetScreenCategory() const override { return ScreenCategory::GENERAL; }
     std::string GetScreenName() const override { return std::string(ToString(ScreenName::INVENTORY)); }

@@ -12,9 +12,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/EventBus.h"
+#include "game/dialogs/DialogComponent.h"
+#include "game/dialogs/DialogState.h"
 #include "game/save/Serialization.h"
 #include "game/save/Snapshot.h"
 #include "game/save/SnapshotMigrator.h"
+#include "game/services/Localization.h"
 #include "game/states/DecorationPlacementFixture.h"
 #include "game/states/DecorationState.h"
 #include "game/states/DefaultState.h"
@@ -189,6 +192,48 @@ TEST_F(DecorationPlacementStateTest, PlacingANewOnePaysStoresAndSignalsAndThePau
     EXPECT_EQ(decoration->WorldPosition, where);
     Frames(12);
     EXPECT_TRUE(In<DecorationState>());
+}
+
+TEST_F(DecorationPlacementStateTest, ANewOneOfAKindWithItsOwnDialogQueuesItAndTheCatalogueStillComesBack) {
+    content_.Write("Texts/Languages.json", json::array({{{"name", "English"}, {"code", "en"}}}));
+    content_.Write("Texts/English.json", {{"Dialogs/Tests/Swing", "[-]Whee!"}});
+    Localization::Reset();
+    runtime->Templates().Add("Tests/SwingView",
+                             {{"name", "Swing"},
+                              {"components", {{{"$type", "DecorationView"}, {"placementDialog", "Line"}}, {{"$type", "BoxCollider"}}}},
+                              {"children", {{{"name", "Line"}, {"components", {{{"$type", "DialogComponent"}, {"dialogKey", "Dialogs/Tests/Swing"}}}}}}}});
+    const auto* swing = Asset<DecorationType>("Decorations/Swing", {{"$type", "DecorationType"}, {"guid", "dddddddd-0000-4000-8000-00000000de14"},
+                                                                    {"Prefab", "Tests/SwingView"}, {"Cost", {{"itemType", WOOD}, {"amount", 1}}},
+                                                                    {"MaxAmount", 5}});
+    world->Inventory.Add(Item(WOOD), 9, ItemSource::Clear);
+    struct Case {
+        const DecorationType* type;
+        std::size_t queued;
+    };
+    // A kind without a dialog queues nothing; each new swing queues its own view's line.
+    for (const Case c : {Case{bench, 0}, Case{swing, 1}, Case{swing, 2}}) {
+        StartNew(c.type);
+        Aim(3.0f * static_cast<float>(world->Decorations.size()), -6.0f);
+        Click(&placementScreen->GetSceneObject(), "Panel/PlaceButton");
+        ASSERT_EQ(DialogState::Queue().size(), c.queued);
+        Frames(40);
+        EXPECT_TRUE(In<DecorationState>()) << "the catalogue comes back before the line plays";
+    }
+    DialogComponent* first = DialogState::Queue().front();
+    EXPECT_EQ(first, DecorationView::FindView(world->Decorations[1].get())->PlacementDialog());
+    ASSERT_EQ(first->Entries().size(), 1u);
+
+    // A move queues nothing; it ends in the world, where the first line plays.
+    std::vector<IDialog*> shown;
+    const auto screenBefore = DialogState::ShowDialog;
+    DialogState::ShowDialog = [&shown](IDialog* dialog, const DialogState::Completed&) { shown.push_back(dialog); };
+    StartMove(world->Decorations.back());
+    Aim(-5.0f, 5.0f);
+    Click(&placementScreen->GetSceneObject(), "Panel/PlaceButton");
+    Frames(3);
+    DialogState::ShowDialog = screenBefore;
+    EXPECT_EQ(shown, std::vector<IDialog*>{first});
+    EXPECT_EQ(DialogState::Queue().size(), 1u);
 }
 
 TEST_F(DecorationPlacementStateTest, APlaceDuringTheDropsBounceStoresTheSettledPoseAndSavesIt) {

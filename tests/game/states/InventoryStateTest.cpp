@@ -34,6 +34,7 @@ using nlohmann::json;
 constexpr Inventory::InventoryType BACKPACK = Inventory::InventoryType::Backpack;
 constexpr const char* FIBRE = "cccccccc-0000-4000-8000-0000000000f1";
 constexpr const char* KEY = "cccccccc-0000-4000-8000-0000000000f2";
+constexpr const char* TUTORIAL = "cccccccc-0000-4000-8000-0000000000f3";
 
 class InventoryStateTest : public ::testing::Test, protected states_test::StatesFixture {
 protected:
@@ -149,7 +150,7 @@ TEST_F(InventoryStateTest, TheChooserStaysWithinWhatIsHeldAndAsksEvenForNothing)
     }
 }
 
-TEST_F(InventoryStateTest, TabsListTheirCategoryAndLockedItemsOfferNoChooser) {
+TEST_F(InventoryStateTest, TabsListTheirCategoryLockedItemsOfferNoChooserAndAChooserEndsTheTutorial) {
     Asset<ItemType>("Items/Fibre", {{"$type", "ItemType"}, {"guid", FIBRE}, {"InventoryType", "Backpack"},
                                     {"Category", "Organic"}, {"DeleteFromInventoryRequirement", KEY}});
     Hold(STONE, 2);
@@ -162,8 +163,16 @@ TEST_F(InventoryStateTest, TabsListTheirCategoryAndLockedItemsOfferNoChooser) {
     EXPECT_EQ(screen->Tiles()[0]->Data.ItemType, Item(FIBRE));
     EXPECT_FALSE(canvas->FindByPath("InventoryScreen/Panel/Tabs/Organics/Off")->ActiveSelf()) << "the current tab is lit";
     EXPECT_TRUE(canvas->FindByPath("InventoryScreen/Panel/Tabs/All/Off")->ActiveSelf());
+    screen->inventoryFullTutorialKey = ProgressionKey(TUTORIAL);
+    world->Progression.SetKey(ProgressionKey(TUTORIAL));
     Press("InventoryScreen/Panel/Items/Fibre");
     EXPECT_FALSE(screen->DeleteWidget()->IsShowing()) << "kept until the story allows throwing it away";
+    EXPECT_TRUE(world->Progression.HasKey(ProgressionKey(TUTORIAL))) << "no chooser, the tutorial goes on";
+    Press("InventoryScreen/Panel/Tabs/All");
+    Press("InventoryScreen/Panel/Items/Stone");
+    EXPECT_TRUE(screen->DeleteWidget()->IsShowing());
+    EXPECT_FALSE(world->Progression.HasKey(ProgressionKey(TUTORIAL))) << "the chooser opened: the tutorial is done";
+    Press("InventoryScreen/Panel/Tabs/Organics");
     Press("InventoryScreen/Panel/Tabs/Tools");
     EXPECT_TRUE(screen->Tiles().empty());
 }

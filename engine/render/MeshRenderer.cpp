@@ -34,7 +34,8 @@ Material& MeshRenderer::GetMaterial() {
 void MeshRenderer::SetPropertyBlock(const ShaderProperties& block, int slot) {
     propertyBlocks[std::max(slot, -1)] = block;
     // The whole renderer's values first, the one slot's over them.
-    drawnOverrides = propertyBlocks[-1];
+    const auto whole = propertyBlocks.find(-1);
+    drawnOverrides = whole == propertyBlocks.end() ? ShaderProperties() : whole->second;
     const auto first = propertyBlocks.find(0);
     if (first == propertyBlocks.end()) return;
     for (const auto& [name, value] : first->second.Floats()) drawnOverrides.SetFloat(name, value);

@@ -121,6 +121,7 @@ ViewSetup Camera::BuildViewSetup() const {
     setup.viewport = PixelRect();
     setup.clearColor = clearFlags == ClearFlags::SolidColor;
     setup.clearDepth = clearFlags != ClearFlags::Nothing;
+    setup.depthTexture = depthTextureMode == DepthTextureMode::Depth;
     setup.clearColorValue = backgroundColor;
     return setup;
 }

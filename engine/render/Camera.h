@@ -27,6 +27,8 @@ struct ViewSetup;
 class Camera : public Component {
 public:
     enum class ClearFlags { SolidColor, DepthOnly, Nothing };
+    // What the camera keeps of a frame for the shaders beside its colour.
+    enum class DepthTextureMode { None, Depth };
 
     // Vertical, in degrees.
     float fieldOfView = 60.0f;
@@ -39,6 +41,7 @@ public:
     Vector4 backgroundColor{0.14f, 0.26f, 0.25f, 1.0f};
     // The part of the screen drawn to: x, y, width, height, 0 to 1 from the bottom left.
     Vector4 rect{0.0f, 0.0f, 1.0f, 1.0f};
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     // The enabled camera drawn first, or null.
     static Camera* Main();

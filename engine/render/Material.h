@@ -55,6 +55,9 @@ public:
     Vector4 GetColor(std::string_view property, const Vector4& fallback = Vector4(1.0f)) const {
         return properties.GetColor(property, fallback);
     }
+    void SetTexture(std::string_view property, std::shared_ptr<const Texture> value) {
+        properties.SetTexture(property, std::move(value));
+    }
     bool HasFloat(std::string_view property) const { return properties.HasFloat(property); }
     bool HasColor(std::string_view property) const { return properties.HasColor(property); }
     const ShaderProperties& Properties() const { return properties; }

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/render/Material.h"
@@ -27,6 +29,28 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 Material& MeshRenderer::GetMaterial() {
     if (!instanceMaterial) instanceMaterial = GetSharedMaterial()->CreateInstance();
     return *instanceMaterial;
+}
+
+void MeshRenderer::SetPropertyBlock(const ShaderProperties& block, int slot) {
+    propertyBlocks[std::max(slot, -1)] = block;
+    // The whole renderer's values first, the one slot's over them.
+    const auto whole = propertyBlocks.find(-1);
+    drawnOverrides = whole == propertyBlocks.end() ? ShaderProperties() : whole->second;
+    const auto first = propertyBlocks.find(0);
+    if (first == propertyBlocks.end()) return;
+    for (const auto& [name, value] : first->second.Floats()) drawnOverrides.SetFloat(name, value);
+    for (const auto& [name, value] : first->second.Colors()) drawnOverrides.SetColor(name, value);
+    for (const auto& [name, value] : first->second.Textures()) drawnOverrides.SetTexture(name, value);
+}
+
+const ShaderProperties* MeshRenderer::GetPropertyBlock(int slot) const {
+    const auto found = propertyBlocks.find(std::max(slot, -1));
+    return found == propertyBlocks.end() ? nullptr : &found->second;
+}
+
+void MeshRenderer::ClearPropertyBlocks() {
+    propertyBlocks.clear();
+    drawnOverrides.Clear();
 }
 
 const Material& MeshRenderer::DrawnMaterial() const {

@@ -8,10 +8,16 @@
 // the shared material on the first write; the shared one and every other
 // renderer using it stay as they were. Each per-instance material is a draw
 // call of its own, so prefer the colour where it will do.
+// A property block sets values over the material's for this renderer alone
+// without copying it, and is dropped again without a trace: one for the
+// whole renderer, and one per material slot. A renderer has the one slot 0,
+// whose block wins over the whole renderer's; a block of a higher slot is
+// kept but shows nowhere. A renderer with a block draws in a call of its own.
 //
 // Authored fields: {"mesh": "Hex" | "Box" | "Cylinder" | "Cone" | "Sphere" | "Quad",
 //                   "color": "#C8A165", "material": "Ground"}
 
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -19,6 +25,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/ShaderProperties.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -62,6 +69,14 @@ public:
     float GetFloat(std::string_view property, float fallback = 0.0f) const;
     Vector4 GetColor(std::string_view property, const Vector4& fallback = Vector4(1.0f)) const;
 
+    // property blocks; a negative slot is the whole renderer
+    void SetPropertyBlock(const ShaderProperties& block, int slot = -1);
+    // Null when none was set for it.
+    const ShaderProperties* GetPropertyBlock(int slot = -1) const;
+    void ClearPropertyBlocks();
+    // The blocks' values drawn over the material: null while none has any.
+    const ShaderProperties* DrawnOverrides() const { return drawnOverrides.IsEmpty() ? nullptr : &drawnOverrides; }
+
     void ReadFields(const nlohmann::json& fields, SceneReadContext& context) override;
 
 protected:
@@ -72,6 +87,8 @@ private:
     std::shared_ptr<const Mesh> mesh;
     mutable std::shared_ptr<Material> sharedMaterial;
     std::shared_ptr<Material> instanceMaterial;
+    std::map<int, ShaderProperties> propertyBlocks;  // -1: the whole renderer
+    ShaderProperties drawnOverrides;
 };
 
 }  // namespace engine

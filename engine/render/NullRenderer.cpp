@@ -58,6 +58,7 @@ void NullRenderer::Draw(const DrawBatch& batch) {
     draw.shader = batch.material->Shader();
     draw.transparent = batch.transparent;
     draw.instances.assign(batch.instances.begin(), batch.instances.end());
+    if (batch.overrides) draw.overrides = *batch.overrides;
     current.views.back().draws.push_back(std::move(draw));
     ++totalDraws;
 }

@@ -24,6 +24,8 @@ public:
         std::string shader;
         bool transparent = false;
         std::vector<InstanceData> instances;
+        // The renderer's property blocks, as drawn over the material.
+        ShaderProperties overrides;
     };
     struct RecordedView {
         ViewSetup setup;

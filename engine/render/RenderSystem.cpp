@@ -30,7 +30,8 @@ float ViewDepth(const Matrix4& view, const Matrix4& model) { return (view * mode
 std::size_t RenderSystem::BatchKeyHash::operator()(const BatchKey& key) const {
     const std::size_t a = std::hash<const void*>()(key.mesh);
     const std::size_t b = std::hash<const void*>()(key.material);
-    return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2)) ^ static_cast<std::size_t>(key.transparent);
+    const std::size_t c = std::hash<const void*>()(key.overrides);
+    return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2)) ^ (c << 1) ^ static_cast<std::size_t>(key.transparent);
 }
 
 RenderSystem::RenderSystem() = default;
@@ -121,8 +122,7 @@ void RenderSystem::DrawView(const Camera& camera) {
     SubmitBatches(setup.view);
 }
 
-RenderSystem::Batch& RenderSystem::BatchFor(const Mesh& mesh, const Material& material, bool transparent) {
-    const BatchKey key{&mesh, &material, transparent};
+RenderSystem::Batch& RenderSystem::BatchFor(const BatchKey& key) {
     const auto [found, added] = batchIndex.try_emplace(key, usedBatches);
     if (added) {
         if (usedBatches == batches.size()) batches.emplace_back();
@@ -152,8 +152,8 @@ void RenderSystem::CollectMeshRenderers(const Camera& camera) {
             lastMaterialTransparent = material.IsTransparent();
         }
         const bool transparent = lastMaterialTransparent || r->color.a < 1.0f;
-        const BatchKey key{mesh, &material, transparent};
-        if (!last || !(last->key == key)) last = &BatchFor(*mesh, material, transparent);
+        const BatchKey key{mesh, &material, transparent, r->DrawnOverrides()};
+        if (!last || !(last->key == key)) last = &BatchFor(key);
         last->instances.push_back({owner.LocalToWorld(), r->color, r->sway});
     }
 }
@@ -169,7 +169,7 @@ void RenderSystem::CollectParticles(const Camera& camera) {
         const Matrix4 toWorld = system->SimulationToWorld();
         bool blended = material.IsTransparent() || system->fadeOut;
         for (const ParticleSystem::Particle& p : system->Particles()) blended = blended || p.color.a < 1.0f;
-        Batch& batch = BatchFor(system->GetMesh(), material, blended);
+        Batch& batch = BatchFor({&system->GetMesh(), &material, blended});
         for (const ParticleSystem::Particle& p : system->Particles()) {
             Vector4 color = p.color;
             if (system->fadeOut && p.startLifetime > 0.0f)
@@ -209,6 +209,7 @@ void RenderSystem::SubmitBatches(const Matrix4& view) {
         draw.material = batch->key.material;
         draw.instances = batch->instances;
         draw.transparent = batch->key.transparent;
+        draw.overrides = batch->key.overrides;
         renderer->Draw(draw);
         ++stats.drawCalls;
         stats.instances += batch->instances.size();

@@ -110,6 +110,7 @@ private:
         const Mesh* mesh;
         const Material* material;
         bool transparent;
+        const ShaderProperties* overrides = nullptr;
         bool operator==(const BatchKey&) const = default;
     };
     struct BatchKeyHash {
@@ -125,7 +126,7 @@ private:
     void DrawView(const Camera& camera);
     void CollectMeshRenderers(const Camera& camera);
     void CollectParticles(const Camera& camera);
-    Batch& BatchFor(const Mesh& mesh, const Material& material, bool transparent);
+    Batch& BatchFor(const BatchKey& key);
     void SubmitBatches(const Matrix4& view);
     void SortFarToNear(Batch& batch, const Matrix4& view);
 

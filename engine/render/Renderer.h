@@ -49,6 +49,8 @@ struct FrameSetup {
 };
 
 struct ViewSetup {
+    // The camera asks for its depth as a texture the shaders may read.
+    bool depthTexture = false;
     Matrix4 view{1.0f};
     Matrix4 projection{1.0f};
     Vector3 cameraPosition{0.0f};
@@ -71,6 +73,8 @@ struct DrawBatch {
     const Material* material = nullptr;
     std::span<const InstanceData> instances;
     bool transparent = false;
+    // Values over the material's (a renderer's property blocks); may be null.
+    const ShaderProperties* overrides = nullptr;
 };
 
 // One screen-space rectangle of the 2D path.

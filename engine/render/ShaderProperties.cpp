@@ -16,6 +16,17 @@ void ShaderProperties::SetColor(std::string_view name, const Vector4& value) {
         colors.emplace(std::string(name), value);
 }
 
+void ShaderProperties::SetTexture(std::string_view name, std::shared_ptr<const Texture> value) {
+    if (!value) {
+        if (const auto found = textures.find(name); found != textures.end()) textures.erase(found);
+        return;
+    }
+    if (auto found = textures.find(name); found != textures.end())
+        found->second = std::move(value);
+    else
+        textures.emplace(std::string(name), std::move(value));
+}
+
 float ShaderProperties::GetFloat(std::string_view name, float fallback) const {
     const float* value = FindFloat(name);
     return value ? *value : fallback;
@@ -36,9 +47,15 @@ const Vector4* ShaderProperties::FindColor(std::string_view name) const {
     return found == colors.end() ? nullptr : &found->second;
 }
 
+const Texture* ShaderProperties::FindTexture(std::string_view name) const {
+    const auto found = textures.find(name);
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
 void ShaderProperties::Clear() {
     floats.clear();
     colors.clear();
+    textures.clear();
 }
 
 }  // namespace engine

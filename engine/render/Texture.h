@@ -22,6 +22,9 @@ struct TextureRegion {
     int height = 0;
 };
 
+// How a sampler reads beyond the edges.
+enum class TextureWrap { Clamp, Repeat };
+
 class Texture {
 public:
     Texture() : id(NextId()) {}
@@ -32,6 +35,8 @@ public:
     std::uint64_t Id() const { return id; }
     std::uint64_t Version() const { return version; }
     const Image& Pixels() const { return image; }
+    TextureWrap Wrap() const { return wrap; }
+    void SetWrap(TextureWrap value) { wrap = value; }
     void SetPixels(Image pixels) {
         image = std::move(pixels);
         ++version;
@@ -58,6 +63,7 @@ private:
     std::uint64_t id;
     std::uint64_t version = 1;
     Image image;
+    TextureWrap wrap = TextureWrap::Clamp;
     // The latest edits in place, oldest first.
     std::deque<Change> changes;
 };

@@ -118,6 +118,8 @@ void Runtime::RunFrame(float unscaledSeconds) {
     LatePass();
     DestroyPending();
     UpdateAudio();
+    // The shaders' clock: seconds of game time since the start.
+    rendering->SetGlobalFloat("_Time", static_cast<float>(time.Time()));
     rendering->RenderFrame();
 }
 
@@ -218,7 +220,10 @@ void Runtime::DestroyPending() {
             if (SceneObject* parent = object->Parent()) {
                 auto& list = parent->children;
                 auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
-                if (it != list.end()) list.erase(it);
+                if (it != list.end()) {
+                    list.erase(it);
+                    parent->TellChildrenChanged();
+                }
             } else if (Scene* scene = object->GetScene()) {
                 scene->ReleaseRoot(object);
             }

@@ -70,6 +70,8 @@ protected:
     virtual void OnDisable() {}
     // Once, when destroyed at the end of a frame or with its scene.
     virtual void OnDestroy() {}
+    // While enabled and active: a child joined or left its object.
+    virtual void OnTransformChildrenChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 

@@ -32,6 +32,7 @@ SceneObject* SceneObject::Create(const std::string& objectName, SceneObject* par
         raw->SetSceneRecursive(parent->scene);
         parent->children.push_back(std::move(object));
         raw->PropagateActivation();
+        parent->TellChildrenChanged();
         return raw;
     }
     Scene* scene = Runtime::Current().Scenes().ActiveScene();
@@ -160,6 +161,14 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
     return false;
 }
 
+void SceneObject::TellChildrenChanged() {
+    // A copy: a listener may add or remove components.
+    std::vector<Component*> listeners;
+    for (const auto& c : components)
+        if (c->awoken && c->IsActiveAndEnabled()) listeners.push_back(c.get());
+    for (Component* c : listeners) CallbackGuard::Run(*c, [c] { c->OnTransformChildrenChanged(); });
+}
+
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
     if (newParent == parent) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
@@ -170,6 +179,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
     const Quaternion worldRotation = WorldRotation();
     const Vector3 worldScale = LossyScale();
 
+    SceneObject* oldParent = parent;
     std::unique_ptr<SceneObject> self;
     if (parent) {
         auto& list = parent->children;
@@ -195,6 +205,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
                              parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
     }
     PropagateActivation();
+    if (oldParent) oldParent->TellChildrenChanged();
+    if (newParent) newParent->TellChildrenChanged();
 }
 
 Matrix4 SceneObject::LocalMatrix() const {

@@ -52,6 +52,9 @@ public:
     // pose when asked, else the local one.
     void SetParent(SceneObject* newParent, bool keepWorldTransform = true);
     bool IsChildOf(const SceneObject& ancestor) const;
+    // Tells its enabled components that a child joined or left (the engine
+    // calls it as the hierarchy changes).
+    void TellChildrenChanged();
 
     // transform
     Vector3 localPosition{0.0f};

@@ -72,6 +72,8 @@
 #include "game/views/reactions/EntityTimelineReactionComponent.h"
 #include "game/views/reactions/ProgressAnimationReaction.h"
 #include "game/views/fog/FogWallComponent.h"
+#include "game/views/weather/CustomMaterialPropertyBlocks.h"
+#include "game/views/weather/EnableDepthTexture.h"
 #include "game/views/weather/GlobalWorldVisuals.h"
 #include "game/views/weather/LightView.h"
 #include "game/views/weather/RainView.h"
@@ -178,6 +180,8 @@ void RegisterViewTypes(engine::Runtime& runtime) {
     components.Register<GlobalWorldVisuals>("GlobalWorldVisuals");
     components.Register<RainView>("RainView");
     components.Register<LightView>("LightView");
+    components.Register<EnableDepthTexture>("EnableDepthTexture");
+    components.Register<CustomMaterialPropertyBlocks>("CustomMaterialPropertyBlocks");
 }
 
 }  // namespace canopy

@@ -82,6 +82,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& programName, cons
                      glGetUniformLocation(id, "u_Softness"), glGetUniformLocation(id, "u_ShadowStrength")};
 
     GLint count = 0;
+    int units = 0;
     glGetProgramiv(result->program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
         char buffer[128];
@@ -91,9 +92,14 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& programName, cons
         glGetActiveUniform(result->program, static_cast<GLuint>(i), sizeof buffer, &length, &size, &type, buffer);
         const std::string uniform(buffer, static_cast<std::size_t>(length));
         if (uniform.empty() || uniform.starts_with("u_") || uniform.starts_with("gl_")) continue;
+        const GLint location = glGetUniformLocation(result->program, uniform.c_str());
+        if (type == GL_SAMPLER_2D) {
+            result->properties.push_back({uniform, PropertyKind::Texture, location, Vector4(0.0f), units++});
+            continue;
+        }
         if (type != GL_FLOAT && type != GL_FLOAT_VEC4) continue;
-        result->properties.push_back({uniform, type == GL_FLOAT ? PropertyKind::Float : PropertyKind::Color,
-                                      glGetUniformLocation(result->program, uniform.c_str()), DefaultOf(uniform)});
+        result->properties.push_back(
+            {uniform, type == GL_FLOAT ? PropertyKind::Float : PropertyKind::Color, location, DefaultOf(uniform)});
     }
     return result;
 }
@@ -102,19 +108,30 @@ GlProgram::~GlProgram() {
     if (program) glDeleteProgram(program);
 }
 
-void GlProgram::ApplyProperties(const ShaderProperties& material, const ShaderProperties* globals) const {
+void GlProgram::ApplyProperties(const ShaderProperties* overrides, const ShaderProperties& material,
+                                const ShaderProperties* globals, const TextureBinder& bind) const {
+    const auto first = [&](auto find, const std::string& name) {
+        auto value = overrides ? (overrides->*find)(name) : nullptr;
+        if (!value) value = (material.*find)(name);
+        if (!value && globals) value = (globals->*find)(name);
+        return value;
+    };
     for (const Property& p : properties) {
         if (p.kind == PropertyKind::Float) {
-            const float* value = material.FindFloat(p.name);
-            if (!value && globals) value = globals->FindFloat(p.name);
+            const float* value = first(&ShaderProperties::FindFloat, p.name);
             glUniform1f(p.location, value ? *value : p.fallback.x);
-        } else {
-            const Vector4* value = material.FindColor(p.name);
-            if (!value && globals) value = globals->FindColor(p.name);
+        } else if (p.kind == PropertyKind::Color) {
+            const Vector4* value = first(&ShaderProperties::FindColor, p.name);
             const Vector4 color = value ? *value : p.fallback;
             glUniform4f(p.location, color.r, color.g, color.b, color.a);
+        } else {
+            const Texture* texture = first(&ShaderProperties::FindTexture, p.name);
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + p.unit));
+            glBindTexture(GL_TEXTURE_2D, texture ? bind(*texture) : 0);
+            glUniform1i(p.location, p.unit);
         }
     }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine::gl

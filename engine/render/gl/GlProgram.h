@@ -1,9 +1,11 @@
 #pragma once
 // Internal to the GL backend: one linked shader program, with the places of
 // its fixed uniforms ("u_Something") and the list of its property uniforms
-// (every other float or vec4: "_Opacity", "AmbientColor"), which draws fill
-// from the material, the globals or a default. Needs a current GL context for its whole life.
+// (every other float, vec4 or sampler2D: "_Opacity", "AmbientColor",
+// "_CloudsMask"), which draws fill from the renderer's overrides, the
+// material, the globals or a default (a texture's: none bound). Needs a current GL context for its whole life.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,18 +14,22 @@
 
 namespace engine {
 class ShaderProperties;
+class Texture;
 }
 
 namespace engine::gl {
 
 class GlProgram {
 public:
-    enum class PropertyKind { Float, Color };
+    enum class PropertyKind { Float, Color, Texture };
+    // The GL name of a texture, uploaded when needed.
+    using TextureBinder = std::function<unsigned int(const engine::Texture&)>;
     struct Property {
         std::string name;
         PropertyKind kind;
         int location;
         Vector4 fallback;  // a float's default is its x
+        int unit = 0;      // a texture's unit
     };
 
     // Null, with the compiler's or linker's message in error, when it does not build.
@@ -48,8 +54,10 @@ public:
     const FixedUniforms& Fixed() const { return fixed; }
     const std::vector<Property>& Properties() const { return properties; }
 
-    // Sets each property uniform from the first of: material, globals, default.
-    void ApplyProperties(const ShaderProperties& material, const ShaderProperties* globals) const;
+    // Sets each property uniform from the first of: overrides (may be null),
+    // material, globals (may be null), default.
+    void ApplyProperties(const ShaderProperties* overrides, const ShaderProperties& material,
+                         const ShaderProperties* globals, const TextureBinder& bind) const;
 
 private:
     GlProgram() = default;

@@ -13,6 +13,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlQuadPass.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlTextureCache.h"
 
 namespace engine::gl {
 namespace {
@@ -79,6 +80,7 @@ bool GlRenderer::Initialise(std::string& error) {
         error = "the 2D shader does not build: " + buildError;
         return false;
     }
+    textures = std::make_unique<GlTextureCache>();
     EnsureFramebuffer(DrawableSize());
     if (!framebuffer) {
         error = "the frame buffer could not be made";
@@ -103,6 +105,7 @@ GlRenderer::~GlRenderer() {
     lit.reset();
     unlit.reset();
     quads.reset();
+    textures.reset();
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
     if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
@@ -246,7 +249,8 @@ void GlRenderer::Draw(const DrawBatch& batch) {
     glUniform3f(u.ambient, frame.lighting.ambient.r, frame.lighting.ambient.g, frame.lighting.ambient.b);
     glUniform1f(u.softness, frame.lighting.softness);
     glUniform1f(u.shadowStrength, frame.lighting.shadowStrength);
-    program.ApplyProperties(batch.material->Properties(), frame.globals);
+    program.ApplyProperties(batch.overrides, batch.material->Properties(), frame.globals,
+                            [this](const Texture& texture) { return textures->NameFor(texture); });
 
     if (batch.transparent) {
         glEnable(GL_BLEND);
@@ -277,6 +281,7 @@ void GlRenderer::EndFrame() {
     if (!inFrame) return;
     inFrame = false;
     quads->EndFrame();
+    textures->EndFrame();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     const Vector2Int target = glm::max(window.DrawableSize(), Vector2Int(1));

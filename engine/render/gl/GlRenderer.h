@@ -27,6 +27,7 @@ namespace engine::gl {
 
 class GlProgram;
 class GlQuadPass;
+class GlTextureCache;
 
 class GlRenderer : public Renderer {
 public:
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<GlProgram> lit;
     std::unique_ptr<GlProgram> unlit;
     std::unique_ptr<GlQuadPass> quads;
+    std::unique_ptr<GlTextureCache> textures;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_set<std::string> unknownShaders;
 

@@ -27,6 +27,7 @@ uniform float LeafMaxAmp;
 out vec3 v_Normal;
 out vec4 v_Color;
 out float v_Depth;
+out vec3 v_World;
 
 vec3 Sway(vec3 world) {
     if (i_Sway <= 0.0) return world;
@@ -40,7 +41,8 @@ vec3 Sway(vec3 world) {
 }
 
 void main() {
-    vec4 eye = u_View * vec4(Sway((i_Model * vec4(a_Position, 1.0)).xyz), 1.0);
+    v_World = Sway((i_Model * vec4(a_Position, 1.0)).xyz);
+    vec4 eye = u_View * vec4(v_World, 1.0);
     gl_Position = u_Projection * eye;
     // The inverse transpose keeps normals square to surfaces under uneven scale.
     v_Normal = transpose(inverse(mat3(i_Model))) * a_Normal;
@@ -53,6 +55,7 @@ constexpr std::string_view FRAGMENT = R"(
 in vec3 v_Normal;
 in vec4 v_Color;
 in float v_Depth;
+in vec3 v_World;
 
 // material values, else global ones
 uniform vec4 _Color;
@@ -63,6 +66,17 @@ uniform float _FogStart;
 uniform float _FogEnd;
 // global values the world's visuals push: the tint of the hour and weather
 uniform vec4 AmbientColor;
+// cloud shadows drifting over the ground: a mask, bent by a distortion
+// texture, scrolled by the seconds since the start ("_Time")
+uniform sampler2D _CloudsMask;
+uniform sampler2D _CloudsDistortion;
+uniform float CloudsTiling;
+uniform float CloudsOpacity;
+uniform float CloudsIntensity;
+uniform float CloudsBlur;
+uniform float CloudsDistortionIntensity;
+uniform float CloudsScrollSpeed;
+uniform float _Time;
 
 uniform vec3 u_LightDirection;
 uniform vec3 u_LightColor;
@@ -78,6 +92,18 @@ vec3 ApplyFog(vec3 color) {
     return mix(color, _FogColor.rgb, amount * _FogColor.a);
 }
 
+// How much of the light a cloud takes away here: 0 to 1. An unbound mask reads black: no clouds.
+float CloudShadow() {
+    if (CloudsOpacity <= 0.0) return 0.0;
+    vec2 drift = vec2(1.0, 0.6) * _Time * CloudsScrollSpeed;
+    vec2 uv = v_World.xz * CloudsTiling + drift;
+    vec2 bend = (texture(_CloudsDistortion, uv * 0.5 - drift * 0.3).rg - 0.5) * 2.0 * CloudsDistortionIntensity;
+    uv += bend;
+    float mask = texture(_CloudsMask, uv + vec2(CloudsBlur, 0.0)).r + texture(_CloudsMask, uv - vec2(CloudsBlur, 0.0)).r +
+                 texture(_CloudsMask, uv + vec2(0.0, CloudsBlur)).r + texture(_CloudsMask, uv - vec2(0.0, CloudsBlur)).r;
+    return clamp(mask * 0.25 * CloudsOpacity, 0.0, 1.0);
+}
+
 void main() {
     vec4 albedo = v_Color * _Color;
 #ifdef LIT
@@ -86,6 +112,7 @@ void main() {
     float wrapped = clamp((dot(normal, -normalize(u_LightDirection)) + wrap) / (1.0 + wrap), 0.0, 1.0);
     float diffuse = mix(1.0, wrapped, clamp(u_ShadowStrength, 0.0, 1.0));
     vec3 color = albedo.rgb * (u_Ambient + u_LightColor * diffuse);
+    color *= 1.0 - CloudShadow() * (0.5 + CloudsIntensity);
 #else
     vec3 color = albedo.rgb;
 #endif

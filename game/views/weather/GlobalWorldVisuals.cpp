@@ -2,7 +2,9 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShaderProperties.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneReadContext.h"
+#include "game/views/weather/CloudTexture.h"
 
 namespace canopy {
 namespace {
@@ -37,6 +39,8 @@ constexpr FloatField WIND[] = {
 
 void GlobalWorldVisuals::Push(engine::ShaderProperties& globals, float deltaTime) {
     globals.SetColor("AmbientColor", AmbientColor);
+    globals.SetTexture("_CloudsMask", CloudsMask);
+    globals.SetTexture("_CloudsDistortion", CloudsDistortion);
     for (const FloatField& f : CLOUDS) globals.SetFloat(f.name, this->*f.field);
     leafMoveTime += deltaTime * LeafMoveSpeed;
     globals.SetFloat("LeafMoveTime", leafMoveTime);
@@ -51,6 +55,8 @@ void GlobalWorldVisuals::LateUpdate() {
 
 void GlobalWorldVisuals::ReadFields(const nlohmann::json& fields, engine::SceneReadContext& context) {
     context.ReadColor(fields, "AmbientColor", AmbientColor);
+    if (auto mask = CloudTexture::Read(fields, "CloudsMask", context, false)) CloudsMask = std::move(mask);
+    if (auto bend = CloudTexture::Read(fields, "CloudsDistortion", context, true)) CloudsDistortion = std::move(bend);
     for (const FloatField& f : CLOUDS) context.Read(fields, f.name, this->*f.field);
     for (const FloatField& f : WIND) context.Read(fields, f.name, this->*f.field);
 }

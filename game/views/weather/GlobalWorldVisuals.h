@@ -6,7 +6,11 @@
 // reset.
 //
 // Authored fields: any of the public fields by name ("AmbientColor",
-// "CloudsTiling", "WindSpeed", ...).
+// "CloudsTiling", "WindSpeed", ...); the two cloud textures as records of
+// CloudTexture ("CloudsMask": {"size": 128, "seed": 7, ...}), made as the
+// scene loads.
+
+#include <memory>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,13 +19,16 @@
 
 namespace engine {
 class ShaderProperties;
-}
+class Texture;
+}  // namespace engine
 
 namespace canopy {
 
 class GlobalWorldVisuals : public ComponentSingleton<GlobalWorldVisuals> {
 public:
     engine::Vector4 AmbientColor{1.0f};
+    std::shared_ptr<const engine::Texture> CloudsMask;
+    std::shared_ptr<const engine::Texture> CloudsDistortion;
     float CloudsTiling = 0.05f;
     float CloudsOpacity = 0.3f;
     float CloudsIntensity = 0.24f;

@@ -267,4 +267,33 @@ TEST_F(SceneLifecycleTest, WorldTransformFollowsParents) {
     EXPECT_FLOAT_EQ(child->localScale.x, 2.0f);
 }
 
+class ChildWatcher : public engine::Component {
+public:
+    int changes = 0;
+
+protected:
+    void OnTransformChildrenChanged() override { ++changes; }
+};
+
+TEST_F(SceneLifecycleTest, AnObjectHearsChildrenJoinAndLeaveWhileEnabled) {
+    t.runtime->Scenes().CreateScene("Main");
+    SceneObject* parent = SceneObject::Create("Parent");
+    SceneObject* other = SceneObject::Create("Other");
+    ChildWatcher* watcher = parent->AddComponent<ChildWatcher>();
+    ChildWatcher* otherWatcher = other->AddComponent<ChildWatcher>();
+
+    SceneObject* child = SceneObject::Create("Child", parent);
+    EXPECT_EQ(watcher->changes, 1) << "created below it";
+    child->SetParent(other);
+    EXPECT_EQ(watcher->changes, 2) << "moved away";
+    EXPECT_EQ(otherWatcher->changes, 1) << "moved in";
+    SceneObject::Destroy(child);
+    t.Frames(1);
+    EXPECT_EQ(otherWatcher->changes, 2) << "destroyed";
+
+    watcher->SetEnabled(false);
+    SceneObject::Create("Unheard", parent);
+    EXPECT_EQ(watcher->changes, 2) << "a disabled component hears nothing";
+}
+
 }  // namespace

@@ -53,7 +53,9 @@ std::vector<IDialogEntry*> DialogComponent::Entries() {
     if (!zintscriptEntries) {
         std::vector<DialogBehaviourComponent*> behaviours;
         GetSceneObject().GetComponentsInChildren(behaviours);
-        zintscriptEntries = CreateDialogEntries(Localization::GetTranslation(dialogKey), behaviours);
+        // Without a key the dialog is a scripted action: its behaviours, no lines.
+        const std::string text = dialogKey.empty() ? std::string() : Localization::GetTranslation(dialogKey);
+        zintscriptEntries = CreateDialogEntries(text, behaviours);
     }
     // A new list each call, holding the kept lines.
     std::vector<IDialogEntry*> lines;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/dialogs/DialogComponent.h"
 #include "game/dialogs/DialogEntryComponent.h"
 #include "game/dialogs/TriggerDialogComponent.h"
@@ -140,6 +141,19 @@ TEST_F(SceneDialogTest, ADialogWithoutLinesRunsItsOwnBehavioursAndCompletesAtOnc
     EXPECT_EQ(journal, (std::vector<std::string>{"Silent"})) << "its own object's behaviours only";
     EXPECT_TRUE(dialog->IsCompleted());
     EXPECT_TRUE(world->Progression.HasKey(canopy::ProgressionKey("silent-dialog")));
+}
+
+TEST_F(SceneDialogTest, ADialogWithoutAKeyIsAScriptedActionAndAsksForNoTranslation) {
+    engine::SceneObject* object = Object("Arrival");
+    auto* dialog = object->AddComponent<canopy::TriggerDialogComponent>();
+    dialog->guid = "arrival";
+    object->AddComponent<dialogs_test::RecordingBehaviour>()->journal = &journal;
+
+    engine::MemoryLogSink log;
+    dialog->Trigger();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Arrival"}));
+    EXPECT_TRUE(dialog->IsCompleted());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Given key was empty"));
 }
 
 TEST_F(SceneDialogTest, AnAuthoredLineRunsTheBehavioursOfItsObjectAndActiveDescendants) {

@@ -6,19 +6,14 @@
 #include "game/economy/ItemType.h"
 #include "game/services/Localization.h"
 #include "game/ui/widgets/DraggableItemWidget.h"
+#include "game/ui/widgets/WidgetParts.h"
 
 namespace canopy {
 
 namespace {
 
-template <class T> engine::Handle<T> PartOf(engine::SceneObject& root, const std::string& path) {
-    engine::SceneObject* node = root.FindByPath(path);
-    return engine::Handle<T>(node ? node->GetComponent<T>() : nullptr);
-}
-
-void SetText(const engine::Handle<engine::Text>& field, std::string text) {
-    if (engine::Text* shown = field.Get()) shown->SetText(std::move(text));
-}
+using widget_parts::PartOf;
+using widget_parts::SetText;
 
 std::string TextOf(const engine::Handle<engine::Text>& field) {
     const engine::Text* shown = field.Get();

@@ -12,6 +12,7 @@
 #include "game/economy/ItemType.h"
 #include "game/ui/widgets/AlertWidget.h"
 #include "game/ui/widgets/DraggableItemInfoWidget.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/ui/widgets/ItemIconStyle.h"
 #include "game/world/World.h"
 
@@ -19,14 +20,8 @@ namespace canopy {
 
 namespace {
 
-template <class T> engine::Handle<T> PartOf(engine::SceneObject& root, const std::string& path) {
-    engine::SceneObject* node = root.FindByPath(path);
-    return engine::Handle<T>(node ? node->GetComponent<T>() : nullptr);
-}
-
-void SetText(const engine::Handle<engine::Text>& field, std::string text) {
-    if (engine::Text* shown = field.Get()) shown->SetText(std::move(text));
-}
+using widget_parts::PartOf;
+using widget_parts::SetText;
 
 }  // namespace
 

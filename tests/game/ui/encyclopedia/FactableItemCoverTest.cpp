@@ -29,7 +29,7 @@ using Cut = canopy::FactableItem::PuzzleCut;
 using hud_test::Node;
 using nlohmann::json;
 
-class PuzzlePiecesTest : public ::testing::Test, protected hud_test::HudFixture {
+class FactableItemCoverTest : public ::testing::Test, protected hud_test::HudFixture {
 protected:
     template <class T> T* Make(const std::string& name, json components, json children) {
         T* made = Screen<T>(name, std::move(components), std::move(children));
@@ -54,7 +54,7 @@ protected:
     int animals = 0;
 };
 
-TEST_F(PuzzlePiecesTest, ThePictureIsCutByTheEntrysFactCount) {
+TEST_F(FactableItemCoverTest, ThePictureIsCutByTheEntrysFactCount) {
     struct Case {
         int facts;
         Cut cut;
@@ -78,7 +78,7 @@ TEST_F(PuzzlePiecesTest, ThePictureIsCutByTheEntrysFactCount) {
     }
 }
 
-TEST_F(PuzzlePiecesTest, APieceShowsForEachFactStillToFindAndTheOffsetShiftsTheCount) {
+TEST_F(FactableItemCoverTest, APieceShowsForEachFactStillToFindAndTheOffsetShiftsTheCount) {
     struct Case {
         int found;
         int offset;
@@ -104,7 +104,7 @@ TEST_F(PuzzlePiecesTest, APieceShowsForEachFactStillToFindAndTheOffsetShiftsTheC
     EXPECT_TRUE(empty->GetSceneObject().FindByPath("Picture/Quatro")->ActiveSelf()) << "no entry: the tile is left as authored";
 }
 
-TEST_F(PuzzlePiecesTest, EveryPieceTakesTheEntrysPictureTint) {
+TEST_F(FactableItemCoverTest, EveryPieceTakesTheEntrysPictureTint) {
     const AnimalType* animal = Animal(2);
     FactableItem* tile = Tile();
     tile->Setup(animal);
@@ -112,7 +112,7 @@ TEST_F(PuzzlePiecesTest, EveryPieceTakesTheEntrysPictureTint) {
         EXPECT_EQ(piece->GetComponent<engine::UiImage>()->color, FactableItemPuzzleSet::PieceColorOf(*animal, 1.0f));
 }
 
-TEST_F(PuzzlePiecesTest, AFactRowTurnsItsPiecesAQuarterClockwisePerEarlierFact) {
+TEST_F(FactableItemCoverTest, AFactRowTurnsItsPiecesAQuarterClockwisePerEarlierFact) {
     auto piece = [] {
         json quarter = Node("Quarter", {hud_test::Image()});
         quarter["components"][0].update({{"anchorMin", {0, 0.5}}, {"anchorMax", {0.5, 1}}, {"sizeDelta", {-4, -2}}});
